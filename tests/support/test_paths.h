@@ -1,0 +1,8 @@
+// Scratch folders for tests that write files: each test gets a fresh, empty folder of its own.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+std::filesystem::path FreshTestFolder(const std::string& name);
+std::filesystem::path SourceFolder();
