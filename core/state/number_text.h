@@ -1,0 +1,24 @@
+// Numbers as the program reads, rounds and prints them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Round half up on the stated grid, "Int" being the floor: RoundWhole(x) = floor(x + 0.5),
+// RoundTenth(x) = floor(x * 10 + 0.5) / 10, RoundHundredth(x) = floor(x * 100 + 0.5) / 100.
+double RoundWhole(double x);
+double RoundTenth(double x);
+double RoundHundredth(double x);
+
+// Plain number text: shortest form up to 15 significant digits, a point as the decimal separator,
+// no thousands separator, no exponent for the values the program prints; -0 prints as "0".
+std::string NumberText(double x);
+
+// Lenient parse of a box text: leading blanks, an optional sign, digits with at most one point;
+// stops at the first other character; no number gives 0.
+double ParseLenient(std::string_view text);
+
+// Strict parse: optional blanks, optional sign, digits with at most one point (at least one digit),
+// optional blanks, nothing else. Anything else gives nothing.
+std::optional<double> ParseStrict(std::string_view text);
