@@ -27,7 +27,12 @@ struct ItemReadError {
 
 // Reads items in file order into typed values. The first item that is missing or not of the asked
 // type ends the reading: that call and every later one return nothing, and Error() says why.
-// Never reads past the end of the bytes.
+// Never reads past the end of the bytes. Lines may end in CR LF, LF or CR; blank lines between
+// items are passed over. A string item must stand in quotes and runs to its closing quote, even
+// across a line end; the rest of its line is passed over. A number may lack the leading zero
+// (".39", "-.5") and may carry an exponent ("1E+05"). A Boolean is #TRUE# or #FALSE# (any case)
+// or a number, non-zero meaning True. The file bytes are taken as Windows-1252 and the strings
+// given out are UTF-8.
 class InputItems {
 public:
     explicit InputItems(std::string_view fileBytes);
@@ -43,7 +48,12 @@ public:
     std::size_t ItemsRead() const { return itemsRead_; }
 
 private:
-    std::optional<std::string> NextRaw(const char* expected);
+    struct RawItem {
+        std::string text;  // between the quotes, or the bare characters of the line
+        bool quoted = false;
+    };
+    std::optional<RawItem> NextRaw(const char* expected);
+    void Fail(const char* expected, std::string found);
     std::string bytes_;
     std::size_t pos_ = 0;
     std::size_t itemsRead_ = 0;

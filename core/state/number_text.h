@@ -12,13 +12,16 @@ double RoundTenth(double x);
 double RoundHundredth(double x);
 
 // Plain number text: shortest form up to 15 significant digits, a point as the decimal separator,
-// no thousands separator, no exponent for the values the program prints; -0 prints as "0".
+// no thousands separator, never an exponent (large and tiny values are written out in full, so the
+// lenient parse reads them back); -0 prints as "0". Independent of the locale.
 std::string NumberText(double x);
 
 // Lenient parse of a box text: leading blanks, an optional sign, digits with at most one point;
-// stops at the first other character; no number gives 0.
+// stops at the first other character; no number gives 0. Independent of the locale ("29,92" is 29).
+// A number too large for a double gives the largest double of its sign, so range checks reject it.
 double ParseLenient(std::string_view text);
 
 // Strict parse: optional blanks, optional sign, digits with at most one point (at least one digit),
-// optional blanks, nothing else. Anything else gives nothing.
+// optional blanks, nothing else. Anything else gives nothing, and so does a number too large for a
+// double.
 std::optional<double> ParseStrict(std::string_view text);

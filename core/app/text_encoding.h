@@ -1,0 +1,14 @@
+// The program's files are single-byte Windows-1252; its strings are UTF-8. These two convert at the
+// file boundary, with a table of our own.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Windows-1252 bytes to UTF-8. The five bytes the code page leaves unassigned (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) become the control characters of the same number, so they survive a round trip.
+std::string Utf8FromWindows1252(std::string_view bytes);
+
+// UTF-8 to Windows-1252 bytes. A character the code page cannot hold becomes '?'; a byte that is not
+// part of a valid UTF-8 sequence is taken as a Windows-1252 byte already and kept as it is.
+std::string Windows1252FromUtf8(std::string_view text);

@@ -1,0 +1,68 @@
+#include "core/app/text_encoding.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Pair {
+    std::string windows1252;
+    std::string utf8;
+    const char* what;
+};
+
+// Characters the code page holds, each in both encodings.
+const std::vector<Pair> kBothWays = {
+    {"Takeoff 29.92", "Takeoff 29.92", "plain ASCII"},
+    {"\xBA" "C", "\xC2\xBA" "C", "degree sign of \"ºC\""},
+    {"\xA9 2026", "\xC2\xA9 2026", "copyright sign"},
+    {"\xE9\xFC\xDF\xFF", "\xC3\xA9\xC3\xBC\xC3\x9F\xC3\xBF", "Latin-1 letters"},
+    {"\xA0", "\xC2\xA0", "no-break space"},
+    {"\x80", "\xE2\x82\xAC", "euro sign"},
+    {"\x93\x94", "\xE2\x80\x9C\xE2\x80\x9D", "curly quotes"},
+    {"\x96\x97\x85", "\xE2\x80\x93\xE2\x80\x94\xE2\x80\xA6", "dashes and ellipsis"},
+    {"\x8A\x9A\x9F\x83\x99", "\xC5\xA0\xC5\xA1\xC5\xB8\xC6\x92\xE2\x84\xA2", "letters and trade mark"},
+    {"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D", "unassigned bytes"},
+    {"\r\n\t", "\r\n\t", "line ends and tab"},
+};
+
+TEST(TextEncoding, ConvertsBothWays) {
+    for (const auto& p : kBothWays) {
+        EXPECT_EQ(Utf8FromWindows1252(p.windows1252), p.utf8) << p.what;
+        EXPECT_EQ(Windows1252FromUtf8(p.utf8), p.windows1252) << p.what;
+    }
+}
+
+TEST(TextEncoding, EveryByteSurvivesTheRoundTrip) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(Windows1252FromUtf8(Utf8FromWindows1252(all)), all);
+}
+
+TEST(TextEncoding, CharacterOutsideTheCodePageBecomesQuestionMark) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"\xE2\x86\x92", "?"},                   // arrow
+        {"a\xCE\xB1" "b", "a?b"},                // Greek alpha
+        {"\xF0\x9F\x98\x80!", "?!"},             // emoji, four bytes
+        {"\xC2\x80", "?"},                       // U+0080: 0x80 is the euro sign, not this
+        {"\xE4\xB8\xAD\xE6\x96\x87", "??"},      // two CJK characters
+    };
+    for (const auto& [utf8, expected] : cases) EXPECT_EQ(Windows1252FromUtf8(utf8), expected);
+}
+
+TEST(TextEncoding, InvalidUtf8BytesAreKeptAsWindows1252) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"\xBA" "C", "\xBA" "C"},                    // a lone 1252 byte
+        {"caf\xE9", "caf\xE9"},                      // lead byte at the end
+        {"\xE9t\xE9", "\xE9t\xE9"},                  // lead byte without continuation
+        {"\xC0\xAF", "\xC0\xAF"},                    // overlong slash
+        {"\xED\xA0\x80", "\xED\xA0\x80"},            // surrogate
+        {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80"},    // above U+10FFFF
+        {"\xC2\xA9\xA9", "\xA9\xA9"},                // a valid sign, then a stray byte
+    };
+    for (const auto& [utf8, expected] : cases) EXPECT_EQ(Windows1252FromUtf8(utf8), expected);
+}
+
+}  // namespace
