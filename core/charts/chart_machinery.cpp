@@ -1,0 +1,89 @@
+#include "core/charts/chart_machinery.h"
+
+#include <cassert>
+
+namespace {
+
+// The fixed grids of the chart families. The step of each segment is the difference of its two grid
+// values, which are whole numbers, so it is exact.
+constexpr std::array<double, 10> kPA10 = {0, 2000, 4000, 5000, 6000, 8000, 10000, 12000, 14000, 15000};
+constexpr std::array<double, 11> kPA11 = {0,     5000,  10000, 15000, 20000, 25000,
+                                          30000, 35000, 40000, 45000, 51000};
+constexpr std::array<double, 5> kPA5 = {8000, 10000, 12000, 14000, 15000};
+constexpr std::array<double, 6> kPA6 = {6000, 8000, 10000, 12000, 14000, 15000};
+constexpr std::array<double, 9> kPA9 = {0, 2000, 4000, 6000, 8000, 10000, 12000, 14000, 15000};
+constexpr std::array<double, 8> kWt8 = {60000, 65000, 70000, 75000, 80000, 85000, 90000, 95000};
+constexpr std::array<double, 9> kWt9 = {55000, 60000, 65000, 70000, 75000, 80000, 85000, 90000, 95000};
+constexpr std::array<double, 4> kVmcg4 = {86, 98, 106, 112};
+constexpr std::array<double, 4> kWt4 = {80000, 85000, 90000, 95000};
+constexpr std::array<double, 10> kWt10 = {50000, 55000, 60000, 65000, 70000,
+                                          75000, 80000, 85000, 90000, 95000};
+constexpr std::array<double, 6> kWt6 = {50000, 60000, 70000, 80000, 90000, 95000};
+
+constexpr std::size_t kSlots = std::tuple_size_v<decltype(CalcState{}.ChartTbl)>;
+
+template <std::size_t N>
+constexpr bool FitsSlots(const std::array<double, N>&, std::size_t firstSlot) {
+    return N >= 2 && firstSlot + N <= kSlots;
+}
+static_assert(FitsSlots(kPA10, 0) && FitsSlots(kPA11, 0) && FitsSlots(kPA5, 5) && FitsSlots(kPA6, 4) &&
+              FitsSlots(kPA9, 0) && FitsSlots(kWt8, 0) && FitsSlots(kWt9, 0) && FitsSlots(kVmcg4, 0) &&
+              FitsSlots(kWt4, 0) && FitsSlots(kWt10, 0) && FitsSlots(kWt6, 0));
+
+}  // namespace
+
+double InterpolateForward(std::span<const double> grid, std::span<const double> values, double key) {
+    const std::size_t n = grid.size() - 1;
+    assert(grid.size() >= 2 && values.size() >= grid.size());
+    std::size_t j = n;
+    for (std::size_t i = 1; i < n; ++i) {
+        if (key < grid[i]) {
+            j = i;
+            break;
+        }
+    }
+    const double step = grid[j] - grid[j - 1];
+    const double f = (grid[j] - key) / step;
+    const double diff = values[j] - values[j - 1];
+    const double product = f * diff;
+    return values[j] - product;
+}
+
+void ChartInterp(CalcState& s, std::span<const double> grid, std::size_t firstSlot, double key) {
+    assert(firstSlot + grid.size() <= kSlots);
+    const std::span<const double> slots(s.ChartTbl.data() + firstSlot, grid.size());
+    s.ChartResult = InterpolateForward(grid, slots, key);
+}
+
+void InterpPA10(CalcState& s) { ChartInterp(s, kPA10, 0, s.PressAltFt); }
+void InterpChartPA10(CalcState& s) { ChartInterp(s, kPA10, 0, s.ChartPAFt); }
+void InterpChartPA11(CalcState& s) { ChartInterp(s, kPA11, 0, s.ChartPAFt); }
+void InterpPA5(CalcState& s) { ChartInterp(s, kPA5, 5, s.PressAltFt); }
+void InterpPA6(CalcState& s) { ChartInterp(s, kPA6, 4, s.PressAltFt); }
+void InterpPA9(CalcState& s) { ChartInterp(s, kPA9, 0, s.PressAltFt); }
+void InterpWt8(CalcState& s) { ChartInterp(s, kWt8, 0, s.WeightLb); }
+void InterpWt9(CalcState& s) { ChartInterp(s, kWt9, 0, s.WeightLb); }
+void InterpVmcg4(CalcState& s) { ChartInterp(s, kVmcg4, 0, s.ChartResult); }
+void InterpWt4(CalcState& s) { ChartInterp(s, kWt4, 0, s.WeightLb); }
+void InterpWt10(CalcState& s) { ChartInterp(s, kWt10, 0, s.WeightLb); }
+void InterpWt6(CalcState& s) { ChartInterp(s, kWt6, 0, s.WeightLb); }
+
+void FillSlots(CalcState& s, std::span<const PieceList> lines, double x, std::size_t firstSlot) {
+    assert(firstSlot + lines.size() <= kSlots);
+    for (std::size_t i = 0; i < lines.size(); ++i) s.ChartTbl[firstSlot + i] = Eval(lines[i], x);
+}
+
+double CorrectionFactor(double value, double u, const PieceList& negativeSide, const PieceList& positiveSide) {
+    if (u < 0) return Eval(negativeSide, value);
+    if (u > 0) return Eval(positiveSide, value);
+    return 0;
+}
+
+void CorrectForInput(CalcState& s, double u, const PieceList& negativeSide, const PieceList& positiveSide) {
+    if (!(u < 0) && !(u > 0)) return;  // calm: the running value stays as it is
+    const double k = CorrectionFactor(s.ChartResult, u, negativeSide, positiveSide);
+    const double change = k * u;
+    s.ChartResult = s.ChartResult + change;
+}
+
+void CorrectForConfig(CalcState& s, const PieceList& map) { s.ChartResult = Eval(map, s.ChartResult); }

@@ -1,0 +1,171 @@
+// What every chart shares: polynomials and piece lists held as constant tables that read like the
+// flight manual's rows, the forward interpolators over the fixed grids, and the correction steps.
+//
+// A chart fills the slots of CalcState::ChartTbl with the values of its lines, calls one of the
+// interpolators below, which leaves the value at the key in ChartResult, and then corrects
+// ChartResult in place. Nothing here allocates, validates or clamps: beyond its lines a chart
+// extrapolates, and only the searches and drivers decide that a value is off the chart.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <span>
+
+#include "core/state/calc_state.h"
+
+// ---------------------------------------------------------------------------------------------
+// Polynomials
+//
+// Coefficients are stored constant first: c[0] + c[1] x + c[2] x² + c[3] x³. The manual writes its
+// piece lists highest power first ("a x² + b x + c") and its column tables constant first; build a
+// polynomial with the helper named after the notation of the row, never with the struct directly, so
+// that no row is silently reversed:
+//
+//   Lin(b, c)           "b x + c"
+//   Quad(a, b, c)       "a x² + b x + c"
+//   Cubic(a, b, c, d)   "a x³ + b x² + c x + d"
+//   Const(c)            "c"
+//   Asc(c0, c1, c2, c3) a column table "c0, c1, c2, c3" (constant first)
+//
+// Evaluation follows the written form exactly: the square is x * x, the cube x * x * x, each term is
+// its coefficient times that power, and the terms are added left to right in the order the row writes
+// them (highest power first for Lin/Quad/Cubic, constant first for Asc). Terms a row does not write
+// are not evaluated at all. With -ffp-contract=off this gives the same bits on every build.
+enum class TermOrder : std::uint8_t { HighestFirst, ConstantFirst };
+
+struct Poly {
+    std::array<double, 4> c{};  // c[k] multiplies x^k
+    std::uint8_t degree = 0;    // highest power the row writes (0 to 3)
+    TermOrder order = TermOrder::HighestFirst;
+};
+
+constexpr Poly Const(double c) { return Poly{{c, 0, 0, 0}, 0, TermOrder::HighestFirst}; }
+constexpr Poly Lin(double b, double c) { return Poly{{c, b, 0, 0}, 1, TermOrder::HighestFirst}; }
+constexpr Poly Quad(double a, double b, double c) { return Poly{{c, b, a, 0}, 2, TermOrder::HighestFirst}; }
+constexpr Poly Cubic(double a, double b, double c, double d) {
+    return Poly{{d, c, b, a}, 3, TermOrder::HighestFirst};
+}
+constexpr Poly Asc(double c0, double c1 = 0) { return Poly{{c0, c1, 0, 0}, 1, TermOrder::ConstantFirst}; }
+constexpr Poly Asc(double c0, double c1, double c2) { return Poly{{c0, c1, c2, 0}, 2, TermOrder::ConstantFirst}; }
+constexpr Poly Asc(double c0, double c1, double c2, double c3) {
+    return Poly{{c0, c1, c2, c3}, 3, TermOrder::ConstantFirst};
+}
+
+constexpr double Eval(const Poly& p, double x) {
+    // Each power once, as written: x * x and x * x * x.
+    if (p.order == TermOrder::HighestFirst) {
+        switch (p.degree) {
+            case 0: return p.c[0];
+            case 1: return p.c[1] * x + p.c[0];
+            case 2: return p.c[2] * (x * x) + p.c[1] * x + p.c[0];
+            default: return p.c[3] * (x * x * x) + p.c[2] * (x * x) + p.c[1] * x + p.c[0];
+        }
+    }
+    switch (p.degree) {
+        case 0: return p.c[0];
+        case 1: return p.c[0] + p.c[1] * x;
+        case 2: return p.c[0] + p.c[1] * x + p.c[2] * (x * x);
+        default: return p.c[0] + p.c[1] * x + p.c[2] * (x * x) + p.c[3] * (x * x * x);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Piece lists
+//
+// A line or map made of pieces with ascending limits: "< b1: f1; < b2: f2; ...; else: fn". A piece
+// is chosen when the input lies below its limit; a value equal to a limit takes the piece above it.
+// A chart that puts a limit value into the piece below marks that piece AtLimit::Below (the test is
+// then x <= limit). The last piece of a list is the "else" piece: write its limit as Else. An input
+// beyond the last limit (or NaN) takes the last piece.
+//
+//   constexpr PieceList kLine60000 = {{7.2941, Lin(0.129664972014177, 1.99951)},
+//                                     {28.9412, Quad(9.12640135218858e-05, 0.127694402338203, 2.00903)},
+//                                     {Else, Lin(0.127588480984832, 2.18445)}};
+inline constexpr double Else = std::numeric_limits<double>::infinity();
+
+enum class AtLimit : std::uint8_t { Above, Below };
+
+struct Piece {
+    double limit = Else;  // the piece holds inputs below this value
+    Poly poly{};
+    AtLimit atLimit = AtLimit::Above;  // Below: an input equal to the limit also takes this piece
+};
+
+struct PieceList {
+    static constexpr std::size_t kMaxPieces = 12;
+    std::array<Piece, kMaxPieces> pieces{};
+    std::size_t count = 0;
+
+    constexpr PieceList() = default;
+    constexpr PieceList(std::initializer_list<Piece> list) {
+        for (const Piece& p : list) {
+            if (count == kMaxPieces) throw "PieceList: more pieces than kMaxPieces";  // fails constant evaluation
+            pieces[count++] = p;
+        }
+    }
+    // A single polynomial over the whole range.
+    constexpr PieceList(const Poly& whole) : PieceList({Piece{Else, whole}}) {}
+};
+
+// The piece an input falls in (index into pieces); the last piece when no limit lies above it.
+constexpr std::size_t PieceIndex(const PieceList& list, double x) {
+    for (std::size_t i = 0; i + 1 < list.count; ++i) {
+        const Piece& p = list.pieces[i];
+        if (p.atLimit == AtLimit::Above ? x < p.limit : x <= p.limit) return i;
+    }
+    return list.count == 0 ? 0 : list.count - 1;
+}
+
+constexpr double Eval(const PieceList& list, double x) {
+    return Eval(list.pieces[PieceIndex(list, x)].poly, x);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Forward interpolation over a fixed grid
+//
+// The key x is located on an ascending grid x_0 < ... < x_n: j is the first of 1 .. n-1 with
+// x < x_j, or n when there is none. With f = (x_j - x) / (x_j - x_{j-1}) the value is
+// T_j - f * (T_j - T_{j-1}), f and the difference each a double before they are multiplied. A key on
+// an interior grid value lies on the segment above it (f = 1); both end segments are extended with
+// their slope; only the two values of the chosen segment are read.
+double InterpolateForward(std::span<const double> grid, std::span<const double> values, double key);
+
+// The same on CalcState: the values are the consecutive slots ChartTbl[firstSlot ..] (one per grid
+// value), the result goes into ChartResult. For charts with grids of their own.
+void ChartInterp(CalcState& s, std::span<const double> grid, std::size_t firstSlot, double key);
+
+// The interpolators of the chart families. Each reads its key and the slots of its chosen segment and
+// writes ChartResult.
+void InterpPA10(CalcState& s);       // PressAltFt; slots 0-9; 0, 2000, 4000, 5000, 6000, 8000, ... 15000 ft
+void InterpChartPA10(CalcState& s);  // ChartPAFt; slots 0-9; the same ten altitudes
+void InterpChartPA11(CalcState& s);  // ChartPAFt; slots 0-10; 0, 5000, ... 45000, 51000 ft
+void InterpPA5(CalcState& s);        // PressAltFt; slots 5-9; 8000, 10000, 12000, 14000, 15000 ft
+void InterpPA6(CalcState& s);        // PressAltFt; slots 4-9; 6000, 8000, ... 15000 ft
+void InterpPA9(CalcState& s);        // PressAltFt; slots 0-8; 0, 2000, 4000, 6000, ... 15000 ft (no 5000)
+void InterpWt8(CalcState& s);        // WeightLb; slots 0-7; 60000 .. 95000 lb
+void InterpWt9(CalcState& s);        // WeightLb; slots 0-8; 55000 .. 95000 lb
+void InterpVmcg4(CalcState& s);      // ChartResult (the VMCG reference); slots 0-3; 86, 98, 106, 112 kt
+void InterpWt4(CalcState& s);        // WeightLb; slots 0-3; 80000 .. 95000 lb
+void InterpWt10(CalcState& s);       // WeightLb; slots 0-9; 50000 .. 95000 lb
+void InterpWt6(CalcState& s);        // WeightLb; slots 0-5; 50000, 60000, 70000, 80000, 90000, 95000 lb
+
+// ---------------------------------------------------------------------------------------------
+// Filling slots
+//
+// Writes lines[i] evaluated at x into ChartTbl[firstSlot + i] for every line.
+void FillSlots(CalcState& s, std::span<const PieceList> lines, double x, std::size_t firstSlot = 0);
+
+// ---------------------------------------------------------------------------------------------
+// Correction steps on the running value ChartResult
+//
+// An input that can have either sign (wind, slope, ISA deviation) corrects the value by a factor
+// taken from the value before the step: the negative-side fit when u < 0 (tailwind, downhill), the
+// positive-side fit when u > 0 (headwind, uphill), nothing when u = 0.
+double CorrectionFactor(double value, double u, const PieceList& negativeSide, const PieceList& positiveSide);
+void CorrectForInput(CalcState& s, double u, const PieceList& negativeSide, const PieceList& positiveSide);
+
+// A configuration effect (anti-ice, ECS off, ...) maps the running value; the caller tests the code.
+void CorrectForConfig(CalcState& s, const PieceList& map);

@@ -1,0 +1,421 @@
+"""Shared pieces of the chart-fit generator.
+
+- Poly / Piece / PieceList mirror core/charts/chart_machinery.h, and evaluate exactly as the C++ does
+  (x * x, x * x * x, terms added in the written order), so a check made here holds bit for bit there.
+- read_piece_lists() reads a given chart table straight from its C++ source, so a recipe starts from
+  the same coefficients the program uses (no second transcription).
+- fit_bands() is a least-squares fit of a target function into fixed band limits and degrees, with
+  points it must pass exactly and, if asked, equal values on both sides of each interior limit.
+- cpp_*() emit C++ table text in the row layout of the given tables; supplied_file() wraps it.
+- check_*() raise FitCheckError when a fit breaks a trend, a continuity tolerance or an anchor.
+
+Everything is deterministic: fixed sample points, one linear solve, coefficients rounded to a fixed
+number of significant digits and printed with repr, which reproduces the double exactly.
+"""
+
+from __future__ import annotations
+
+import math
+import re
+from dataclasses import dataclass, field
+from pathlib import Path
+from typing import Callable, Iterable, Sequence
+
+import numpy as np
+
+REPO = Path(__file__).resolve().parents[2]
+ELSE = math.inf
+
+
+class FitCheckError(AssertionError):
+    """A generated fit broke one of its checks; the generator stops and writes nothing."""
+
+
+# ---------------------------------------------------------------------------------------------------
+# Polynomials and piece lists, evaluated as the C++ evaluates them
+
+
+@dataclass(frozen=True)
+class Poly:
+    c: tuple  # c[k] multiplies x**k, constant first, always four entries
+    degree: int
+    highest_first: bool = True  # written "a x² + b x + c" (True) or as a column table "c0, c1, ..." (False)
+
+    def __call__(self, x: float) -> float:
+        c = self.c
+        if self.highest_first:
+            if self.degree == 0:
+                return c[0]
+            if self.degree == 1:
+                return c[1] * x + c[0]
+            if self.degree == 2:
+                return c[2] * (x * x) + c[1] * x + c[0]
+            return c[3] * (x * x * x) + c[2] * (x * x) + c[1] * x + c[0]
+        if self.degree == 0:
+            return c[0]
+        if self.degree == 1:
+            return c[0] + c[1] * x
+        if self.degree == 2:
+            return c[0] + c[1] * x + c[2] * (x * x)
+        return c[0] + c[1] * x + c[2] * (x * x) + c[3] * (x * x * x)
+
+
+def Const(c):
+    return Poly((float(c), 0.0, 0.0, 0.0), 0)
+
+
+def Lin(b, c):
+    return Poly((float(c), float(b), 0.0, 0.0), 1)
+
+
+def Quad(a, b, c):
+    return Poly((float(c), float(b), float(a), 0.0), 2)
+
+
+def Cubic(a, b, c, d):
+    return Poly((float(d), float(c), float(b), float(a)), 3)
+
+
+def Asc(*cs):
+    return asc_poly(cs)
+
+
+@dataclass(frozen=True)
+class Piece:
+    limit: float
+    poly: Poly
+    below: bool = False  # True: an input equal to the limit takes this piece (AtLimit::Below)
+
+
+@dataclass
+class PieceList:
+    pieces: list = field(default_factory=list)
+
+    def index(self, x: float) -> int:
+        for i, p in enumerate(self.pieces[:-1]):
+            if (x <= p.limit) if p.below else (x < p.limit):
+                return i
+        return len(self.pieces) - 1
+
+    def __call__(self, x: float) -> float:
+        return self.pieces[self.index(x)].poly(x)
+
+    @property
+    def limits(self) -> list:
+        return [p.limit for p in self.pieces[:-1]]
+
+    @staticmethod
+    def whole(poly: Poly) -> "PieceList":
+        return PieceList([Piece(ELSE, poly)])
+
+
+# The forward interpolation of the charts, as InterpolateForward does it, and the grids of the
+# interpolators of chart_machinery.cpp.
+GRID_PA10 = [0, 2000, 4000, 5000, 6000, 8000, 10000, 12000, 14000, 15000]
+GRID_PA11 = [0, 5000, 10000, 15000, 20000, 25000, 30000, 35000, 40000, 45000, 51000]
+GRID_PA5 = [8000, 10000, 12000, 14000, 15000]
+GRID_PA6 = [6000, 8000, 10000, 12000, 14000, 15000]
+GRID_PA9 = [0, 2000, 4000, 6000, 8000, 10000, 12000, 14000, 15000]
+GRID_WT8 = [60000 + 5000 * i for i in range(8)]
+GRID_WT9 = [55000 + 5000 * i for i in range(9)]
+GRID_VMCG4 = [86, 98, 106, 112]
+GRID_WT4 = [80000, 85000, 90000, 95000]
+GRID_WT10 = [50000 + 5000 * i for i in range(10)]
+GRID_WT6 = [50000, 60000, 70000, 80000, 90000, 95000]
+
+
+def interpolate_forward(grid: Sequence[float], values: Sequence[float], key: float) -> float:
+    n = len(grid) - 1
+    j = next((i for i in range(1, n) if key < grid[i]), n)
+    step = float(grid[j]) - float(grid[j - 1])
+    f = (float(grid[j]) - key) / step
+    diff = values[j] - values[j - 1]
+    return values[j] - f * diff
+
+
+# ---------------------------------------------------------------------------------------------------
+# Reading given tables from the C++ sources
+
+_CTORS = {"Const": Const, "Lin": Lin, "Quad": Quad, "Cubic": Cubic}
+_PIECE_RE = re.compile(
+    r"\{\s*([^{},]+?)\s*,\s*(Const|Lin|Quad|Cubic|Asc)\(([^()]*)\)\s*(?:,\s*AtLimit::(Above|Below)\s*)?\}")
+_BARE_RE = re.compile(r"^\s*(Const|Lin|Quad|Cubic|Asc)\(([^()]*)\)\s*$")
+
+
+def _number(text: str) -> float:
+    text = text.strip()
+    if text == "Else":
+        return ELSE
+    return float(text)
+
+
+def _make_poly(ctor: str, args: str) -> Poly:
+    values = [_number(a) for a in args.split(",") if a.strip()]
+    if ctor == "Asc":
+        return asc_poly(values)
+    return _CTORS[ctor](*values)
+
+
+def asc_poly(values: Sequence[float]) -> Poly:
+    """A column-table polynomial c0, c1, ... as the C++ Asc() builds it (Asc(c0) is linear with c1 = 0)."""
+    values = [float(v) for v in values]
+    degree = max(1, len(values) - 1)
+    values = values + [0.0] * (4 - len(values))
+    return Poly(tuple(values), degree, False)
+
+
+def _strip_comments(text: str) -> str:
+    text = re.sub(r"/\*.*?\*/", " ", text, flags=re.S)
+    return re.sub(r"//[^\n]*", " ", text)
+
+
+def _top_level_groups(body: str) -> list:
+    """Splits '{ {..}, {..} }' content (without the outer braces) into its brace-balanced elements."""
+    groups, depth, start = [], 0, None
+    for i, ch in enumerate(body):
+        if ch == "{":
+            if depth == 0:
+                start = i
+            depth += 1
+        elif ch == "}":
+            depth -= 1
+            if depth == 0:
+                groups.append(body[start:i + 1])
+    return groups
+
+
+def _parse_list(text: str) -> PieceList:
+    inner = text.strip()
+    bare = _BARE_RE.match(inner[1:-1] if inner.startswith("{") else inner)
+    if bare:
+        return PieceList.whole(_make_poly(bare.group(1), bare.group(2)))
+    pieces = [Piece(_number(m.group(1)), _make_poly(m.group(2), m.group(3)), m.group(4) == "Below")
+              for m in _PIECE_RE.finditer(inner)]
+    if not pieces:
+        raise ValueError(f"no pieces in {text!r}")
+    return PieceList(pieces)
+
+
+def read_piece_lists(path, name: str):
+    """Reads `PieceList name[] = {...};` (a list of PieceList) or `PieceList name = {...};` (one) from
+    a C++ source, path relative to the repository root. Rows may carry /* label */ comments."""
+    text = _strip_comments((REPO / path).read_text(encoding="utf-8"))
+    m = re.search(r"PieceList\s+" + re.escape(name) + r"\s*(\[\s*\d*\s*\])?\s*=?\s*\{", text)
+    if not m:
+        raise ValueError(f"{name} not found in {path}")
+    depth, i = 0, m.end() - 1
+    for j in range(i, len(text)):
+        if text[j] == "{":
+            depth += 1
+        elif text[j] == "}":
+            depth -= 1
+            if depth == 0:
+                body = text[i + 1:j]
+                break
+    else:
+        raise ValueError(f"unbalanced braces after {name} in {path}")
+    if m.group(1):
+        return [_parse_list(g) for g in _top_level_groups(body)]
+    return _parse_list("{" + body + "}")
+
+
+# ---------------------------------------------------------------------------------------------------
+# Least-squares fitting into fixed bands
+
+
+def round_sig(v: float, sig: int = 15) -> float:
+    if v == 0 or not math.isfinite(v):
+        return 0.0 if v == 0 else v
+    return float(f"{v:.{sig}g}")
+
+
+def _band_ranges(lo, hi, limits):
+    edges = [lo] + list(limits) + [hi]
+    for a, b in zip(edges, edges[1:]):
+        if not a < b:
+            raise ValueError(f"fit range {lo}..{hi} does not hold the limits {limits} in order")
+    return list(zip(edges, edges[1:]))
+
+
+def fit_bands(target: Callable[[float], float], lo: float, hi: float, limits: Sequence[float],
+              degrees: Sequence[int] | int, anchors: Iterable = (), continuous: bool = False,
+              samples: int = 41, below: Sequence[bool] | None = None, sig: int = 15,
+              weight: Callable[[float], float] | None = None) -> PieceList:
+    """Fits target over lo..hi as a piece list with the given interior limits (ascending, len n-1) and
+    one degree (0-3) per band (len n, or one int for all). Each band is fitted on `samples` evenly
+    spaced points of its own range. anchors: (x, y) points the fit must pass; the piece that x falls
+    in (by the band sense) carries the constraint. continuous: the two pieces at each interior limit
+    take the same value there (one bool, or one per limit). below: per limit, True when a value on the limit takes the piece below.
+    Returns pieces written highest power first (Lin/Quad/Cubic), the last one with limit ELSE."""
+    limits = list(limits)
+    n = len(limits) + 1
+    degrees = [degrees] * n if isinstance(degrees, int) else list(degrees)
+    if len(degrees) != n:
+        raise ValueError("one degree per band")
+    below = [False] * (n - 1) if below is None else list(below)
+    ranges = _band_ranges(lo, hi, limits)
+    scale = max(abs(lo), abs(hi), 1.0)
+    offsets = np.cumsum([0] + [d + 1 for d in degrees])
+    unknowns = int(offsets[-1])
+
+    def row(band, x):
+        r = np.zeros(unknowns)
+        u = x / scale
+        for k in range(degrees[band] + 1):
+            r[offsets[band] + k] = u ** k
+        return r
+
+    rows, rhs = [], []
+    for band, (a, b) in enumerate(ranges):
+        w_pts = np.linspace(a, b, samples)
+        for x in w_pts:
+            w = 1.0 if weight is None else weight(float(x))
+            rows.append(row(band, float(x)) * w)
+            rhs.append(float(target(float(x))) * w)
+    A, y = np.array(rows), np.array(rhs)
+
+    crow, cval = [], []
+    probe = PieceList([Piece(l, Const(0.0), bl) for l, bl in zip(limits, below)] + [Piece(ELSE, Const(0.0))])
+    for x, v in anchors:
+        crow.append(row(probe.index(x), float(x)))
+        cval.append(float(v))
+    joins = [continuous] * (n - 1) if isinstance(continuous, bool) else list(continuous)
+    for i, limit in enumerate(limits):
+        if joins[i]:
+            crow.append(row(i, limit) - row(i + 1, limit))
+            cval.append(0.0)
+
+    if crow:
+        C, d = np.array(crow), np.array(cval)
+        p0 = np.linalg.lstsq(C, d, rcond=None)[0]
+        _, sv, vt = np.linalg.svd(C)
+        rank = int(np.sum(sv > sv[0] * 1e-12)) if len(sv) else 0
+        N = vt[rank:].T
+        if N.shape[1]:
+            z = np.linalg.lstsq(A @ N, y - A @ p0, rcond=None)[0]
+            p = p0 + N @ z
+        else:
+            p = p0
+    else:
+        p = np.linalg.lstsq(A, y, rcond=None)[0]
+
+    pieces = []
+    for band in range(n):
+        c = [round_sig(float(p[offsets[band] + k]) / scale ** k, sig) for k in range(degrees[band] + 1)]
+        c += [0.0] * (4 - len(c))
+        poly = Poly(tuple(c), degrees[band], True)
+        limit = limits[band] if band < n - 1 else ELSE
+        pieces.append(Piece(limit, poly, below[band] if band < n - 1 else False))
+    return PieceList(pieces)
+
+
+def fit_poly(target, lo, hi, degree, anchors=(), samples=41, sig=15) -> Poly:
+    """One polynomial over lo..hi (a single-piece line)."""
+    return fit_bands(target, lo, hi, [], [degree], anchors=anchors, samples=samples, sig=sig).pieces[0].poly
+
+
+# ---------------------------------------------------------------------------------------------------
+# C++ emitters
+
+
+def cpp_number(v: float) -> str:
+    if v == ELSE:
+        return "Else"
+    if v == 0:
+        return "0.0"
+    return repr(float(v))
+
+
+def cpp_poly(p: Poly) -> str:
+    c = p.c
+    if not p.highest_first:
+        return "Asc(" + ", ".join(cpp_number(v) for v in c[:max(p.degree, 1) + 1]) + ")"
+    if p.degree == 0:
+        return f"Const({cpp_number(c[0])})"
+    if p.degree == 1:
+        return f"Lin({cpp_number(c[1])}, {cpp_number(c[0])})"
+    if p.degree == 2:
+        return f"Quad({cpp_number(c[2])}, {cpp_number(c[1])}, {cpp_number(c[0])})"
+    return f"Cubic({cpp_number(c[3])}, {cpp_number(c[2])}, {cpp_number(c[1])}, {cpp_number(c[0])})"
+
+
+def cpp_piece(p: Piece) -> str:
+    tail = ", AtLimit::Below" if p.below else ""
+    return f"{{{cpp_number(p.limit)}, {cpp_poly(p.poly)}{tail}}}"
+
+
+def cpp_piece_list(pl: PieceList, indent: int = 4) -> str:
+    """'{{limit, Poly}, ...}', one piece a line after the first, aligned under the first piece."""
+    pad = "\n" + " " * (indent + 1)
+    return "{" + ("," + pad).join(cpp_piece(p) for p in pl.pieces) + "}"
+
+
+def cpp_list_decl(name: str, pl: PieceList, comment: str = "") -> str:
+    head = f"inline constexpr PieceList {name} = "
+    text = head + cpp_piece_list(pl, len(head)) + ";\n"
+    return (f"// {comment}\n" if comment else "") + text
+
+
+def cpp_table_decl(name: str, lists: Sequence[PieceList], labels: Sequence[str], comment: str = "") -> str:
+    """An array of piece lists, one row per line of the chart, each row led by /* label */."""
+    width = max(len(l) for l in labels)
+    out = [f"// {comment}"] if comment else []
+    out.append(f"inline constexpr PieceList {name}[] = {{")
+    for label, pl in zip(labels, lists):
+        lead = f"    /* {label:>{width}} */ "
+        out.append(lead + cpp_piece_list(pl, len(lead)) + ",")
+    out.append("};")
+    return "\n".join(out) + "\n"
+
+
+def supplied_file(how_derived: Sequence[str], namespace: str, body: str) -> str:
+    """A complete *_supplied.h: the derivation comment, the include, the tables in their namespace."""
+    lines = [f"// {l}".rstrip() for l in how_derived]
+    lines.append("// Written by tools/fitgen/generate.py; do not edit by hand.")
+    lines += ["#pragma once", "", '#include "core/charts/chart_machinery.h"', "", f"namespace {namespace} {{", ""]
+    return "\n".join(lines) + "\n" + body.rstrip("\n") + f"\n\n}}  // namespace {namespace}\n"
+
+
+# ---------------------------------------------------------------------------------------------------
+# Checks
+
+
+def steps_at_limits(pl: PieceList) -> list:
+    """(limit, value of the piece above minus the piece below) at every interior limit."""
+    return [(p.limit, pl.pieces[i + 1].poly(p.limit) - p.poly(p.limit)) for i, p in enumerate(pl.pieces[:-1])]
+
+
+def check_continuity(pl: PieceList, tol: float, what: str) -> None:
+    for limit, step in steps_at_limits(pl):
+        if not abs(step) <= tol:
+            raise FitCheckError(f"{what}: step {step:.3g} at limit {limit} exceeds {tol:g}")
+
+
+def check_anchor(f: Callable[[float], float], x, y: float, tol: float, what: str) -> None:
+    v = f(x)
+    if not abs(v - y) <= tol:
+        raise FitCheckError(f"{what}: anchor {x} gives {v!r}, expected {y!r} within {tol:g}")
+
+
+def check_monotone(f: Callable[[float], float], xs: Sequence[float], direction: int, what: str,
+                   tol: float = 0.0) -> None:
+    """direction +1: rising, -1: falling, over consecutive xs, allowing tol against the trend."""
+    vals = [f(x) for x in xs]
+    for (x0, v0), (x1, v1) in zip(zip(xs, vals), zip(xs[1:], vals[1:])):
+        if direction * (v1 - v0) < -tol:
+            raise FitCheckError(f"{what}: not {'rising' if direction > 0 else 'falling'} between {x0} and {x1}")
+
+
+def check_max_deviation(pl: Callable[[float], float], target: Callable[[float], float], lo: float, hi: float,
+                        tol: float, what: str, samples: int = 401) -> float:
+    worst = max(abs(pl(x) - target(x)) for x in np.linspace(lo, hi, samples).tolist())
+    if not worst <= tol:
+        raise FitCheckError(f"{what}: deviates {worst:.3g} from its target (tolerance {tol:g})")
+    return worst
+
+
+def check_all(points: Iterable, predicate: Callable, what: str) -> None:
+    """predicate(*point) must hold at every point (a tuple); the first failing point is named."""
+    for pt in points:
+        if not predicate(*pt):
+            raise FitCheckError(f"{what}: fails at {pt}")
