@@ -1,0 +1,148 @@
+#include "fieldlength/erl_available.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstddef>
+
+#include "core/charts/chart_machinery.h"
+#include "fieldlength/erl_available_supplied.h"
+#include "fieldlength/erl_available_tables.h"
+
+namespace {
+
+namespace given = erl_available_given;
+namespace supplied = erl_available_supplied;
+
+constexpr std::array<double, 5> kRatioGrid = {0.80, 0.85, 0.90, 0.95, 1.00};
+constexpr std::array<double, 14> kErlGrid14 = {2000, 3000, 4000,  5000,  6000,  7000,  8000,
+                                               9000, 10000, 11000, 12000, 13000, 14000, 15000};
+constexpr std::array<double, 13> kErlGrid13 = {2000, 3000,  4000,  5000,  6000,  7000, 8000,
+                                               9000, 10000, 11000, 12000, 13000, 14000};
+
+constexpr double kLowestRatio = 0.80;
+constexpr double kHighestRatio = 1.00;
+
+// The lines of one member. The ERL lines are held as the first line, the lines between and the last
+// line, since the manual gives the first and the last of every member.
+struct AvailableMember {
+    const PieceList& balance;  // accelerate-stop distance at V1/VR = 1.00 against accelerate-go distance
+    const PieceList& limit;    // usable accelerate-go distance against accelerate-stop distance
+    std::span<const PieceList, 4> ratio;  // V1/VR 0.80, 0.85, 0.90, 0.95
+    const PieceList& erlFirst;
+    std::span<const PieceList> erlBetween;
+    const PieceList& erlLast;
+    void (*invertErl)(CalcState&);
+};
+
+void Inverse(CalcState& s, std::span<const double> grid) {
+    const std::span<const double> slots(s.ChartTbl.data(), grid.size());
+    s.ChartResult = InterpolateInverse(grid, slots, s.ASDtargetFt);
+}
+
+void RunMember(CalcState& s, const AvailableMember& m) {
+    // A longer accelerate-stop distance than the balance line allows for this accelerate-go distance
+    // cannot be used; the variable itself is lowered.
+    s.ASDmaxFt = Eval(m.balance, s.AGDavailCorrFt);
+    if (s.ASDavailCorrFt > s.ASDmaxFt) s.ASDavailCorrFt = s.ASDmaxFt;
+    s.AGDmaxFt = Eval(m.limit, s.ASDavailCorrFt);
+    s.ASDtargetFt = std::min(s.ASDavailCorrFt, s.ASDmaxFt);
+
+    // Every line is entered at the accelerate-go distance that the accelerate-stop side can still use.
+    const double usableAgd = std::min(s.AGDavailCorrFt, s.AGDmaxFt);
+
+    for (std::size_t i = 0; i < m.ratio.size(); ++i) s.ChartTbl[i] = Eval(m.ratio[i], usableAgd);
+    s.ChartTbl[4] = Eval(m.balance, usableAgd);
+    InvInterpV1VR5(s);
+    s.V1VRratio = std::clamp(s.ChartResult, kLowestRatio, kHighestRatio);
+
+    std::size_t slot = 0;
+    s.ChartTbl[slot++] = Eval(m.erlFirst, usableAgd);
+    for (const PieceList& line : m.erlBetween) s.ChartTbl[slot++] = Eval(line, usableAgd);
+    s.ChartTbl[slot++] = Eval(m.erlLast, usableAgd);
+    m.invertErl(s);
+    s.EffRWYlengthAvailFt = s.ChartResult;
+}
+
+const AvailableMember kF20Dry{given::kF20DryBalance,
+                              given::kF20DryLimit,
+                              std::span<const PieceList, 4>(given::kF20DryRatioLines),
+                              given::kF20DryErlLines[0],
+                              std::span<const PieceList>(given::kF20DryErlLines).subspan(1, 12),
+                              given::kF20DryErlLines[13],
+                              InvInterpERL14};
+const AvailableMember kF20Wet{supplied::kF20WetBalance,
+                              supplied::kF20WetLimit,
+                              std::span<const PieceList, 4>(supplied::kF20WetRatioLines),
+                              given::kF20WetErlLineFirst,
+                              supplied::kF20WetErlLinesBetween,
+                              given::kF20WetErlLineLast,
+                              InvInterpERL13};
+const AvailableMember kF10Dry{supplied::kF10DryBalance,
+                              supplied::kF10DryLimit,
+                              std::span<const PieceList, 4>(supplied::kF10DryRatioLines),
+                              given::kF10DryErlLineFirst,
+                              supplied::kF10DryErlLinesBetween,
+                              given::kF10DryErlLineLast,
+                              InvInterpERL14};
+const AvailableMember kF10Wet{supplied::kF10WetBalance,
+                              supplied::kF10WetLimit,
+                              std::span<const PieceList, 4>(supplied::kF10WetRatioLines),
+                              given::kF10WetErlLineFirst,
+                              supplied::kF10WetErlLinesBetween,
+                              given::kF10WetErlLineLast,
+                              InvInterpERL13};
+const AvailableMember kContam{supplied::kContamBalance,
+                              supplied::kContamLimit,
+                              std::span<const PieceList, 4>(supplied::kContamRatioLines),
+                              given::kContamErlLineFirst,
+                              supplied::kContamErlLinesBetween,
+                              given::kContamErlLineLast,
+                              InvInterpERL14};
+
+static_assert(std::size(supplied::kF20WetErlLinesBetween) == 11);
+static_assert(std::size(supplied::kF10DryErlLinesBetween) == 12);
+static_assert(std::size(supplied::kF10WetErlLinesBetween) == 11);
+static_assert(std::size(supplied::kContamErlLinesBetween) == 12);
+
+}  // namespace
+
+double InterpolateInverse(std::span<const double> grid, std::span<const double> values, double key) {
+    assert(grid.size() >= 2 && values.size() >= grid.size());
+    const std::size_t n = grid.size() - 1;
+    std::size_t j = n;
+    for (std::size_t i = 1; i < n; ++i) {
+        if (key < values[i]) {
+            j = i;
+            break;
+        }
+    }
+    const double height = values[j - 1] - values[j];
+    if (height == 0) return grid[j - 1];
+    const double f = (values[j - 1] - key) / height;
+    const double width = grid[j] - grid[j - 1];
+    const double step = f * width;
+    return grid[j - 1] + step;
+}
+
+void InvInterpV1VR5(CalcState& s) { Inverse(s, kRatioGrid); }
+void InvInterpERL14(CalcState& s) { Inverse(s, kErlGrid14); }
+void InvInterpERL13(CalcState& s) { Inverse(s, kErlGrid13); }
+
+void ERLavailF10Dry(CalcState& s) { RunMember(s, kF10Dry); }
+void ERLavailF10Wet(CalcState& s) { RunMember(s, kF10Wet); }
+void ERLavailF20Dry(CalcState& s) { RunMember(s, kF20Dry); }
+void ERLavailF20Wet(CalcState& s) { RunMember(s, kF20Wet); }
+void ERLavailContam(CalcState& s) { RunMember(s, kContam); }
+
+void CalcERLavail(CalcState& s) {
+    if (s.FlapsTO == 1) {
+        if (s.RWYcond == 0) ERLavailF10Dry(s);
+        if (s.RWYcond == 1) ERLavailF10Wet(s);
+        // Flaps 10 is refused on a contaminated runway before any computation; nothing runs.
+    } else {
+        if (s.RWYcond == 0) ERLavailF20Dry(s);
+        if (s.RWYcond == 1) ERLavailF20Wet(s);
+        if (s.RWYcond > 1) ERLavailContam(s);
+    }
+}
