@@ -1,0 +1,56 @@
+// The program's start and end. `Main` sets the start-up values, creates the Takeoff and Landing windows
+// hidden, reads the settings file into them and opens the terms or the splash window; from then on
+// the windows run from the event loop. The program ends only through ProgramEnd: after the settings
+// are written (SaveSettingsAndEnd) or from the terms window.
+#pragma once
+
+#include "core/state/calc_state.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <string>
+
+class Form1L;
+class Form1T;
+class FormLicence;
+class FormSplash;
+class MessageBoxes;
+class ProgramEnd;
+
+class Program {
+public:
+    // `programFolder` is the folder of the executable; message boxes and the end go through the
+    // given layers so that tests can answer and intercept them.
+    Program(std::string programFolder, MessageBoxes& messages, ProgramEnd& end);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Runs once at program start, before the event loop.
+    void Main();
+
+    // Writes the settings file and ends the program.
+    void SaveSettingsAndEnd();
+
+    CalcState& State() { return s_; }
+    Form1T* Takeoff() { return form1T_.get(); }
+    Form1L* Landing() { return form1L_.get(); }
+    FormLicence* Licence() const;  // null once it has closed
+    FormSplash* Splash() const;    // null once it has closed
+
+private:
+    void ShowSplash();
+    void ShowMainWindow();
+    void OnTakeoffClosed();
+    void OnLandingClosed();
+
+    std::string programFolder_;
+    MessageBoxes& messages_;
+    ProgramEnd& end_;
+    CalcState s_;
+    std::unique_ptr<Form1T> form1T_;
+    std::unique_ptr<Form1L> form1L_;
+    QPointer<FormLicence> licence_;
+    QPointer<FormSplash> splash_;
+};

@@ -1,0 +1,221 @@
+#include "entry/forms/form1l.h"
+
+#include "core/app/settings_file.h"
+#include "core/state/codes.h"
+#include "core/state/number_text.h"
+#include "platform/program_end.h"
+#include "platform/twips.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const BoxCaptions[10] = {
+    "",
+    "Field Elevation (ft)",
+    "Runway Heading (deg)",
+    "Runway Length (ft)",
+    "Runway Slope (%)",
+    "Altimeter Setting (in-Hg / hPa)",
+    "Temperature (deg C)",
+    "Wind Direction (deg)",
+    "Wind Speed (Kts)",
+    "Landing Weight (lb)",
+};
+
+const char* const VrefNames[3] = {"Vref+0 Kts", "Vref+5 Kts", "Vref+10 Kts"};
+
+QGroupBox* OptionGroup(QWidget* parent, const char* name, const char* caption) {
+    auto* group = new QGroupBox(QString::fromUtf8(caption), parent);
+    group->setObjectName(name);
+    new QVBoxLayout(group);
+    return group;
+}
+
+QRadioButton* AddOption(QGroupBox* group, QButtonGroup* buttons, const char* name, const char* caption) {
+    auto* button = new QRadioButton(QString::fromUtf8(caption), group);
+    button->setObjectName(name);
+    buttons->addButton(button);
+    group->layout()->addWidget(button);
+    return button;
+}
+
+}  // namespace
+
+Form1L::Form1L(CalcState& s, ProgramEnd& end, QWidget* parent) : QMainWindow(parent), s_(s), end_(end) {
+    setObjectName("Form1L");
+    BuildControls();
+    FormLoad();
+}
+
+void Form1L::BuildControls() {
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* columns = new QHBoxLayout(central);
+
+    auto* inputs = new QGridLayout;
+    columns->addLayout(inputs);
+    LabelIdent1 = new QLabel(central);
+    LabelIdent1->setObjectName("LabelIdent1");
+    inputs->addWidget(LabelIdent1, 0, 0, 1, 2);
+    TextInfo[1] = new QLineEdit(central);
+    TextInfo[1]->setObjectName("TextInfo1");
+    inputs->addWidget(TextInfo[1], 1, 0, 1, 2);
+    for (int box = 1; box <= 9; ++box) {
+        Label1[box] = new QLabel(QString::fromUtf8(BoxCaptions[box]), central);
+        Label1[box]->setObjectName(QString("Label1_%1").arg(box));
+        Text1[box] = new QLineEdit(central);
+        Text1[box]->setObjectName(QString("Text1_%1").arg(box));
+        inputs->addWidget(Label1[box], box + 1, 0);
+        inputs->addWidget(Text1[box], box + 1, 1);
+    }
+    inputs->setRowStretch(11, 1);
+
+    auto* config = new QVBoxLayout;
+    columns->addLayout(config);
+    QGroupBox* eai = OptionGroup(central, "FrameEAI", "Engine Anti-Ice");
+    auto* eaiButtons = new QButtonGroup(this);
+    OptionEAI1 = AddOption(eai, eaiButtons, "OptionEAI1", "OFF");
+    OptionEAI2 = AddOption(eai, eaiButtons, "OptionEAI2", "ON");
+    OptionEAI3 = AddOption(eai, eaiButtons, "OptionEAI3", "Cowl+Wing");
+    config->addWidget(eai);
+
+    QGroupBox* spoilers = OptionGroup(central, "FrameSPL", "Ground Spoilers");
+    auto* spoilerButtons = new QButtonGroup(this);
+    OptionSPL1 = AddOption(spoilers, spoilerButtons, "OptionSPL1", "AUTO");
+    OptionSPL2 = AddOption(spoilers, spoilerButtons, "OptionSPL2", "Manual");
+    config->addWidget(spoilers);
+
+    QGroupBox* antiSkid = OptionGroup(central, "FrameASK", "Anti-Skid");
+    auto* antiSkidButtons = new QButtonGroup(this);
+    OptionASK1 = AddOption(antiSkid, antiSkidButtons, "OptionASK1", "ON");
+    OptionASK2 = AddOption(antiSkid, antiSkidButtons, "OptionASK2", "OFF");
+    config->addWidget(antiSkid);
+
+    QGroupBox* runway = OptionGroup(central, "FrameRWYcond", "Runway Condition");
+    Combo1 = new QComboBox(runway);
+    Combo1->setObjectName("Combo1");
+    for (const char* name : RWYcondNames) Combo1->addItem(QString::fromUtf8(name));
+    runway->layout()->addWidget(Combo1);
+    runway->layout()->addWidget(new QLabel("Contaminant Depth (in)", runway));
+    TextDepth1 = new QLineEdit(runway);
+    TextDepth1->setObjectName("TextDepth1");
+    runway->layout()->addWidget(TextDepth1);
+    config->addWidget(runway);
+
+    ComboVref = new QComboBox(central);
+    ComboVref->setObjectName("ComboVref");
+    for (const char* name : VrefNames) ComboVref->addItem(name);
+    config->addWidget(ComboVref);
+    config->addStretch();
+
+    const std::array<QRadioButton*, 3> eaiOptions{OptionEAI1, OptionEAI2, OptionEAI3};
+    for (int code = 0; code < 3; ++code) {
+        connect(eaiOptions[code], &QRadioButton::toggled, this, [this, code](bool on) {
+            if (on) OnAntiIceSelected(code);
+        });
+    }
+    connect(OptionSPL1, &QRadioButton::toggled, this, [this](bool on) { if (on) OnGroundSpoilersSelected(1); });
+    connect(OptionSPL2, &QRadioButton::toggled, this, [this](bool on) { if (on) OnGroundSpoilersSelected(0); });
+    connect(OptionASK1, &QRadioButton::toggled, this, [this](bool on) { if (on) OnAntiSkidSelected(1); });
+    connect(OptionASK2, &QRadioButton::toggled, this, [this](bool on) { if (on) OnAntiSkidSelected(0); });
+    connect(Combo1, &QComboBox::currentIndexChanged, this, &Form1L::OnCombo1Changed);
+    connect(ComboVref, &QComboBox::currentIndexChanged, this, &Form1L::OnComboVrefChanged);
+    connect(TextDepth1, &QLineEdit::textChanged, this, &Form1L::OnDepthChanged);
+}
+
+// The load handler: the window takes the recorded position, and every control its default.
+void Form1L::FormLoad() {
+    move(TwipsToPixels(s_.FormLeft), TwipsToPixels(s_.FormTop));
+    const SettingsWindowValues defaults;
+    for (int box = 1; box <= 9; ++box) Text1[box]->setText(QString::fromStdString(defaults.landingBoxes[box]));
+    TextInfo[1]->setText(QString::fromStdString(defaults.landingAirport));
+    SelectAntiIce(WindowDefaults::LandingAntiIce);
+    SelectGroundSpoilers(WindowDefaults::LandingSpoilers);
+    SelectAntiSkid(WindowDefaults::LandingAntiSkid);
+    SelectRunwayCondition(WindowDefaults::RunwayCondition);
+    SelectVrefIndex(WindowDefaults::VrefIncrKts / 5);
+    SetDepthText(QString::fromStdString(NumberText(WindowDefaults::ContaminantDepthIn)));
+}
+
+void Form1L::SelectAntiIce(int eaiCode) {
+    const std::array<QRadioButton*, 3> options{OptionEAI1, OptionEAI2, OptionEAI3};
+    if (eaiCode < 0 || eaiCode > 2) return;
+    options[eaiCode]->setChecked(true);
+    OnAntiIceSelected(eaiCode);
+}
+
+void Form1L::OnAntiIceSelected(int eaiCode) {
+    s_.AntiIce = static_cast<Integer>(eaiCode);
+    s_.LDAntiIceSel = static_cast<Integer>(eaiCode);
+}
+
+void Form1L::SelectGroundSpoilers(int splCode) {
+    (splCode == 1 ? OptionSPL1 : OptionSPL2)->setChecked(true);
+    OnGroundSpoilersSelected(splCode == 1 ? 1 : 0);
+}
+
+void Form1L::OnGroundSpoilersSelected(int splCode) {
+    s_.GndSpoilersAuto = static_cast<Integer>(splCode);
+    s_.LDGndSpoilersSel = static_cast<Integer>(splCode);
+}
+
+void Form1L::SelectAntiSkid(int askCode) {
+    (askCode == 1 ? OptionASK1 : OptionASK2)->setChecked(true);
+    OnAntiSkidSelected(askCode == 1 ? 1 : 0);
+}
+
+void Form1L::OnAntiSkidSelected(int askCode) {
+    s_.AntiSkid = static_cast<Integer>(askCode);
+    s_.LDAntiSkidSel = static_cast<Integer>(askCode);
+}
+
+void Form1L::SelectRunwayCondition(int rwyCond) {
+    if (rwyCond < 0 || rwyCond >= RWYcondCount) return;
+    Combo1->setCurrentIndex(rwyCond);
+    OnCombo1Changed(rwyCond);
+}
+
+void Form1L::OnCombo1Changed(int index) {
+    if (index < 0) return;
+    s_.RWYcond = static_cast<Integer>(index);
+    s_.LDRWYcondSel = static_cast<Integer>(index);
+    TextDepth1->setEnabled(TakesDepth(index));
+}
+
+void Form1L::SelectVrefIndex(int index) {
+    if (index < 0 || index > 2) return;
+    ComboVref->setCurrentIndex(index);
+    OnComboVrefChanged(index);
+}
+
+void Form1L::OnComboVrefChanged(int index) {
+    if (index < 0) return;
+    s_.VrefIncrKts = 5.0 * index;
+}
+
+void Form1L::SetDepthText(const QString& text) {
+    TextDepth1->setText(text);
+    OnDepthChanged(text);
+}
+
+void Form1L::OnDepthChanged(const QString& text) { s_.LDContamDepthIn = ParseLenient(text.toStdString()); }
+
+void Form1L::closeEvent(QCloseEvent* event) {
+    if (end_.Ending()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    hide();
+    emit ClosedByUser();
+}

@@ -1,0 +1,31 @@
+// The window side of the settings file: what the Takeoff and Landing windows show goes into the file,
+// and what the file holds goes back into the windows through their own handlers.
+#pragma once
+
+#include "core/app/settings_file.h"
+#include "core/state/calc_state.h"
+
+class Form1L;
+class Form1T;
+class MessageBoxes;
+class ProgramEnd;
+
+// The stored values that the two windows hold in their controls.
+SettingsWindowValues CollectSettingsWindowValues(const Form1T& t, const Form1L& l);
+
+// Sets the controls of both windows from a loaded record, in the order of the file, as a user would:
+// each control's handler updates CalcState. The unit of the SID gradient is assigned after the
+// obstacle/SID mode, so the caption of box 9 fits both.
+void ApplySettingsToWindows(const SettingsRecord& record, Form1T& t, Form1L& l);
+
+// Reads the settings file into CalcState and both windows. A short or unreadable file is reported
+// once in an information box; a missing one is not.
+void LoadSettings(CalcState& s, Form1T& t, Form1L& l, MessageBoxes& messages);
+
+// Writes the settings file from CalcState and both windows; a failure is reported in a message box
+// and the old file stays. Returns whether the file was written.
+bool SaveSettings(CalcState& s, Form1T& t, Form1L& l, MessageBoxes& messages);
+
+// Writes the settings file and ends the program at once; no window's close handler does any work
+// after it.
+void SaveSettingsAndEnd(CalcState& s, Form1T& t, Form1L& l, MessageBoxes& messages, ProgramEnd& end);

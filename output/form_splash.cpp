@@ -1,0 +1,57 @@
+#include "output/form_splash.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int FirstTickMs = 200;
+constexpr int SecondTickAfterTermsMs = 100;
+constexpr int SecondTickMs = 133;
+}  // namespace
+
+FormSplash::FormSplash(CalcState& s, std::function<void()> showMainWindow, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), s_(s), showMainWindow_(std::move(showMainWindow)) {
+    setObjectName("FormSplash");
+    auto* layout = new QVBoxLayout(this);
+    LabelVersion = new QLabel(QString::fromStdString("Ver.  " + s_.VersionStr), this);
+    LabelVersion->setObjectName("LabelVersion");
+    layout->addWidget(LabelVersion, 0, Qt::AlignCenter);
+    LabelTail = new QLabel(QString::fromStdString(s_.TailNumber), this);
+    LabelTail->setObjectName("LabelTail");
+    layout->addWidget(LabelTail, 0, Qt::AlignCenter);
+    resize(420, 200);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(FirstTickMs);
+    connect(Timer1, &QTimer::timeout, this, &FormSplash::OnTick);
+}
+
+void FormSplash::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (ticks_ == 0 && !Timer1->isActive()) Timer1->start();
+}
+
+void FormSplash::OnTick() {
+    ++ticks_;
+    if (ticks_ == 1) {
+        Timer1->setInterval(s_.ShowTermsForm ? SecondTickAfterTermsMs : SecondTickMs);
+        return;
+    }
+    OpenMainWindow();
+    close();
+}
+
+void FormSplash::OpenMainWindow() {
+    Timer1->stop();
+    if (mainWindowOpened_) return;
+    mainWindowOpened_ = true;
+    if (showMainWindow_) showMainWindow_();
+}
+
+void FormSplash::closeEvent(QCloseEvent* event) {
+    OpenMainWindow();
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,43 @@
+// The splash window: version and tail number for a moment, then the main window the user was last
+// in. Its timer ticks twice: after 200 ms, then after 100 ms (when the terms window came first) or
+// 133 ms; on the second tick the main window opens and the splash closes.
+#pragma once
+
+#include "core/state/calc_state.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QTimer;
+
+class FormSplash : public QWidget {
+    Q_OBJECT
+
+public:
+    // `showMainWindow` opens the main window that CurrentMode names.
+    FormSplash(CalcState& s, std::function<void()> showMainWindow, QWidget* parent = nullptr);
+
+    QLabel* LabelVersion = nullptr;  // "Ver.  " + version
+    QLabel* LabelTail = nullptr;     // tail number
+    QTimer* Timer1 = nullptr;
+
+    int Ticks() const { return ticks_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Closed early (a window manager's close key): the main window opens at once, so the program is
+    // never left running with no window.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnTick();
+
+    CalcState& s_;
+    std::function<void()> showMainWindow_;
+    void OpenMainWindow();
+
+    int ticks_ = 0;
+    bool mainWindowOpened_ = false;
+};

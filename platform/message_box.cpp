@@ -1,0 +1,32 @@
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+MessageAnswer ScreenMessageBoxes::Ask(QWidget* parent, const MessageRequest& request) {
+    QMessageBox box(parent);
+    switch (request.icon) {
+        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+        case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    box.setWindowTitle(request.title.isEmpty() ? QApplication::applicationName() : request.title);
+    box.setText(request.text);
+    if (request.buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MessageAnswer::Ok;
+}
+
+MessageAnswer RecordedMessageBoxes::Ask(QWidget*, const MessageRequest& request) {
+    shown_.push_back(request);
+    if (request.buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+    if (answers_.empty()) return MessageAnswer::No;
+    const MessageAnswer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}

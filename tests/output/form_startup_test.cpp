@@ -1,0 +1,252 @@
+#include "core/app/form_startup.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/app/settings_file.h"
+#include "core/app/startup.h"
+#include "entry/forms/form1l.h"
+#include "entry/forms/form1t.h"
+#include "output/form_licence.h"
+#include "output/form_splash.h"
+#include "platform/message_box.h"
+#include "platform/program_end.h"
+#include "support/test_paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One run of the program in its own folder; the end is recorded instead of leaving the event loop.
+struct ProgramRun {
+    explicit ProgramRun(const fs::path& folder) : folder(folder), program(folder.string(), messages, end) {
+        end.InterceptEnd([this] { ++ends; });
+    }
+    fs::path folder;
+    RecordedMessageBoxes messages;
+    ProgramEnd end;
+    int ends = 0;
+    Program program;
+};
+
+void WriteSettings(const fs::path& folder, const SettingsRecord& r) {
+    std::ofstream(folder / "Kel93p.ini", std::ios::binary) << SettingsFileBytes(r);
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(FormStartup, FirstStartWithoutSettingsShowsTheTermsWithBothWindowsHidden) {
+    ProgramRun run(FreshTestFolder("startup-first"));
+    run.program.Main();
+    const CalcState& s = run.program.State();
+    ASSERT_NE(run.program.Licence(), nullptr);
+    EXPECT_TRUE(run.program.Licence()->isVisible());
+    EXPECT_EQ(run.program.Splash(), nullptr);
+    EXPECT_FALSE(run.program.Takeoff()->isVisible());
+    EXPECT_FALSE(run.program.Landing()->isVisible());
+    EXPECT_TRUE(run.messages.Shown().empty());
+    EXPECT_EQ(s.CurrentMode, "Takeoff");
+    EXPECT_EQ(s.PageNum, 1);
+    EXPECT_EQ(s.MTOWLb, 91000);
+    EXPECT_EQ(s.AppPath, run.folder.string());
+
+    const std::string suffix = s.TitleSuffix[1];
+    EXPECT_EQ(run.program.Takeoff()->windowTitle().toStdString(), "Takeoff" + suffix);
+    EXPECT_EQ(run.program.Landing()->windowTitle().toStdString(), "Landing" + suffix);
+    const std::string ident = s.TailNumber + ", " + s.EditionNote;
+    EXPECT_EQ(run.program.Takeoff()->LabelIdent1->text().toStdString(), ident);
+    EXPECT_EQ(run.program.Landing()->LabelIdent1->text().toStdString(), ident);
+}
+
+TEST(FormStartup, StoredValuesReachTheWindowsButNeverTheLimits) {
+    const fs::path folder = FreshTestFolder("startup-values");
+    SettingsRecord r;
+    r.windows.takeoffBoxes[3] = "7500";
+    r.windows.landingBoxes[9] = "70000";
+    r.InvertColors = true;
+    WriteSettings(folder, r);
+    ProgramRun run(folder);
+    run.program.Main();
+    EXPECT_EQ(run.program.Takeoff()->Text1[3]->text(), "7500");
+    EXPECT_EQ(run.program.Landing()->Text1[9]->text(), "70000");
+    EXPECT_FALSE(run.program.State().InvertColors);
+    EXPECT_EQ(run.program.State().MTOWLb, 91000);
+}
+
+TEST(FormStartup, ShortSettingsFileIsReportedOnce) {
+    const fs::path folder = FreshTestFolder("startup-short");
+    std::ofstream(folder / "Kel93p.ini", std::ios::binary) << "#TRUE#\r\n#FALSE#\r\n1\r\n";
+    ProgramRun run(folder);
+    run.program.Main();
+    ASSERT_EQ(run.messages.Shown().size(), 1u);
+    EXPECT_EQ(run.messages.Shown()[0].icon, MessageIcon::Information);
+    // the items read are kept: no terms window
+    EXPECT_EQ(run.program.Licence(), nullptr);
+    EXPECT_NE(run.program.Splash(), nullptr);
+}
+
+// The splash ticks after 200 ms, then after 100 ms (terms shown first) or 133 ms, and then opens the
+// window the user was in last.
+TEST(FormStartup, SplashOpensTheWindowOfTheLastModeAfterItsSecondTick) {
+    const struct {
+        const char* mode;
+        bool takeoffShown;
+    } cases[] = {{"Takeoff", true}, {"Landing", false}, {"WB", true}};
+    for (const auto& c : cases) {
+        const fs::path folder = FreshTestFolder("startup-splash");
+        SettingsRecord r;
+        r.ShowTermsForm = false;
+        r.CurrentMode = c.mode;
+        WriteSettings(folder, r);
+        ProgramRun run(folder);
+        run.program.Main();
+        ASSERT_EQ(run.program.Licence(), nullptr) << c.mode;
+        QPointer<FormSplash> splash = run.program.Splash();
+        ASSERT_NE(splash, nullptr);
+        EXPECT_TRUE(splash->isVisible());
+        EXPECT_EQ(splash->LabelVersion->text(), "Ver.  1.0.6");
+        EXPECT_EQ(splash->LabelTail->text().toStdString(), run.program.State().TailNumber);
+        EXPECT_EQ(splash->Timer1->interval(), 200);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !splash || splash->Ticks() >= 1; }, 3000));
+        if (splash && splash->Ticks() == 1) {
+            EXPECT_EQ(splash->Timer1->interval(), 133);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 3000)) << c.mode;
+        EXPECT_EQ(run.program.Takeoff()->isVisible(), c.takeoffShown) << c.mode;
+        EXPECT_EQ(run.program.Landing()->isVisible(), !c.takeoffShown) << c.mode;
+        EXPECT_EQ(run.ends, 0);
+    }
+}
+
+TEST(FormStartup, AgreeingLeadsToTheSplashAndTheQuickerSecondTick) {
+    ProgramRun run(FreshTestFolder("startup-agree"));
+    run.program.Main();
+    QPointer<FormLicence> licence = run.program.Licence();
+    ASSERT_NE(licence, nullptr);
+    EXPECT_EQ(licence->CommandAgree->text(), "Yes, I Agree");
+    QTest::mouseClick(licence->CommandAgree, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return licence.isNull(); }, 3000));
+    QPointer<FormSplash> splash = run.program.Splash();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !splash || splash->Ticks() >= 1; }, 3000));
+    if (splash && splash->Ticks() == 1) {
+        EXPECT_EQ(splash->Timer1->interval(), 100);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 3000));
+    EXPECT_TRUE(run.program.Takeoff()->isVisible());
+    EXPECT_EQ(run.ends, 0);
+}
+
+TEST(FormStartup, NotAgreeingEndsWithoutWritingTheSettings) {
+    const fs::path folder = FreshTestFolder("startup-disagree");
+    SettingsRecord r;
+    r.windows.takeoffBoxes[1] = "100";
+    WriteSettings(folder, r);
+    const std::string before = ReadFile(folder / "Kel93p.ini");
+    ProgramRun run(folder);
+    run.program.Main();
+    ASSERT_NE(run.program.Licence(), nullptr);
+    run.program.Takeoff()->Text1[1]->setText("2500");
+    EXPECT_EQ(run.program.Licence()->CommandDisagree->text(), "No, I Do Not Agree");
+    QTest::mouseClick(run.program.Licence()->CommandDisagree, Qt::LeftButton);
+    EXPECT_EQ(run.ends, 1);
+    EXPECT_EQ(ReadFile(folder / "Kel93p.ini"), before);
+    EXPECT_EQ(run.program.Splash(), nullptr);
+}
+
+TEST(FormStartup, ClosingTheTermsWindowEndsLikeNotAgreeing) {
+    const fs::path folder = FreshTestFolder("startup-close-terms");
+    ProgramRun run(folder);
+    run.program.Main();
+    run.program.Licence()->close();
+    EXPECT_EQ(run.ends, 1);
+    EXPECT_FALSE(fs::exists(folder / "Kel93p.ini"));
+    EXPECT_EQ(run.program.Splash(), nullptr);
+}
+
+TEST(FormStartup, DontShowAgainThenExitStartsNextTimeWithTheSplash) {
+    const fs::path folder = FreshTestFolder("startup-dont-show");
+    {
+        ProgramRun run(folder);
+        run.program.Main();
+        run.program.Licence()->CheckDontShow->click();
+        EXPECT_FALSE(run.program.State().ShowTermsForm);
+        run.program.SaveSettingsAndEnd();
+        EXPECT_EQ(run.ends, 1);
+    }
+    const std::string bytes = ReadFile(folder / "Kel93p.ini");
+    EXPECT_EQ(bytes.substr(0, 17), "#TRUE#\r\n#FALSE#\r\n");
+    ProgramRun next(folder);
+    next.program.Main();
+    EXPECT_EQ(next.program.Licence(), nullptr);
+    EXPECT_NE(next.program.Splash(), nullptr);
+}
+
+// Closing the last visible input window ends the program with the settings written; closing one of
+// two only hides it.
+TEST(FormStartup, ClosingTheLastInputWindowSavesAndEnds) {
+    const fs::path folder = FreshTestFolder("startup-close");
+    ProgramRun run(folder);
+    run.program.Main();
+    Form1T& t = *run.program.Takeoff();
+    Form1L& l = *run.program.Landing();
+    t.show();
+    l.show();
+    t.Text1[1]->setText("1234");
+
+    t.close();
+    EXPECT_FALSE(t.isVisible());
+    EXPECT_EQ(run.ends, 0);
+    EXPECT_FALSE(fs::exists(folder / "Kel93p.ini"));
+
+    t.show();
+    l.close();
+    EXPECT_EQ(run.ends, 0);
+
+    t.close();
+    EXPECT_EQ(run.ends, 1);
+    SettingsLoad load = ReadSettingsRecord(ReadFile(folder / "Kel93p.ini"));
+    EXPECT_EQ(load.state, SettingsFileState::Complete);
+    EXPECT_EQ(load.record.windows.takeoffBoxes[1], "1234");
+
+    // Once the program is ending, closing does no more work.
+    l.show();
+    l.close();
+    EXPECT_EQ(run.ends, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FormStartup, SplashClosedEarlyStillOpensTheMainWindowOnce) {
+    const fs::path folder = FreshTestFolder("startup-splash-early");
+    SettingsRecord r;
+    r.ShowTermsForm = false;
+    r.CurrentMode = "Landing";
+    WriteSettings(folder, r);
+    ProgramRun run(folder);
+    run.program.Main();
+    QPointer<FormSplash> splash = run.program.Splash();
+    ASSERT_NE(splash, nullptr);
+    splash->close();
+    EXPECT_TRUE(run.program.Landing()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 3000));
+    run.program.Landing()->hide();
+    QTest::qWait(400);  // no tick is left to open it again
+    EXPECT_FALSE(run.program.Landing()->isVisible());
+}
+
+}  // namespace
