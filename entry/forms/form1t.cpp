@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,6 +72,17 @@ QPlainTextEdit* ResultBox(QWidget* parent, const char* name) {
     box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
     return box;
+}
+
+// A text that carries CR LF line breaks, as a box shows it.
+QString BoxText(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
+
+void SetTextColour(QWidget* widget, QPalette::ColorRole role, const TextColour& colour) {
+    QPalette palette = widget->palette();
+    const QColor shown = colour.WindowBackground ? palette.color(QPalette::Base)
+                                                 : QColor(colour.Red, colour.Green, colour.Blue);
+    palette.setColor(role, shown);
+    widget->setPalette(palette);
 }
 
 }  // namespace
@@ -217,6 +229,7 @@ void Form1T::BuildControls() {
     connect(MnuUseStdFpath, &QAction::triggered, this, &Form1T::OnUseStdFpathToggled);
     connect(mnuOptionsSIDperc, &QAction::triggered, this, [this] { ChooseSIDunit(true); });
     connect(mnuOptionsSIDftnm, &QAction::triggered, this, [this] { ChooseSIDunit(false); });
+    connect(CommandGo1, &QPushButton::clicked, this, &Form1T::OnGo);
 }
 
 // The load handler: the window takes the recorded position, and every control its default.
@@ -348,6 +361,42 @@ int Form1T::SelectedECS() const { return OptionRB1->isChecked() ? 1 : 0; }
 int Form1T::SelectedGroundSpoilers() const { return OptionAPR1->isChecked() ? 1 : 0; }
 
 int Form1T::SelectedAntiSkid() const { return OptionASK1->isChecked() ? 1 : 0; }
+
+TakeoffInputs Form1T::Snapshot() const {
+    TakeoffInputs in;
+    for (int box = 1; box <= 15; ++box) in.Text1[box] = Text1[box]->text().toStdString();
+    in.UseProposedWeight = CheckWeight[1]->isChecked();
+    // A group without a selected button gives a code outside its range: the run keeps the old code.
+    constexpr int NoneSelected = -1;
+    in.Flaps = OptionFlaps1->isChecked() ? Flaps10 : OptionFlaps2->isChecked() ? Flaps20 : NoneSelected;
+    in.AntiIce = OptionEAI1->isChecked()   ? EAIoff
+                 : OptionEAI2->isChecked() ? EAIcowl
+                 : OptionEAI3->isChecked() ? EAIcowlWing
+                                           : NoneSelected;
+    in.AntiSkid = OptionASK1->isChecked() ? 1 : OptionASK2->isChecked() ? 0 : NoneSelected;
+    in.ECS = OptionRB1->isChecked() ? 1 : OptionRB2->isChecked() ? 0 : NoneSelected;
+    in.GndSpoilers = OptionAPR1->isChecked() ? 1 : OptionAPR2->isChecked() ? 0 : NoneSelected;
+    in.RunwayCondition = Combo1->currentIndex() >= 0 ? Combo1->currentIndex() : s_.TORWYcondSel;
+    in.DepthText = TextDepth1->text().toStdString();
+    in.ObsSIDMode = s_.ObsSIDMode;
+    in.SIDunitsPct = s_.SIDunitsPct;
+    return in;
+}
+
+void Form1T::Apply(const TakeoffOutcome& outcome) {
+    for (int box = 1; box <= 15; ++box) {
+        if (outcome.NewBoxText[box]) Text1[box]->setText(QString::fromStdString(*outcome.NewBoxText[box]));
+    }
+    TextOutputA->setPlainText(BoxText(outcome.OutputA));
+    SetTextColour(TextOutputA, QPalette::Text, outcome.OutputAColour);
+    TextOutputB->setPlainText(BoxText(outcome.OutputB));
+    LabelWarning->setText(QString::fromStdString(outcome.Warning));
+    SetTextColour(LabelWarning, QPalette::WindowText, outcome.WarningColour);
+    if (outcome.FocusBox1) Text1[1]->setFocus();
+}
+
+// "Go": the takeoff run on the window's inputs, shown when it is done.
+void Form1T::OnGo() { Apply(RunTakeoff(Snapshot(), s_)); }
 
 void Form1T::closeEvent(QCloseEvent* event) {
     if (end_.Ending()) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/state/calc_state.h"
+#include "core/takeoff/takeoff_run.h"
 
 #include <QMainWindow>
 
@@ -80,6 +81,12 @@ public:
     int SelectedGroundSpoilers() const;
     int SelectedAntiSkid() const;
 
+    // The controls as the takeoff run reads them, and what a run's outcome shows: rewritten boxes,
+    // the result boxes and their colour, the warning and the focus on box 1. The result boxes show
+    // line breaks where the texts carry CR LF.
+    TakeoffInputs Snapshot() const;
+    void Apply(const TakeoffOutcome& outcome);
+
     // Height of the obstacle/SID frame in twips: 800 hides boxes 9 and 10, 1700 shows them.
     int FrameSIDHeightTwips() const { return frameSIDHeightTwips_; }
 
@@ -97,6 +104,7 @@ private:
     void OnCombo1Changed(int index);
     void OnDepthChanged(const QString& text);
     void OnUseStdFpathToggled(bool checked);
+    void OnGo();
     void SetBox9And10Captions();
     void SetFrameSIDHeight(int twips);
 
