@@ -1,0 +1,29 @@
+// The step-integrated flight path: kept apart from the standard path because it is the one that
+// needs the V2 charts.
+#include "core/takeoff/chart_entry_points.h"
+#include "core/takeoff/obstacle_sid_limit.h"
+
+TrialOutcome ObstacleStepPathTrial(CalcState& s, double weightLb) {
+    s.WeightLb = weightLb;
+    CalcV2(s);
+    ObstacleTrialGeometry(s, weightLb);
+    const ClimbSteps steps = StepIntegrationSteps(s.ObstHtAboveRefFt);
+    if (steps.count < 1) return TrialOutcome::NonFinite;
+    const double groundTimeS = GroundRunTimeS(s);
+    ClimbTotals totals = IntegrateClimb(s, steps, [](CalcState& st) {
+        CalcGrad2ndSeg(st);
+        CalcV2AtChartPA(st);
+    });
+    totals.timeS = totals.timeS + groundTimeS;
+    return StepPathPasses(s, totals);
+}
+
+void TOWtLimObsNonStdPath(CalcState& s) {
+    const double start = s.WtLimFieldLb < s.MTOWLb ? s.WtLimFieldLb : s.MTOWLb;
+    const StepDownPlan plan{start, s.MinTOWLb, {50, 50, 20}, true};
+    const StepDownResult r = StepDownSearch(plan, [&s](double w) { return ObstacleStepPathTrial(s, w); });
+    if (r.trials > 1) s.SearchPrev = r.lastPrev;
+    if (r.trials > 0) s.SearchTrial = r.lastTrial;
+    s.WtLimObsLb = r.value;
+    if (r.offChart) s.OffChart = -1;
+}

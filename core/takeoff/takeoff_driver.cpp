@@ -1,0 +1,186 @@
+#include "core/takeoff/takeoff_driver.h"
+
+#include <cmath>
+
+#include "core/state/codes.h"
+#include "core/takeoff/chart_entry_points.h"
+#include "core/takeoff/obstacle_sid_limit.h"
+#include "core/takeoff/step_down_search.h"
+
+namespace {
+
+// The real runway: every step that must see it resets the distances, because the runway-length
+// search leaves its trial runway behind.
+void ResetRunwayDistances(CalcState& s) { SetRunwayDistances(s, s.RWYlengthFt); }
+
+// A limit that is not a finite number cannot be trusted: it becomes 0, which makes the takeoff
+// weight 0 and the run off the chart.
+void CutLimit(const CalcState& s, double& limitLb) {
+    if (!std::isfinite(limitLb)) limitLb = 0;
+    if (limitLb > s.MTOWLb) limitLb = s.MTOWLb;
+}
+
+void TakeIfLess(double& weightLb, double limitLb) {
+    if (limitLb < weightLb) weightLb = limitLb;
+}
+
+void CapByProposedWeight(CalcState& s) {
+    if (s.WeightInputLb != 0 && s.WeightLb > s.WeightInputLb) s.WeightLb = s.WeightInputLb;
+}
+
+// V1, VR, V2, V1mcg and Vmbe at WeightLb and the V1/VR ratio the field-length chain left; V1 is never
+// below V1mcg and VR never below V1.
+void SpeedPass(CalcState& s) {
+    s.V1VRratioUsed = s.V1VRratio;
+    CalcVRV1(s);
+    CalcV1mcg(s);
+    CalcV2(s);
+    CalcVmbe(s);
+    if (s.V1Kts < s.V1mcgKts) s.V1Kts = s.V1mcgKts;
+    if (s.VRKts < s.V1Kts) s.VRKts = s.V1Kts;
+}
+
+bool ObstacleOrSID(const CalcState& s) {
+    return s.ObsSIDMode == ObsSIDModeSID || s.ObsSIDMode == ObsSIDModeObstacle;
+}
+
+void ObstacleOrSIDLimit(CalcState& s) {
+    ResetRunwayDistances(s);
+    s.ObsSegment = 2;
+    if (!ObstacleOrSID(s)) {
+        s.ReqGrad2ndSegPct = -100;
+        s.ReqGradEnrPct = -100;
+        s.WtLimObsLb = s.MTOWLb;
+        return;
+    }
+    s.NoClearwayCredit = 1;
+    if (s.ObsSIDMode == ObsSIDModeSID) {
+        // The SID climb as an obstacle: the SID altitude above the field, measured from the end of
+        // the takeoff distance available, at the distance the SID gradient needs beyond it.
+        s.ObstHeightFt = s.RWYslopePct * s.TODAFt / 100 + (s.SIDaltFt - s.FieldElevCalcFt);
+        s.ObstDistFt = s.ObstDistFt + s.TODAFt;
+    }
+    TOWtLimObsStdPath(s);
+    ResetRunwayDistances(s);
+    // The step-integrated path replaces the standard result when the obstacle is above the second
+    // segment, whether it gives more or less.
+    if (s.NonStdFlightPath == 1 && s.ObsSegment > 2) TOWtLimObsNonStdPath(s);
+    ResetRunwayDistances(s);
+    CutLimit(s, s.WtLimObsLb);
+}
+
+// True when every value the results show is a finite number.
+bool ResultsAreFinite(const CalcState& s) {
+    const double shown[] = {s.WeightLb,      s.WtLimFieldLb,    s.WtLimClimbLb,   s.WtLimBrakeLb,
+                            s.WtLimObsLb,    s.WtLimTireSpeedLb, s.RWYreqFt,      s.EffRWYlengthFt,
+                            s.ASDFt,         s.AGDFt,           s.Grad2ndSegPct,  s.GradEnrPct,
+                            s.ReqGrad2ndSegPct, s.EPRto,        s.EPRmct,         s.EPRga,
+                            s.V1Kts,         s.VRKts,           s.V2Kts,          s.VenrKts,
+                            s.VrefKts,       s.V1mcgKts,        s.VmbeKts};
+    for (double v : shown) {
+        if (!std::isfinite(v)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void CalcTakeoff(CalcState& s) {
+    ResetRunwayDistances(s);
+    s.WeightLb = s.WeightInputLb;
+    s.OffChart = 0;
+
+    // Climb: below the lowest chart weight nothing else is worth computing.
+    TOWtLimClimb(s);
+    CutLimit(s, s.WtLimClimbLb);
+    if (!(s.WtLimClimbLb >= s.MinTOWLb)) {
+        s.WtLimClimbLb = 0;
+        s.OffChart = -1;
+        return;
+    }
+
+    TOWtLimTireSpeed(s);
+    CutLimit(s, s.WtLimTireSpeedLb);
+
+    s.NoClearwayCredit = 0;
+    TOWtLimField(s);
+    CutLimit(s, s.WtLimFieldLb);
+
+    ObstacleOrSIDLimit(s);
+
+    // First weight, at which the brake energy is checked.
+    s.WeightLb = s.MTOWLb;
+    TakeIfLess(s.WeightLb, s.WtLimFieldLb);
+    TakeIfLess(s.WeightLb, s.WtLimClimbLb);
+    TakeIfLess(s.WeightLb, s.WtLimObsLb);
+    TakeIfLess(s.WeightLb, s.WtLimTireSpeedLb);
+    CapByProposedWeight(s);
+
+    // Speeds at the full runway; V1 above Vmbe means the brakes cannot stop from V1 at this weight.
+    s.NoClearwayCredit = 0;
+    RunFieldLengthChain(s);
+    SpeedPass(s);
+    if (s.V1Kts < s.VmbeKts) {
+        s.WtLimBrakeLb = s.MTOWLb;
+    } else if (s.V1Kts == s.VmbeKts) {
+        s.WtLimBrakeLb = s.WeightLb;
+    } else if (s.V1Kts > s.VmbeKts) {
+        TOWtLimBrakeEnergy(s);
+    } else {
+        s.WtLimBrakeLb = 0;  // a speed that is not a number
+    }
+    if (!std::isfinite(s.WtLimBrakeLb)) s.WtLimBrakeLb = 0;
+
+    // Takeoff weight.
+    s.WeightLb = s.WtLimFieldLb;
+    TakeIfLess(s.WeightLb, s.WtLimClimbLb);
+    TakeIfLess(s.WeightLb, s.WtLimBrakeLb);
+    TakeIfLess(s.WeightLb, s.WtLimObsLb);
+    TakeIfLess(s.WeightLb, s.WtLimTireSpeedLb);
+    CapByProposedWeight(s);
+    if (!(s.WeightLb > 0)) {
+        s.OffChart = -1;
+        return;
+    }
+
+    // Runway length required at that weight; the speeds printed go with it.
+    ResetRunwayDistances(s);
+    s.NoClearwayCredit = 0;
+    CalcRWYreq(s);
+    SpeedPass(s);
+
+    // Climb gradients: second segment at the field, en route at 1500 ft above it.
+    s.ChartPAFt = s.PressAltFt;
+    s.ChartOATDegC = s.OATDegC;
+    CalcGrad2ndSeg(s);
+    s.ChartPAFt = s.PressAltFt + 1500;
+    s.ChartOATDegC = s.OATDegC - 3;
+    CalcGradEnr(s);
+    CalcVenr(s);
+
+    // Actual distances on the runway length required, never beyond the distances available there.
+    CalcASDactual(s);
+    CalcAGDactual(s);
+    if (s.ASDFt > s.ASDAFt) s.ASDFt = s.ASDAFt;
+    if (s.AGDFt > s.TODAFt) s.AGDFt = s.TODAFt;
+
+    // Takeoff and go-around thrust at the field as measured.
+    s.ChartPAFt = s.PressAltSavedFt;
+    s.ChartOATDegC = s.OATSavedDegC;
+    CalcEPRto(s);
+    CalcEPRga(s);
+
+    // Maximum continuous thrust and the return Vref: at the obstacle on the step-integrated path,
+    // otherwise 1500 ft above the field.
+    if (ObstacleOrSID(s) && s.NonStdFlightPath == 1) {
+        s.ChartPAFt = s.PressAltFt + s.ObstHtAboveRefFt;
+        s.ChartOATDegC = s.OATDegC - 2 * s.ObstHtAboveRefFt / 1000;
+    } else {
+        s.ChartPAFt = s.PressAltFt + 1500;
+        s.ChartOATDegC = s.OATDegC - 3;
+    }
+    CalcEPRmct(s);
+    CalcVref(s);
+
+    if (!ResultsAreFinite(s)) s.OffChart = -1;
+}

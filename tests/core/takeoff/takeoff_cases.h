@@ -1,0 +1,66 @@
+// Takeoff conditions for the search and driver tests: a CalcState set up as the takeoff run leaves
+// it before the computation, from a few readable conditions.
+#pragma once
+
+#include "core/state/calc_state.h"
+#include "core/state/codes.h"
+
+struct TakeoffConditions {
+    int flaps = Flaps10;
+    int rwyCond = Dry;
+    double pressAltFt = 0;
+    double oatDegC = 15;
+    double headwindKts = 0;
+    double slopePct = 0;
+    double runwayFt = 7000;
+    double clearwayFt = 0;
+    double stopwayFt = 0;
+    double eqDepthMm = 0;
+    int antiIce = EAIoff;
+    double proposedLb = 0;
+    int obsSidMode = ObsSIDNone;
+    double obstHeightFt = 0;  // obstacle mode: height above the field
+    double obstDistFt = 0;    // obstacle mode: distance as typed; SID mode: the distance the SID needs
+    double sidAltFt = 0;
+    double fieldElevFt = 0;
+    bool stepIntegratedPath = false;
+};
+
+inline CalcState TakeoffState(const TakeoffConditions& c) {
+    CalcState s;
+    s.MTOWLb = MTOWLimitLb;
+    s.MinTOWLb = MinTOWLimitLb;
+    s.FlapsTO = static_cast<Integer>(c.flaps);
+    s.RWYcond = static_cast<Integer>(c.rwyCond);
+    s.AntiIce = static_cast<Integer>(c.antiIce);
+    s.AntiSkid = 1;
+    s.ECSon = 1;
+    s.GndSpoilersAuto = 1;
+    s.PressAltFt = c.pressAltFt;
+    s.PressAltSavedFt = c.pressAltFt;
+    s.OATDegC = c.oatDegC;
+    s.OATSavedDegC = c.oatDegC;
+    s.ISATempDegC = 15 - 0.00198 * c.pressAltFt;
+    s.ISAdevDegC = c.oatDegC - s.ISATempDegC;
+    s.HeadwindKts = c.headwindKts;
+    s.RWYslopePct = c.slopePct;
+    s.RWYlengthFt = c.runwayFt;
+    s.ClearwayFt = c.clearwayFt;
+    s.StopwayFt = c.stopwayFt;
+    s.TOContamEqDepthMm = c.eqDepthMm;
+    s.TOContamDepthMm = c.eqDepthMm;
+    s.WeightInputLb = c.proposedLb;
+    s.UseProposedWt = c.proposedLb != 0 ? 1 : 0;
+    s.WeightLb = c.proposedLb < s.MinTOWLb ? s.MinTOWLb : c.proposedLb;
+    s.ObsSIDMode = c.obsSidMode;
+    s.ObstHeightFt = c.obstHeightFt;
+    s.ObstDistFt = c.obstDistFt;
+    s.SIDaltFt = c.sidAltFt;
+    s.FieldElevFt = c.fieldElevFt;
+    s.FieldElevCalcFt = c.fieldElevFt;
+    s.NonStdFlightPath = c.stepIntegratedPath ? 1 : 0;
+    s.UseStdFlightPath = c.stepIntegratedPath ? 0 : 1;
+    s.TOThrustTimeLim = 1;
+    s.OffChart = 0;
+    return s;
+}
