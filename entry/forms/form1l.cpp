@@ -34,24 +34,9 @@ const char* const BoxCaptions[10] = {
 
 const char* const VrefNames[3] = {"Vref+0 Kts", "Vref+5 Kts", "Vref+10 Kts"};
 
-QGroupBox* OptionGroup(QWidget* parent, const char* name, const char* caption) {
-    auto* group = new QGroupBox(QString::fromUtf8(caption), parent);
-    group->setObjectName(name);
-    new QVBoxLayout(group);
-    return group;
-}
-
-QRadioButton* AddOption(QGroupBox* group, QButtonGroup* buttons, const char* name, const char* caption) {
-    auto* button = new QRadioButton(QString::fromUtf8(caption), group);
-    button->setObjectName(name);
-    buttons->addButton(button);
-    group->layout()->addWidget(button);
-    return button;
-}
-
 }  // namespace
 
-Form1L::Form1L(CalcState& s, ProgramEnd& end, QWidget* parent) : QMainWindow(parent), s_(s), end_(end) {
+Form1L::Form1L(CalcState& s, ProgramEnd& end, QWidget* parent) : FormInputWindow(s, end, parent) {
     setObjectName("Form1L");
     BuildControls();
     FormLoad();
@@ -64,12 +49,7 @@ void Form1L::BuildControls() {
 
     auto* inputs = new QGridLayout;
     columns->addLayout(inputs);
-    LabelIdent1 = new QLabel(central);
-    LabelIdent1->setObjectName("LabelIdent1");
-    inputs->addWidget(LabelIdent1, 0, 0, 1, 2);
-    TextInfo[1] = new QLineEdit(central);
-    TextInfo[1]->setObjectName("TextInfo1");
-    inputs->addWidget(TextInfo[1], 1, 0, 1, 2);
+    AddIdentification(central, inputs);
     for (int box = 1; box <= 9; ++box) {
         Label1[box] = new QLabel(QString::fromUtf8(BoxCaptions[box]), central);
         Label1[box]->setObjectName(QString("Label1_%1").arg(box));
@@ -101,16 +81,7 @@ void Form1L::BuildControls() {
     OptionASK2 = AddOption(antiSkid, antiSkidButtons, "OptionASK2", "OFF");
     config->addWidget(antiSkid);
 
-    QGroupBox* runway = OptionGroup(central, "FrameRWYcond", "Runway Condition");
-    Combo1 = new QComboBox(runway);
-    Combo1->setObjectName("Combo1");
-    for (const char* name : RWYcondNames) Combo1->addItem(QString::fromUtf8(name));
-    runway->layout()->addWidget(Combo1);
-    runway->layout()->addWidget(new QLabel("Contaminant Depth (in)", runway));
-    TextDepth1 = new QLineEdit(runway);
-    TextDepth1->setObjectName("TextDepth1");
-    runway->layout()->addWidget(TextDepth1);
-    config->addWidget(runway);
+    config->addWidget(AddRunwayCondition(central));
 
     ComboVref = new QComboBox(central);
     ComboVref->setObjectName("ComboVref");
@@ -209,13 +180,3 @@ void Form1L::SetDepthText(const QString& text) {
 }
 
 void Form1L::OnDepthChanged(const QString& text) { s_.LDContamDepthIn = ParseLenient(text.toStdString()); }
-
-void Form1L::closeEvent(QCloseEvent* event) {
-    if (end_.Ending()) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    hide();
-    emit ClosedByUser();
-}

@@ -5,7 +5,7 @@
 
 #include "core/state/calc_state.h"
 
-#include <QMainWindow>
+#include "entry/forms/form_input_window.h"
 
 #include <array>
 
@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-class Form1L : public QMainWindow {
+class Form1L : public FormInputWindow {
     Q_OBJECT
 
 public:
@@ -24,8 +24,6 @@ public:
 
     std::array<QLineEdit*, 10> Text1{};    // boxes 1..9
     std::array<QLabel*, 10> Label1{};      // captions of the boxes
-    std::array<QLineEdit*, 2> TextInfo{};  // element 1: airport name and location
-    QLabel* LabelIdent1 = nullptr;
     QRadioButton* OptionEAI1 = nullptr;
     QRadioButton* OptionEAI2 = nullptr;
     QRadioButton* OptionEAI3 = nullptr;
@@ -33,9 +31,7 @@ public:
     QRadioButton* OptionSPL2 = nullptr;
     QRadioButton* OptionASK1 = nullptr;
     QRadioButton* OptionASK2 = nullptr;
-    QComboBox* Combo1 = nullptr;
     QComboBox* ComboVref = nullptr;
-    QLineEdit* TextDepth1 = nullptr;
 
     void SelectAntiIce(int eaiCode);          // 0, 1, 2
     void SelectGroundSpoilers(int splCode);   // 1 auto, 0 manual
@@ -43,13 +39,6 @@ public:
     void SelectRunwayCondition(int rwyCond);  // list index 0..6
     void SelectVrefIndex(int index);          // 0, 1, 2: Vref + 0, 5, 10 kt
     void SetDepthText(const QString& text);
-
-signals:
-    // The user closed the window; it is hidden now, and the program decides whether that ends it.
-    void ClosedByUser();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormLoad();
@@ -61,6 +50,4 @@ private:
     void OnComboVrefChanged(int index);
     void OnDepthChanged(const QString& text);
 
-    CalcState& s_;
-    ProgramEnd& end_;
 };

@@ -50,21 +50,6 @@ const char* const BoxCaptions[16] = {
     "Stopway (ft)",
 };
 
-QRadioButton* AddOption(QGroupBox* group, QButtonGroup* buttons, const char* name, const char* caption) {
-    auto* button = new QRadioButton(QString::fromUtf8(caption), group);
-    button->setObjectName(name);
-    buttons->addButton(button);
-    group->layout()->addWidget(button);
-    return button;
-}
-
-QGroupBox* OptionGroup(QWidget* parent, const char* name, const char* caption) {
-    auto* group = new QGroupBox(QString::fromUtf8(caption), parent);
-    group->setObjectName(name);
-    new QVBoxLayout(group);
-    return group;
-}
-
 QPlainTextEdit* ResultBox(QWidget* parent, const char* name) {
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(name);
@@ -87,7 +72,7 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const TextColour& 
 
 }  // namespace
 
-Form1T::Form1T(CalcState& s, ProgramEnd& end, QWidget* parent) : QMainWindow(parent), s_(s), end_(end) {
+Form1T::Form1T(CalcState& s, ProgramEnd& end, QWidget* parent) : FormInputWindow(s, end, parent) {
     setObjectName("Form1T");
     BuildControls();
     FormLoad();
@@ -101,12 +86,7 @@ void Form1T::BuildControls() {
     // Left column: identification, airport and the input boxes.
     auto* inputs = new QGridLayout;
     columns->addLayout(inputs);
-    LabelIdent1 = new QLabel(central);
-    LabelIdent1->setObjectName("LabelIdent1");
-    inputs->addWidget(LabelIdent1, 0, 0, 1, 2);
-    TextInfo[1] = new QLineEdit(central);
-    TextInfo[1]->setObjectName("TextInfo1");
-    inputs->addWidget(TextInfo[1], 1, 0, 1, 2);
+    AddIdentification(central, inputs);
 
     FrameSID = new QGroupBox(central);
     FrameSID->setObjectName("FrameSID");
@@ -174,16 +154,7 @@ void Form1T::BuildControls() {
     OptionASK2 = AddOption(antiSkid, antiSkidButtons, "OptionASK2", "OFF");
     config->addWidget(antiSkid);
 
-    QGroupBox* runway = OptionGroup(central, "FrameRWYcond", "Runway Condition");
-    Combo1 = new QComboBox(runway);
-    Combo1->setObjectName("Combo1");
-    for (const char* name : RWYcondNames) Combo1->addItem(QString::fromUtf8(name));
-    runway->layout()->addWidget(Combo1);
-    runway->layout()->addWidget(new QLabel("Contaminant Depth (in)", runway));
-    TextDepth1 = new QLineEdit(runway);
-    TextDepth1->setObjectName("TextDepth1");
-    runway->layout()->addWidget(TextDepth1);
-    config->addWidget(runway);
+    config->addWidget(AddRunwayCondition(central));
 
     CommandGo1 = new QPushButton("Go", central);
     CommandGo1->setObjectName("CommandGo1");
@@ -397,13 +368,3 @@ void Form1T::Apply(const TakeoffOutcome& outcome) {
 
 // "Go": the takeoff run on the window's inputs, shown when it is done.
 void Form1T::OnGo() { Apply(RunTakeoff(Snapshot(), s_)); }
-
-void Form1T::closeEvent(QCloseEvent* event) {
-    if (end_.Ending()) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    hide();
-    emit ClosedByUser();
-}

@@ -7,7 +7,7 @@
 #include "core/state/calc_state.h"
 #include "core/takeoff/takeoff_run.h"
 
-#include <QMainWindow>
+#include "entry/forms/form_input_window.h"
 
 #include <array>
 
@@ -22,7 +22,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-class Form1T : public QMainWindow {
+class Form1T : public FormInputWindow {
     Q_OBJECT
 
 public:
@@ -32,8 +32,6 @@ public:
     // Controls, named as the rest of the program knows them. Arrays are indexed from 1.
     std::array<QLineEdit*, 16> Text1{};      // boxes 1..15; 11 and 12 hidden
     std::array<QLabel*, 16> Label1{};        // captions of the boxes
-    std::array<QLineEdit*, 2> TextInfo{};    // element 1: airport name and location
-    QLabel* LabelIdent1 = nullptr;
     std::array<QCheckBox*, 2> CheckWeight{};  // element 1: "Use Proposed Weight"
     QRadioButton* OptionFlaps1 = nullptr;
     QRadioButton* OptionFlaps2 = nullptr;
@@ -46,8 +44,6 @@ public:
     QRadioButton* OptionAPR2 = nullptr;
     QRadioButton* OptionASK1 = nullptr;
     QRadioButton* OptionASK2 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QLineEdit* TextDepth1 = nullptr;
     QGroupBox* FrameSID = nullptr;
     QAction* MnuUseStdFpath = nullptr;
     QAction* mnuOptionsSIDperc = nullptr;
@@ -90,13 +86,6 @@ public:
     // Height of the obstacle/SID frame in twips: 800 hides boxes 9 and 10, 1700 shows them.
     int FrameSIDHeightTwips() const { return frameSIDHeightTwips_; }
 
-signals:
-    // The user closed the window; it is hidden now, and the program decides whether that ends it.
-    void ClosedByUser();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void FormLoad();
     void BuildControls();
@@ -108,7 +97,5 @@ private:
     void SetBox9And10Captions();
     void SetFrameSIDHeight(int twips);
 
-    CalcState& s_;
-    ProgramEnd& end_;
     int frameSIDHeightTwips_ = 800;
 };
