@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstddef>
 
+#include "core/charts/chart_eval_counter.h"
 #include "core/charts/chart_machinery.h"
 #include "fieldlength/erl_available_supplied.h"
 #include "fieldlength/erl_available_tables.h"
@@ -108,6 +109,7 @@ static_assert(std::size(supplied::kContamErlLinesBetween) == 12);
 }  // namespace
 
 double InterpolateInverse(std::span<const double> grid, std::span<const double> values, double key) {
+    CountChartEvaluation();
     assert(grid.size() >= 2 && values.size() >= grid.size());
     const std::size_t n = grid.size() - 1;
     std::size_t j = n;

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "core/charts/chart_eval_counter.h"
+
 namespace {
 
 // The fixed grids of the chart families. The step of each segment is the difference of its two grid
@@ -33,6 +35,7 @@ static_assert(FitsSlots(kPA10, 0) && FitsSlots(kPA11, 0) && FitsSlots(kPA5, 5) &
 }  // namespace
 
 double InterpolateForward(std::span<const double> grid, std::span<const double> values, double key) {
+    CountChartEvaluation();
     const std::size_t n = grid.size() - 1;
     assert(grid.size() >= 2 && values.size() >= grid.size());
     std::size_t j = n;
