@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,12 +51,16 @@ const char* const BoxCaptions[16] = {
     "Stopway (ft)",
 };
 
-QPlainTextEdit* ResultBox(QWidget* parent, const char* name) {
+// A result box wide enough for its longest result line, so that a pilot reads every value without
+// scrolling sideways.
+QPlainTextEdit* ResultBox(QWidget* parent, const char* name, int columns) {
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(name);
     box->setReadOnly(true);
     box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const int frame = 2 * box->frameWidth() + 2 * static_cast<int>(box->document()->documentMargin());
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(columns, QChar('0'))) + frame + 4);
     return box;
 }
 
@@ -169,8 +174,8 @@ void Form1T::BuildControls() {
     results->addWidget(LabelWarning);
     auto* boxes = new QHBoxLayout;
     results->addLayout(boxes, 1);
-    TextOutputA = ResultBox(central, "TextOutputA");
-    TextOutputB = ResultBox(central, "TextOutputB");
+    TextOutputA = ResultBox(central, "TextOutputA", 44);
+    TextOutputB = ResultBox(central, "TextOutputB", 30);
     boxes->addWidget(TextOutputA);
     boxes->addWidget(TextOutputB);
 
@@ -201,6 +206,10 @@ void Form1T::BuildControls() {
     connect(mnuOptionsSIDperc, &QAction::triggered, this, [this] { ChooseSIDunit(true); });
     connect(mnuOptionsSIDftnm, &QAction::triggered, this, [this] { ChooseSIDunit(false); });
     connect(CommandGo1, &QPushButton::clicked, this, &Form1T::OnGo);
+
+    // Open at the size the controls ask for: the platform would otherwise cut a first window to part
+    // of the screen and squeeze the input boxes.
+    resize(sizeHint());
 }
 
 // The load handler: the window takes the recorded position, and every control its default.
