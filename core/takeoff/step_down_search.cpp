@@ -19,6 +19,12 @@ void SetRunwayDistances(CalcState& s, double lengthFt) {
     s.ASDAFt = lengthFt + s.StopwayFt;
 }
 
+TrialOutcome TrialRunwayNotLongerThanNeeded(double requiredFt, double availableFt) {
+    const double required = RoundTenth(requiredFt);
+    const double available = RoundTenth(availableFt);
+    return PassIf(required >= available, {required, available});
+}
+
 void TOWtLimField(CalcState& s) {
     s.OffChart = 0;
     const StepDownPlan plan{s.MTOWLb, s.MinTOWLb, {50, 50, 20}, true};
@@ -47,9 +53,7 @@ void CalcRWYreq(CalcState& s) {
         } else {
             RunFieldLengthChainAvailable(s);
         }
-        const double required = RoundTenth(s.EffRWYlengthFt);
-        const double available = RoundTenth(s.EffRWYlengthAvailFt);
-        return PassIf(required >= available, {required, available});
+        return TrialRunwayNotLongerThanNeeded(s.EffRWYlengthFt, s.EffRWYlengthAvailFt);
     });
     s.RWYreqFt = r.value;
     if (r.offChart) s.OffChart = -1;

@@ -135,3 +135,8 @@ void CalcRWYreq(CalcState& s);
 
 // The runway distances of a trial runway of length L, with the clearway and stopway of the runway.
 void SetRunwayDistances(CalcState& s, double lengthFt);
+
+// The test of one trial runway: it is no longer than the weight needs when the required effective
+// runway length reaches the available one, both rounded to a tenth of a foot first (so 5000.04 ft
+// required against 5000.01 ft available passes).
+TrialOutcome TrialRunwayNotLongerThanNeeded(double requiredFt, double availableFt);

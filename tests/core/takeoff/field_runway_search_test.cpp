@@ -110,6 +110,26 @@ TEST(RunwayRequired, ShorterThanTheRunwayForALighterWeightAndLeavesThatRunway) {
     }
 }
 
+TEST(RunwayRequired, TrialRunwayComparesLengthsRoundedToATenthOfAFoot) {
+    struct Case {
+        const char* what;
+        double requiredFt, availableFt;
+        TrialOutcome outcome;
+    };
+    const Case cases[] = {
+        {"both round to 5000.0", 5000.04, 5000.01, TrialOutcome::Pass},
+        {"available a little longer, the same to a tenth", 5000.01, 5000.04, TrialOutcome::Pass},
+        {"required rounds up to the available", 5000.06, 5000.1, TrialOutcome::Pass},
+        {"available rounds up past the required", 5000.04, 5000.05, TrialOutcome::Fail},
+        {"equal", 6000, 6000, TrialOutcome::Pass},
+        {"runway still longer than needed", 6000, 6000.2, TrialOutcome::Fail},
+        {"required length not a number", std::nan(""), 6000, TrialOutcome::NonFinite},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TrialRunwayNotLongerThanNeeded(c.requiredFt, c.availableFt), c.outcome) << c.what;
+    }
+}
+
 TEST(RunwayRequired, WholeRunwayWhenTheWeightNeedsIt) {
     for (const NamedConditions& nc : kLimitedCases) {
         CalcState s = TakeoffState(nc.c);
