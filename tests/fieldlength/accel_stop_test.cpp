@@ -139,6 +139,7 @@ TEST(ActualAccelStopDistance, FlapsTwentyDryGivenFits) {
         {"headwind 10 kt, plus 1", {.wind = 10}, 8000, 7581.9285, 5e-5},
         {"uphill 1 %, plus 3", {.slope = 1}, 8000, 8253.941, 5e-5},
         {"tailwind 5 kt, no addend", {.wind = -5}, 3000, 3280.4265, 5e-5},
+        {"headwind on a band limit takes the band above", {.wind = 10}, 4000, 3723.7103, 1e-6},
         {"every penalty", {.slope = 0.7, .wind = 8, .ecs = 1, .antiIce = 2, .antiSkid = 0, .spoilersAuto = 0},
          5000, 9571.941938, 1e-6},
         {"Cowl, tailwind, downhill", {.slope = -1.2, .wind = -7, .antiIce = 1}, 11000, 11719.559198, 1e-6},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fieldlength/accel_stop.h"
+#include "fieldlength/contaminated_distances.h"
 #include "fieldlength/takeoff_distance.h"
 
 namespace {
@@ -25,6 +26,7 @@ CalcState Conditions(int flaps, int cond) {
     s.GndSpoilersAuto = 0;
     s.ASDavailCorrFt = 7100;
     s.AGDavailCorrFt = 7400;
+    s.TOContamEqDepthMm = 4;
     return s;
 }
 
@@ -38,6 +40,9 @@ TEST(DistanceDispatch, RunsTheChartOfTheFlapsAndRunway) {
         {"flaps 20 dry", 2, 0, ASDavailF20Dry, AGDavailF20, ASDactualF20Dry, AGDactualF20},
         {"flaps 20 wet", 2, 1, ASDavailF20Wet, AGDavailF20, ASDactualF20Wet, AGDactualF20},
         {"flaps code 0 counts as flaps 20", 0, 1, ASDavailF20Wet, AGDavailF20, ASDactualF20Wet, AGDactualF20},
+        {"flaps 20 slush", 2, 3, ASDavailContam, AGDavailContam, ASDactualContam, AGDactualContam},
+        {"flaps 20 compacted snow", 2, 5, ASDavailContam, AGDavailContam, ASDactualContam, AGDactualContam},
+        {"flaps 20 ice", 2, 6, ASDavailContam, AGDavailContam, ASDactualContam, AGDactualContam},
     };
     for (const Case& c : cases) {
         CalcState viaDispatch = Conditions(c.flaps, c.cond);
