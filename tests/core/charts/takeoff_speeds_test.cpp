@@ -115,6 +115,7 @@ TEST(TakeoffSpeeds, VRAndV1GivenLinesFloorAndShortcuts) {
         {2, 15000, 62500, 1.0, 120.79306955, 120.79306955, "between floor and 65000 lb at 15000 ft"},
         {2, 0, 65000, 1.0, 117.2, 117.2, "the 65000-lb line gives 116.3194, floored"},
         {2, 0, 70000, 1.0, 120.94791912, 120.94791912, "flaps 20 at 70000 lb"},
+        {0, 0, 95000, 0.85, 145.322203459, 123.52387294, "flaps code 0 runs flaps 20"},
     };
     for (const Case& c : cases) {
         CalcState s = Point(c.flaps, c.pa, c.w, c.ratio);

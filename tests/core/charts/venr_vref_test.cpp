@@ -99,6 +99,7 @@ TEST(Venr, EachChartReadsItsOwnAltitude) {
     EXPECT_DOUBLE_EQ(s.VenrKts, venr);
     s.ChartPAFt = 12000;  // moves Venr only
     s.PressAltFt = 2000;
+    s.VrefIncrKts = 10;  // the landing increment is the landing run's, never the chart's
     CalcVref(s);
     EXPECT_DOUBLE_EQ(s.VrefKts, vref);
     CalcVenr(s);
