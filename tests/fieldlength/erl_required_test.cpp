@@ -32,11 +32,16 @@ double Required(void (*member)(CalcState&), double pressAltFt, double oatDegC, d
 double ColdestDay(double pressAltFt) { return -0.00198 * pressAltFt; }
 double HottestDay(double pressAltFt) { return 54.0 - 0.0023571 * pressAltFt; }
 
-// Every point of the flown envelope on a coarse grid.
-void ForEachFlownPoint(const std::function<void(double, double, double)>& visit) {
-    for (double pa = 0; pa <= 14000; pa += 1000) {
-        for (double t = std::ceil(ColdestDay(pa)); t <= HottestDay(pa); t += 3) {
-            for (double w = 50000; w <= 91000; w += 3000) visit(pa, t, w);
+// Points of the flown envelope on a grid: altitudes from sea level up to topFt, every day from the
+// coldest to the hottest, weights 50000 to 91000 lb.
+struct FlownGrid {
+    double topFt = 14000, altitudeStepFt = 1000, temperatureStepC = 3, weightStepLb = 3000;
+};
+
+void ForEachFlownPoint(const std::function<void(double, double, double)>& visit, const FlownGrid& g = {}) {
+    for (double pa = 0; pa <= g.topFt; pa += g.altitudeStepFt) {
+        for (double t = std::ceil(ColdestDay(pa)); t <= HottestDay(pa); t += g.temperatureStepC) {
+            for (double w = 50000; w <= 91000; w += g.weightStepLb) visit(pa, t, w);
         }
     }
 }
@@ -236,26 +241,67 @@ TEST(RequiredLengthSupplied, HeavierHotterAndHigherNeedMoreRunway) {
     }
 }
 
-// The members keep their order within a few percent at altitude (exactly at sea level, where their
-// given lines decide): wet needs more than dry, contaminated more than wet, flaps 20 less than 10.
-TEST(RequiredLengthSupplied, WetAndContaminatedNeedMoreThanDryAndFlapsTwentyLessThanTen) {
-    int failures = 0;
+// Where the flaps-10 dry 12000 ft line's cold-day piece (a cubic from -18.1 to 6.9 deg C) is read.
+bool InColdDayBump(double pressAltFt, double oatDegC) {
+    return pressAltFt > 10000 && pressAltFt < 14000 && oatDegC >= -18.1 && oatDegC < 6.9;
+}
+
+// The flaps-10 dry chart with that cubic replaced by the straight line between the values of its
+// neighbouring pieces at its limits: the flaps-10 dry reading the supplied members keep their order
+// against, since the bump is not carried into them.
+double RequiredF10DryBridged(double pressAltFt, double oatDegC, double weightLb) {
+    using namespace erl_required_given;
+    PieceList line = kF10DryTemperatureLines[7];
+    std::size_t cubic = 1;
+    while (line.pieces[cubic].poly.degree != 3) ++cubic;
+    const double lo = line.pieces[cubic - 1].limit;
+    const double hi = line.pieces[cubic].limit;
+    const double yLo = Eval(line.pieces[cubic - 1].poly, lo);
+    const double yHi = Eval(line.pieces[cubic + 1].poly, hi);
+    const double slope = (yHi - yLo) / (hi - lo);
+    line.pieces[cubic].poly = Lin(slope, yLo - slope * lo);
+
+    CalcState s = AtPoint(pressAltFt, oatDegC, weightLb);
+    for (std::size_t j = 0; j < 10; ++j) s.ChartTbl[j] = Eval(j == 7 ? line : kF10DryTemperatureLines[j], oatDegC);
+    InterpPA10(s);
+    for (std::size_t k = 0; k < 17; ++k) s.ChartTbl[k] = Eval(kF10DryWeightLines[k], weightLb);
+    InvInterpERL17(s);
+    return s.EffRWYlengthFt;
+}
+
+TEST(RequiredLengthSupplied, BridgedFlapsTenDryDiffersOnlyInsideTheColdDayBump) {
+    EXPECT_LT(RequiredF10DryBridged(12000, -10, 80000), Required(ERLreqF10Dry, 12000, -10, 80000) - 2500);
     ForEachFlownPoint([&](double pa, double t, double w) {
-        const double f10dry = Required(ERLreqF10Dry, pa, t, w);
-        const double f10wet = Required(ERLreqF10Wet, pa, t, w);
-        const double f20dry = Required(ERLreqF20Dry, pa, t, w);
-        const double f20wet = Required(ERLreqF20Wet, pa, t, w);
-        const double contam = Required(ERLreqContam, pa, t, w);
-        // The flaps-10 dry chart's cold-day bump at 10500-13500 ft stands apart from the rest.
-        const bool bump = pa >= 10000 && pa <= 13500 && t < 6;
-        const double slack = pa == 0 ? 1.0 : 0.97;
-        const bool ok = (bump || f10wet >= slack * f10dry) && f20wet >= slack * f20dry &&
-                        contam >= slack * f20wet && (bump || slack * f20dry < f10dry);
-        if (!ok && ++failures < 6) {
-            ADD_FAILURE() << pa << " ft, " << t << " C, " << w << " lb: F10 dry " << f10dry << " wet " << f10wet
-                          << ", F20 dry " << f20dry << " wet " << f20wet << ", contaminated " << contam;
+        if (!InColdDayBump(pa, t)) {
+            EXPECT_EQ(RequiredF10DryBridged(pa, t, w), Required(ERLreqF10Dry, pa, t, w)) << pa << " ft, " << t << " C";
         }
     });
+}
+
+// Over the whole flown envelope, up to 15000 ft: every wet member needs at least the runway of its dry
+// sibling, the contaminated member at least that of flaps 20 wet, and flaps 20 at most what flaps 10
+// needs on the same runway. Inside the flaps-10 dry cold-day bump the flaps-10 dry chart is read
+// bridged. Only a rounding tolerance.
+TEST(RequiredLengthSupplied, WetAndContaminatedNeedMoreThanDryAndFlapsTwentyLessThanTen) {
+    constexpr double kRounding = 1e-9;
+    const auto atLeast = [](double a, double b) { return a >= b * (1 - kRounding); };
+    int failures = 0;
+    ForEachFlownPoint(
+        [&](double pa, double t, double w) {
+            const double f10dry =
+                InColdDayBump(pa, t) ? RequiredF10DryBridged(pa, t, w) : Required(ERLreqF10Dry, pa, t, w);
+            const double f10wet = Required(ERLreqF10Wet, pa, t, w);
+            const double f20dry = Required(ERLreqF20Dry, pa, t, w);
+            const double f20wet = Required(ERLreqF20Wet, pa, t, w);
+            const double contam = Required(ERLreqContam, pa, t, w);
+            const bool ok = atLeast(f10wet, f10dry) && atLeast(f20wet, f20dry) && atLeast(contam, f20wet) &&
+                            atLeast(f10dry, f20dry) && atLeast(f10wet, f20wet);
+            if (!ok && ++failures < 6) {
+                ADD_FAILURE() << pa << " ft, " << t << " C, " << w << " lb: F10 dry " << f10dry << " wet " << f10wet
+                              << ", F20 dry " << f20dry << " wet " << f20wet << ", contaminated " << contam;
+            }
+        },
+        FlownGrid{15000, 500, 2, 2000});
 }
 
 TEST(RequiredLengthSupplied, SuppliedLinesAreContinuousAtTheirLimits) {

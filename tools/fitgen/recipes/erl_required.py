@@ -2,7 +2,7 @@
 contaminated).
 
 The manual gives the flaps-10 dry chart whole and, of every other member, its sea-level temperature
-line and its first two and last weight lines. The rest is derived from those, in two steps:
+line and its first two and last weight lines. The rest is derived from those, in three steps:
 
 1. Weight lines. At every weight, the missing lines sit between the member's given second line and
    its given last line in the proportions the flaps-10 dry lines have there (the contaminated chart
@@ -16,10 +16,23 @@ line and its first two and last weight lines. The rest is derived from those, in
    ratio times the flaps-10 dry length at altitude j, averaged over the weights 61000 to 91000 lb. The
    flaps-10 dry 12000 ft line is used with its cold-day bump (a cubic piece that climbs above the
    14000 ft line between about -12 and -8 deg C) bridged by a straight line, so the bump is not carried
-   over. Each line is fitted, continuous, into its band count on the flaps-10 dry limits respread.
+   over. Each line is fitted, continuous, into its band count on the flaps-10 dry limits respread:
+   quadratic pieces and a linear hottest one, except that a line of three bands is quadratic
+   throughout (its hottest band covers most of the days flown).
+3. Order. An average over the weights does not keep the members in order at every weight, so each
+   temperature line, from 2000 ft up, is also held on the right side of a bound: the factor at which,
+   at every weight from 50000 to 91000 lb and at every altitude between it and the line below (the
+   factor being interpolated linearly between the two), the member needs at least (wet against its
+   dry sibling, contaminated against flaps 20 wet) or at most (flaps 20 dry against flaps 10 dry) the
+   length of its sibling, with a margin of 0.3 %, on every day flown there. The flaps-10 dry sibling
+   is the bridged one. Where the target lies on the wrong side it is moved onto the bound; where the
+   fit still strays, the target is pushed further there and the line fitted again. The order is then
+   checked on the finished charts every 250 ft from sea level to 15000 ft.
 """
 
 from __future__ import annotations
+
+import math
 
 import numpy as np
 
@@ -59,6 +72,16 @@ WET_OVER_DRY = 1.03          # least ratio of a wet to the dry length at altitud
 FLAPS20_OVER_FLAPS10 = 0.97  # greatest ratio of a flaps-20 to the flaps-10 length
 CONTAM_OVER_WET = 1.04       # least ratio of a contaminated to the flaps-20 wet length
 RATIO_WEIGHTS = np.arange(61000.0, 91000.0 + 1, 2500.0)
+# The order of the members (flaps 20 at most flaps 10, wet at least dry, contaminated at least flaps 20
+# wet) is kept with this margin in length at every weight of ORDER_WEIGHTS, at SEGMENT_STEPS of the way
+# between grid altitudes, and checked exactly on a finer altitude grid.
+ORDER_MARGIN = 0.003
+ORDER_WEIGHTS = np.arange(50000.0, 91000.0 + 1, 1000.0)
+SEGMENT_STEPS = np.arange(1, 9) / 8.0
+ORDER_PUSH = 0.05     # factor units a target is pushed beyond a bound the fit missed
+ORDER_ATTEMPTS = 12
+# Per member: +1 (needs at least) or -1 (at most) the length of which sibling.
+ORDER = {"F10Wet": (+1, "F10Dry"), "F20Dry": (-1, "F10Dry"), "F20Wet": (+1, "F20Dry"), "Contam": (+1, "F20Wet")}
 
 
 def forward_pa(values, pa):
@@ -97,6 +120,125 @@ def factor_at(values, length):
             break
     f = (LENGTHS[k] - length) / (LENGTHS[k] - LENGTHS[k - 1])
     return values[k] - f * (values[k] - values[k - 1])
+
+
+def lengths_at(lines, y):
+    """length_at for many factors at once: lines[w, k] the weight-line values at each weight, y[..., w]
+    the factors; the same segment rule and the same order of operations."""
+    n = lines.shape[1]
+    last = n - 1
+    vals = np.broadcast_to(lines, y.shape + (n,))
+    above = y[..., None] < vals[..., 1:last]
+    k = np.where(above.any(-1), above.argmax(-1) + 1, last)
+    hi = np.take_along_axis(vals, k[..., None], -1)[..., 0]
+    lo = np.take_along_axis(vals, (k - 1)[..., None], -1)[..., 0]
+    grid = np.array(LENGTHS[:n], dtype=float)
+    h = hi - lo
+    with np.errstate(divide="ignore", invalid="ignore"):
+        out = grid[k] - (hi - y) / h * (grid[k] - grid[k - 1])
+    return np.where(h == 0, grid[k - 1], out)
+
+
+def factors_at(lines, length):
+    """factor_at for many lengths at once: lines[w, k] as above, length[..., w]."""
+    n = lines.shape[1]
+    grid = np.array(LENGTHS[:n], dtype=float)
+    k = np.clip(np.searchsorted(grid, length, side="right"), 1, n - 1)
+    vals = np.broadcast_to(lines, length.shape + (n,))
+    hi = np.take_along_axis(vals, k[..., None], -1)[..., 0]
+    lo = np.take_along_axis(vals, (k - 1)[..., None], -1)[..., 0]
+    f = (grid[k] - length) / (grid[k] - grid[k - 1])
+    return hi - f * (hi - lo)
+
+
+def coldest_day(pa):
+    return -0.00198 * pa
+
+
+def hottest_day(pa):
+    return 54.0 - 0.0023571 * pa
+
+
+class Chart:
+    """One member as the order checks read it: its ten temperature lines, its weight lines at the
+    order weights, and the amount its factor is read lower."""
+
+    def __init__(self, t_lines, w_lines, offset):
+        self.t_lines = t_lines
+        self.w_values = np.array([[pl(w) for pl in w_lines] for w in ORDER_WEIGHTS.tolist()])
+        self.offset = offset
+        self._cache = {}
+
+    def lengths(self, pa, temps):
+        """Required lengths [t, w] at one altitude, by the chart's own altitude interpolation."""
+        if len(self.t_lines) not in self._cache:
+            self._cache.clear()
+        lines = self._cache.setdefault(len(self.t_lines), {})
+        rows = []
+        for t in temps:
+            if t not in lines:
+                lines[t] = [l(t) for l in self.t_lines]
+            rows.append(lines[t])
+        y = np.array([forward_pa(r, pa) for r in rows]) - self.offset
+        return lengths_at(self.w_values, np.repeat(y[:, None], len(ORDER_WEIGHTS), 1))
+
+
+def order_needs(member, ref, j, temps, sense):
+    """What the member's factor must be, [step, temperature], at SEGMENT_STEPS of the way from grid
+    altitude j-1 to j so that its length is at least (sense +1) or at most (sense -1) ref's, with the
+    margin, at every order weight. A day not flown at that altitude needs nothing (-inf or +inf),
+    except that at grid altitude j the colder days flown in the span above count too: line j is the
+    lower end of that span, and a line short of its need there would have to be made up many times
+    over by the line above it."""
+    lo_pa, hi_pa = ALTITUDES[j - 1], ALTITUDES[j]
+    next_pa = ALTITUDES[min(j + 1, len(ALTITUDES) - 1)]
+    r0 = np.array([ref.t_lines[j - 1](t) for t in temps])
+    r1 = np.array([ref.t_lines[j](t) for t in temps])
+    nw = len(ORDER_WEIGHTS)
+    out = []
+    for a in SEGMENT_STEPS:
+        pa = lo_pa + a * (hi_pa - lo_pa)
+        y_ref = r0 + a * (r1 - r0) - ref.offset
+        need = lengths_at(ref.w_values, np.repeat(y_ref[:, None], nw, 1)) * (1.0 + sense * ORDER_MARGIN)
+        g = factors_at(member.w_values, need) + member.offset
+        g = g.max(1) if sense > 0 else g.min(1)
+        cold = coldest_day(next_pa if a == 1.0 else pa)
+        flown = (temps >= cold - 1.0) & (temps <= hottest_day(pa) + 1.0)
+        out.append(np.where(flown, g, -sense * np.inf))
+    return np.array(out)
+
+
+def bound_from_below(needs, lower, sense):
+    """The least (sense +1) or greatest (sense -1) value of the upper line of a span whose lower line
+    is `lower`, from the span's needs: along the span the factor is (1 - a) lower + a upper."""
+    a = SEGMENT_STEPS[:, None]
+    b = (needs - (1.0 - a) * lower[None, :]) / a
+    return b.max(0) if sense > 0 else b.min(0)
+
+
+def held_at_ends(amount, bounded):
+    """amount where bounded; beyond the first and last bounded temperature its value there, so a
+    target moved near the edge of the flown days is moved alike on the days beyond."""
+    idx = np.flatnonzero(bounded)
+    if idx.size == 0:
+        return np.zeros_like(amount)
+    out = np.array(amount, dtype=float)
+    out[:idx[0]] = out[idx[0]]
+    out[idx[-1] + 1:] = out[idx[-1]]
+    return out
+
+
+def check_order(member, ref, sense, what):
+    """Over the flown envelope (0 to 15000 ft, ISA-15 to the hottest day, the order weights) the
+    member needs at least (sense +1) or at most (sense -1) the length of ref."""
+    for pa in np.arange(0.0, 15000.0 + 1, 250.0).tolist():
+        temps = np.arange(math.ceil(coldest_day(pa)), hottest_day(pa) + 1e-9, 1.0)
+        m, r = member.lengths(pa, temps), ref.lengths(pa, temps)
+        bad = (m < r) if sense > 0 else (m > r)
+        if bad.any():
+            ti, wi = np.argwhere(bad)[0]
+            raise F.FitCheckError(f"{what}: at {pa} ft, {temps[ti]} deg C, {ORDER_WEIGHTS[wi]} lb "
+                                  f"{m[ti, wi]:.1f} ft against {r[ti, wi]:.1f} ft")
 
 
 def respread(limits, count):
@@ -144,6 +286,7 @@ def generate():
 
     body = []
     sea_level_ratio = {}
+    charts = {}
     how = [
         "Required effective runway length: the lines the manual leaves open, derived from its flaps-10",
         "dry chart and each member's own given lines (tools/fitgen/recipes/erl_required.py):",
@@ -153,7 +296,9 @@ def generate():
         "- temperature lines: factors that keep, at every altitude, the member-to-flaps-10-dry length",
         "  ratio of the member's given sea-level line (weights 61000 to 91000 lb), read against a",
         "  flaps-10 dry 12000 ft line whose cold-day bump is bridged, the ratio bounded to keep flaps 20",
-        "  below flaps 10, wet above dry and contaminated above wet; fitted continuous likewise.",
+        "  below flaps 10, wet above dry and contaminated above wet; fitted continuous likewise, each line",
+        "  held on the side of a bound that keeps that order at every weight (50000 to 91000 lb), at every",
+        "  altitude between it and the line below and on every day flown (with a 0.3 % margin in length).",
         "These are not the flight manual's own fits.",
     ]
     for name, m in MEMBERS.items():
@@ -223,21 +368,56 @@ def generate():
                 out.append(acc / len(wlist) + offset)
             return np.array(out)
 
+        # The member's order against its sibling: flaps 20 dry at most the flaps-10 dry length, the
+        # wet members at least their dry sibling's, contaminated at least flaps 20 wet. The flaps-10
+        # dry sibling is read with its 12000 ft line bridged, as the lengths above are.
+        sense, ref = ORDER[name]
+        ref_chart = charts[ref] if ref in charts else Chart(shape_t, f10_w, 0.0)
+        member = Chart([t_line0], all_w, offset)
+        temps_arr = np.array(temps)
+        needs = [None] + [order_needs(member, ref_chart, j, temps_arr, sense) for j in range(1, 10)]
+
         t_lines = []
+        prev = np.array([t_line0(t) for t in temps])
         for j in range(1, 10):
-            values = factor_target(j)
-            target = lambda t, v=values: float(np.interp(t, temps, v))
+            # Line by line upwards: the span below line j, read from the fitted line below it.
+            bound = bound_from_below(needs[j], prev, sense)
+            base = factor_target(j)
+            goal = base + sense * held_at_ends(np.maximum(sense * (bound - base), 0.0), np.isfinite(bound))
+            values = goal
             bands = m["t_bands"][j]
             # Fitted up to a little beyond the hottest day flown at this altitude.
             hottest = 54.0 - 0.0023571 * ALTITUDES[j]
             coldest = -0.00198 * ALTITUDES[j] - 15.0
             hi = min(T_HI, hottest + 8.0)
             limits = [min(v, hi - 2.0) for v in respread(f10_t[j].limits, bands - 1)]
-            pl = F.fit_bands(target, T_LO, hi, limits, degrees_for(bands, False), continuous=True, sig=15)
-            F.check_max_deviation(pl, target, coldest, hottest, TOL_T, f"{name} temperature line {j}")
+            # A line of three bands has its hot band over most of the days flown; quadratic there, so
+            # it can bend with the bound.
+            degrees = degrees_for(bands, False) if bands > 3 else [2] * bands
+            # Where the fit falls on the wrong side of the bound, the target is pushed past it there
+            # (and at the neighbouring degrees) and the line fitted again.
+            for _ in range(ORDER_ATTEMPTS):
+                target = lambda t, v=values: float(np.interp(t, temps, v))
+                pl = F.fit_bands(target, T_LO, hi, limits, degrees, continuous=True, sig=15)
+                fitted = np.array([pl(t) for t in temps])
+                short = sense * (bound - fitted)
+                if not (short > 0).any():
+                    break
+                push = np.where(short > 0, short + ORDER_PUSH, 0.0)
+                padded = np.pad(push, 2)
+                push = np.max([padded[d:d + len(push)] for d in range(5)], axis=0)
+                values = values + sense * held_at_ends(push, np.isfinite(bound))
+            else:
+                raise F.FitCheckError(f"{name} temperature line {j}: cannot keep the order against {ref}")
+            F.check_max_deviation(pl, lambda t: float(np.interp(t, temps, goal)), coldest, hottest, TOL_T,
+                                  f"{name} temperature line {j}")
             t_lines.append(pl)
+            member.t_lines.append(pl)
+            prev = fitted
 
         all_t = [t_line0] + t_lines
+        charts[name] = member
+        check_order(member, ref_chart, sense, f"{name} against {ref}")
         # The factor rises with altitude at every temperature flown.
         F.check_all([(t, j) for t in np.arange(-40.0, 50.1, 0.5).tolist() for j in range(1, 10)],
                     lambda t, j: all_t[j](t) > all_t[j - 1](t), f"{name} temperature lines in altitude order")
