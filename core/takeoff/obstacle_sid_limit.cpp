@@ -60,15 +60,7 @@ TrialOutcome ObstacleStdPathTrial(CalcState& s, double weightLb) {
     return PassIf(s.Grad2ndSegPct >= s.ReqGrad2ndSegPct, {s.Grad2ndSegPct, s.ReqGrad2ndSegPct});
 }
 
-void TOWtLimObsStdPath(CalcState& s) {
-    const double start = s.WtLimFieldLb < s.MTOWLb ? s.WtLimFieldLb : s.MTOWLb;
-    const StepDownPlan plan{start, s.MinTOWLb, {50, 50, 50}, true};
-    const StepDownResult r = StepDownSearch(plan, [&s](double w) { return ObstacleStdPathTrial(s, w); });
-    if (r.trials > 1) s.SearchPrev = r.lastPrev;
-    if (r.trials > 0) s.SearchTrial = r.lastTrial;
-    s.WtLimObsLb = r.value;
-    if (r.offChart) s.OffChart = -1;
-}
+void TOWtLimObsStdPath(CalcState& s) { SearchObstacleLimit(s, {50, 50, 50}, ObstacleStdPathTrial); }
 
 ClimbSteps StepIntegrationSteps(double heightAboveRefFt) {
     const double h = heightAboveRefFt;

@@ -45,8 +45,21 @@ TrialOutcome ObstacleStdPathTrial(CalcState& s, double weightLb);
 // One trial of the step-integrated search at weight w.
 TrialOutcome ObstacleStepPathTrial(CalcState& s, double weightLb);
 
-// WtLimObsLb on the standard flight path, searched from MTOWLb (or WtLimFieldLb when less); 0 with
-// OffChart = -1 when no weight down to MinTOWLb clears the obstacle.
+// The obstacle/SID search on either flight path: from MTOWLb (or WtLimFieldLb when less) down to
+// MinTOWLb in steps of the given divisors, each trial one of the path's trials; WtLimObsLb is the
+// result, 0 with OffChart = -1 when no weight clears the obstacle.
+template <typename Trial>
+void SearchObstacleLimit(CalcState& s, const std::array<double, 3>& divisors, Trial&& trial) {
+    const double start = s.WtLimFieldLb < s.MTOWLb ? s.WtLimFieldLb : s.MTOWLb;
+    const StepDownPlan plan{start, s.MinTOWLb, divisors, true};
+    const StepDownResult r = StepDownSearch(plan, [&s, &trial](double w) { return trial(s, w); });
+    if (r.trials > 1) s.SearchPrev = r.lastPrev;
+    if (r.trials > 0) s.SearchTrial = r.lastTrial;
+    s.WtLimObsLb = r.value;
+    if (r.offChart) s.OffChart = -1;
+}
+
+// WtLimObsLb on the standard flight path (its third stage also divides by 50).
 void TOWtLimObsStdPath(CalcState& s);
 // WtLimObsLb on the step-integrated flight path, from the same start. Runs no standard check, so
 // ObsSegment stays as it was.

@@ -18,12 +18,4 @@ TrialOutcome ObstacleStepPathTrial(CalcState& s, double weightLb) {
     return StepPathPasses(s, totals);
 }
 
-void TOWtLimObsNonStdPath(CalcState& s) {
-    const double start = s.WtLimFieldLb < s.MTOWLb ? s.WtLimFieldLb : s.MTOWLb;
-    const StepDownPlan plan{start, s.MinTOWLb, {50, 50, 20}, true};
-    const StepDownResult r = StepDownSearch(plan, [&s](double w) { return ObstacleStepPathTrial(s, w); });
-    if (r.trials > 1) s.SearchPrev = r.lastPrev;
-    if (r.trials > 0) s.SearchTrial = r.lastTrial;
-    s.WtLimObsLb = r.value;
-    if (r.offChart) s.OffChart = -1;
-}
+void TOWtLimObsNonStdPath(CalcState& s) { SearchObstacleLimit(s, {50, 50, 20}, ObstacleStepPathTrial); }
