@@ -4,6 +4,7 @@
 #include <cassert>
 #include <span>
 
+#include "core/charts/chart_eval_counter.h"
 #include "core/charts/chart_machinery.h"
 #include "fieldlength/contaminated_given.h"
 #include "fieldlength/contaminated_supplied.h"
@@ -42,7 +43,10 @@ bool RunsDepthLines(const CalcState& s) { return s.RWYcond >= 2 && s.RWYcond <= 
 // * step / (T(j) - T(j-1)), the product formed before the division. Both end segments are extended.
 // Two lines meeting would leave no height to divide by; the segment's lower grid distance stands
 // then, so no non-finite value reaches a result.
-double InterpolateInverse(std::span<const double> grid, std::span<const double> values, double key) {
+// The contaminated charts form the product before the division, unlike the effective-length
+// look-ups (InterpolateInverse), so the last bits follow this chart's own arithmetic.
+double InterpolateInverseProductFirst(std::span<const double> grid, std::span<const double> values, double key) {
+    CountChartEvaluation();
     const std::size_t n = grid.size() - 1;
     std::size_t j = n;
     for (std::size_t i = 1; i < n; ++i) {
@@ -83,12 +87,12 @@ void InterpDist13(CalcState& s) { ChartInterp(s, kASDGrid, 0, s.ChartResult); }
 void InterpDist14(CalcState& s) { ChartInterp(s, kAGDGrid, 0, s.ChartResult); }
 
 void InvInterpDist13(CalcState& s) {
-    s.ChartResult = InterpolateInverse(kASDGrid, std::span<const double>(s.ChartTbl.data(), kASDGrid.size()),
+    s.ChartResult = InterpolateInverseProductFirst(kASDGrid, std::span<const double>(s.ChartTbl.data(), kASDGrid.size()),
                                        s.ASDavailCorrFt);
 }
 
 void InvInterpDist14(CalcState& s) {
-    s.ChartResult = InterpolateInverse(kAGDGrid, std::span<const double>(s.ChartTbl.data(), kAGDGrid.size()),
+    s.ChartResult = InterpolateInverseProductFirst(kAGDGrid, std::span<const double>(s.ChartTbl.data(), kAGDGrid.size()),
                                        s.AGDavailCorrFt);
 }
 
