@@ -46,27 +46,41 @@ void ForEachFlownPoint(const std::function<void(double, double, double)>& visit,
     }
 }
 
-TEST(RequiredLength, FlapsTenDryMatchesTheManualsWorkedValues) {
+TEST(RequiredLength, ChartsMatchTheManualsWorkedValues) {
+    struct LineValue {
+        std::size_t line;
+        double value;
+    };
     struct Case {
         const char* what;
+        void (*member)(CalcState&);
         double pa, t, w;
-        double factor, length;
-        double tolerance;
+        double factor, factorTolerance;
+        std::vector<LineValue> lines;  // weight lines at w, to the factor's tolerance
+        double length, tolerance;
     };
     const Case cases[] = {
-        {"sea level, 15 deg C, 80000 lb", 0, 15, 80000, 13.984666, 5019.6376, 5e-4},
-        {"sea level, 15 deg C, 91000 lb", 0, 15, 91000, 13.984666, 6694.562, 5e-3},
-        {"5000 ft grid point, 30 deg C", 5000, 30, 70000, 36.899524, 5922.660, 5e-3},
-        {"8000 ft, 30 deg C, between the last two lines", 8000, 30, 91000, 57.086823, 14439.5859, 5e-4},
-        {"between altitude lines", 2500, 20, 85000, NAN, 6851.3260, 5e-4},
-        {"above the altitude grid extends the last segment", 16000, 0, 70000, NAN, 13381.5083, 5e-4},
-        {"cold day at sea level", 0, -40, 91000, NAN, 5354.6894, 5e-4},
+        {"sea level, 15 deg C, 80000 lb", ERLreqF10Dry, 0, 15, 80000, 13.984666, 5e-7, {}, 5019.6376, 5e-4},
+        {"sea level, 15 deg C, 91000 lb", ERLreqF10Dry, 0, 15, 91000, 13.984666, 5e-7, {}, 6694.562, 5e-3},
+        {"5000 ft grid point, 30 deg C", ERLreqF10Dry, 5000, 30, 70000, 36.899524, 5e-7, {}, 5922.660, 5e-3},
+        {"8000 ft, 30 deg C, between the last two lines", ERLreqF10Dry, 8000, 30, 91000, 57.086823, 5e-7, {},
+         14439.5859, 5e-4},
+        {"between altitude lines", ERLreqF10Dry, 2500, 20, 85000, NAN, 0, {}, 6851.3260, 5e-4},
+        {"above the altitude grid extends the last segment", ERLreqF10Dry, 16000, 0, 70000, NAN, 0, {}, 13381.5083,
+         5e-4},
+        {"cold day at sea level", ERLreqF10Dry, 0, -40, 91000, NAN, 0, {}, 5354.6894, 5e-4},
+        // Read lower by the offset, above the 14000 ft line: the 13000-14000 ft segment extended.
+        {"contaminated, 8000 ft, 30 deg C, 91000 lb", ERLreqContam, 8000, 30, 91000, 67.187, 5e-4,
+         {{14, 48.257}, {15, 53.889}}, 16361.4, 0.05},
     };
     for (const Case& c : cases) {
         CalcState s = AtPoint(c.pa, c.t, c.w);
-        ERLreqF10Dry(s);
+        c.member(s);
         if (!std::isnan(c.factor)) {
-            EXPECT_NEAR(s.ChartResult, c.factor, 5e-7) << c.what;
+            EXPECT_NEAR(s.ChartResult, c.factor, c.factorTolerance) << c.what;
+        }
+        for (const LineValue& l : c.lines) {
+            EXPECT_NEAR(s.ChartTbl[l.line], l.value, c.factorTolerance) << c.what << ", line " << l.line;
         }
         EXPECT_NEAR(s.EffRWYlengthFt, c.length, c.tolerance) << c.what;
     }

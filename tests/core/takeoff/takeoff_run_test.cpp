@@ -850,13 +850,13 @@ TEST(TakeoffRun, PrintsTheComputation) {
              in.RunwayCondition = Slush;
              in.DepthText = "0.25";
          }, "Field Length Limited!",
-         "Max TOW Allowed ........... 70452 (lb)\r\n"
+         "Max TOW Allowed ........... 69895 (lb)\r\n"
          "Effective Runway Length .... 4926 (ft)\r\n"
          "Actual Accel.-Stop Dist..... 5998 (ft)\r\n"
          "Actual Accel.-Go Dist....... 5998 (ft)\r\n"
          "\r\n"
-         "Initial 2nd. Seg. Gradient...8.2 (%)\r\n"
-         "En-Route Seg. Gradient...... 6.3 (%)\r\n"
+         "Initial 2nd. Seg. Gradient...8.3 (%)\r\n"
+         "En-Route Seg. Gradient...... 6.4 (%)\r\n"
          "\r\n"
          " Takeoff Thrust .......... 1.58\r\n"
          " Max. Continuous Thrust .. 1.48\r\n"
@@ -866,13 +866,13 @@ TEST(TakeoffRun, PrintsTheComputation) {
          "5 Kts Headwind\r\n"
          "\r\n"
          " V1 .......... 109 (Kts)\r\n"
-         " VR .......... 122 (Kts)\r\n"
-         " V2 .......... 128 (Kts)\r\n"
-         " Venr......... 167 (Kts)\r\n"
+         " VR .......... 121 (Kts)\r\n"
+         " V2 .......... 127 (Kts)\r\n"
+         " Venr......... 166 (Kts)\r\n"
          "\r\n"
-         " Return Vref.. 132 (Kts)\r\n"
+         " Return Vref.. 131 (Kts)\r\n"
          " V1mcg........ 109 (Kts)\r\n"
-         " Vmbe......... 199 (Kts)\r\n"
+         " Vmbe......... 200 (Kts)\r\n"
          "\r\n"},
         {"SID", [](TakeoffInputs& in) {
              in.ObsSIDMode = ObsSIDModeSID;

@@ -28,6 +28,14 @@ line and its first two and last weight lines. The rest is derived from those, in
    is the bridged one. Where the target lies on the wrong side it is moved onto the bound; where the
    fit still strays, the target is pushed further there and the line fitted again. The order is then
    checked on the finished charts every 250 ft from sea level to 15000 ft.
+4. Worked values. Where the manual works an example through supplied lines (the contaminated chart at
+   8000 ft, 30 deg C and 91000 lb: factor 67.187 after the offset, 13000 ft line 48.257, 16361.4 ft),
+   the weight line it reads passes its value there exactly, and the length ratio of step 2 grows
+   with altitude: the sea-level ratio times a gain that is 1 at sea level, rises in proportion to the
+   altitude up to that of the example and is held above it, the gain being the one whose target
+   passes the example's factor. The temperature line of that altitude passes the factor exactly
+   (its hot band quadratic, so it can bend through it), and the finished chart is checked to give
+   the example's factor, line value and length to the digits the manual prints.
 """
 
 from __future__ import annotations
@@ -82,6 +90,14 @@ ORDER_PUSH = 0.05     # factor units a target is pushed beyond a bound the fit m
 ORDER_ATTEMPTS = 12
 # Per member: +1 (needs at least) or -1 (at most) the length of which sibling.
 ORDER = {"F10Wet": (+1, "F10Dry"), "F20Dry": (-1, "F10Dry"), "F20Wet": (+1, "F20Dry"), "Contam": (+1, "F20Wet")}
+
+# Worked values of the manual that read supplied lines, each as (member, altitude, temperature, weight,
+# factor read, weight line the length is read from and its value there, length). The contaminated chart
+# at 8000 ft, 30 deg C and 91000 lb reads 67.187 (after its offset), above its given 14000 ft line, so
+# it extends the 13000 to 14000 ft segment, whose 13000 ft line is 48.257 there, to 16361.4 ft. The
+# temperature line of that altitude passes the factor, the weight line passes its value, both exactly;
+# the finished chart is checked against all three to the digits given.
+WORKED = [("Contam", 8000, 30.0, 91000.0, 67.187, 14, 48.257, 16361.4)]
 
 
 def forward_pa(values, pa):
@@ -298,7 +314,10 @@ def generate():
         "  flaps-10 dry 12000 ft line whose cold-day bump is bridged, the ratio bounded to keep flaps 20",
         "  below flaps 10, wet above dry and contaminated above wet; fitted continuous likewise, each line",
         "  held on the side of a bound that keeps that order at every weight (50000 to 91000 lb), at every",
-        "  altitude between it and the line below and on every day flown (with a 0.3 % margin in length).",
+        "  altitude between it and the line below and on every day flown (with a 0.3 % margin in length);",
+        "- the manual's worked contaminated value (8000 ft, 30 deg C, 91000 lb: factor 67.187, 13000 ft line",
+        "  48.257, 16361.4 ft) passed exactly: the 13000 ft line at that weight, and the 8000 ft line at that",
+        "  temperature through a length ratio that grows with altitude up to 8000 ft and is held above.",
         "These are not the flight manual's own fits.",
     ]
     for name, m in MEMBERS.items():
@@ -317,15 +336,22 @@ def generate():
             ma, mb = line1(w), last_given(w)
             return ma + share * (mb - ma)
 
+        worked = [ex for ex in WORKED if ex[0] == name]
+        w_anchors = {}
+        for _, _, _, weight, _, k, value, _ in worked:
+            w_anchors.setdefault(k, []).append((weight, value))
         w_lines = []
         below = m["heaviest_first"]
         for k in range(2, n_w - 1):
             bands = m["w_bands"][k]
             limits = respread(f10_w[k].limits, bands - 1)
+            anchors = w_anchors.get(k, [])
             pl = F.fit_bands(lambda w, k=k: target_w(w, k), W_LO, W_HI, limits,
-                             degrees_for(bands, k in m["cubic_lines"]), continuous=True,
+                             degrees_for(bands, k in m["cubic_lines"]), anchors=anchors, continuous=True,
                              below=[below] * (bands - 1), sig=15)
             F.check_max_deviation(pl, lambda w, k=k: target_w(w, k), 50000, 91000, TOL_W, f"{name} weight line {k}")
+            for weight, value in anchors:
+                F.check_anchor(pl, weight, value, 1e-9, f"{name} weight line {k}")
             w_lines.append(pl)
         all_w = [line0, line1] + w_lines + [last_given]
 
@@ -358,15 +384,34 @@ def generate():
             ratio = np.maximum(ratio, CONTAM_OVER_WET * sea_level_ratio["F20Wet"])
         sea_level_ratio[name] = ratio
 
+        def factor_on_day(j, ti, gain):
+            yj = shape_t[j](temps[ti])
+            acc = 0.0
+            for wi, w in enumerate(wlist):
+                acc += factor_at(m_at_w[w], gain * ratio[ti, wi] * length_at(f10_at_w[w], yj))
+            return acc / len(wlist) + offset
+
+        # A worked value at altitude sets how the ratio grows with altitude: the sea-level ratio times
+        # a gain, 1 at sea level, rising in proportion to the altitude up to the worked one and held
+        # above it, the gain at the worked altitude being the one whose target passes the worked
+        # factor. Without one the gain is 1 throughout.
+        gains = [1.0] * len(ALTITUDES)
+        t_anchors = {}
+        if len(worked) > 1:
+            raise F.FitCheckError(f"{name}: one worked value at altitude per chart")
+        for _, pa, t, _, factor, _, _, _ in worked:
+            j, ti = ALTITUDES.index(pa), temps.index(t)
+            want = factor + offset
+            lo, hi = 0.5, 2.0
+            for _ in range(60):
+                mid = 0.5 * (lo + hi)
+                lo, hi = (mid, hi) if factor_on_day(j, ti, mid) < want else (lo, mid)
+            gain = 0.5 * (lo + hi)
+            gains = [1.0 + (gain - 1.0) * min(a / pa, 1.0) for a in ALTITUDES]
+            t_anchors[j] = [(t, want)]
+
         def factor_target(j):
-            out = []
-            for ti, t in enumerate(temps):
-                yj = shape_t[j](t)
-                acc = 0.0
-                for wi, w in enumerate(wlist):
-                    acc += factor_at(m_at_w[w], ratio[ti, wi] * length_at(f10_at_w[w], yj))
-                out.append(acc / len(wlist) + offset)
-            return np.array(out)
+            return np.array([factor_on_day(j, ti, gains[j]) for ti in range(len(temps))])
 
         # The member's order against its sibling: flaps 20 dry at most the flaps-10 dry length, the
         # wet members at least their dry sibling's, contaminated at least flaps 20 wet. The flaps-10
@@ -392,13 +437,17 @@ def generate():
             hi = min(T_HI, hottest + 8.0)
             limits = [min(v, hi - 2.0) for v in respread(f10_t[j].limits, bands - 1)]
             # A line of three bands has its hot band over most of the days flown; quadratic there, so
-            # it can bend with the bound.
+            # it can bend with the bound. So is a hot band that passes a worked value: straight, it
+            # would miss the bend of its target on the cooler side of that value.
             degrees = degrees_for(bands, False) if bands > 3 else [2] * bands
+            if any(t >= limits[-1] for t, _ in t_anchors.get(j, ())):
+                degrees[-1] = 2
             # Where the fit falls on the wrong side of the bound, the target is pushed past it there
             # (and at the neighbouring degrees) and the line fitted again.
             for _ in range(ORDER_ATTEMPTS):
                 target = lambda t, v=values: float(np.interp(t, temps, v))
-                pl = F.fit_bands(target, T_LO, hi, limits, degrees, continuous=True, sig=15)
+                pl = F.fit_bands(target, T_LO, hi, limits, degrees, anchors=t_anchors.get(j, ()),
+                                 continuous=True, sig=15)
                 fitted = np.array([pl(t) for t in temps])
                 short = sense * (bound - fitted)
                 if not (short > 0).any():
@@ -411,12 +460,21 @@ def generate():
                 raise F.FitCheckError(f"{name} temperature line {j}: cannot keep the order against {ref}")
             F.check_max_deviation(pl, lambda t: float(np.interp(t, temps, goal)), coldest, hottest, TOL_T,
                                   f"{name} temperature line {j}")
+            for t, value in t_anchors.get(j, ()):
+                F.check_anchor(pl, t, value, 1e-9, f"{name} temperature line {j}")
             t_lines.append(pl)
             member.t_lines.append(pl)
             prev = fitted
 
         all_t = [t_line0] + t_lines
         charts[name] = member
+        for _, pa, t, weight, factor, k, value, length in worked:
+            y = forward_pa([l(t) for l in all_t], pa) - offset
+            values = [l(weight) for l in all_w]
+            got = (f"{y:.3f}", f"{values[k]:.3f}", f"{length_at(values, y):.1f}")
+            if got != (f"{factor:.3f}", f"{value:.3f}", f"{length:.1f}"):
+                raise F.FitCheckError(f"{name} at {pa} ft, {t} deg C, {weight} lb: factor, line {k} and "
+                                      f"length {got} against {factor}, {value}, {length}")
         check_order(member, ref_chart, sense, f"{name} against {ref}")
         # The factor rises with altitude at every temperature flown.
         F.check_all([(t, j) for t in np.arange(-40.0, 50.1, 0.5).tolist() for j in range(1, 10)],
