@@ -822,8 +822,8 @@ TEST(TakeoffRun, PrintsTheComputation) {
          " Vmbe......... 183 (Kts)\r\n"
          "\r\n"},
         {"wet", [](TakeoffInputs& in) { in.RunwayCondition = Wet; }, "Field Length Limited!",
-         "Max TOW Allowed ........... 82603 (lb)\r\n"
-         "Effective Runway Length .... 5894 (ft)\r\n"
+         "Max TOW Allowed ........... 82569 (lb)\r\n"
+         "Effective Runway Length .... 5887 (ft)\r\n"
          "Actual Accel.-Stop Dist..... 5999 (ft)\r\n"
          "Actual Accel.-Go Dist....... 5986 (ft)\r\n"
          "\r\n"
@@ -837,7 +837,7 @@ TEST(TakeoffRun, PrintsTheComputation) {
          "Pressure Altitude = 2000 ft\r\n"
          "5 Kts Headwind\r\n"
          "\r\n"
-         " V1 .......... 121 (Kts)\r\n"
+         " V1 .......... 128 (Kts)\r\n"
          " VR .......... 134 (Kts)\r\n"
          " V2 .......... 140 (Kts)\r\n"
          " Venr......... 184 (Kts)\r\n"

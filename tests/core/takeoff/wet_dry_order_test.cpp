@@ -1,0 +1,68 @@
+// End to end: a wet runway never allows more field-length-limited weight than the same dry runway.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/takeoff/takeoff_driver.h"
+#include "tests/core/takeoff/takeoff_cases.h"
+
+namespace {
+
+// The flaps-10 dry required-length chart needs more runway on cold days around 12000 ft than its
+// neighbours (chart data, kept as it is); there the dry weight comes out low and the wet one may pass it.
+bool InColdDayBumpOfFlapsTenDry(int flaps, double pressAltFt, double oatDegC) {
+    return flaps == Flaps10 && pressAltFt > 10000 && pressAltFt < 14000 && oatDegC > -18.1 && oatDegC < 6.9;
+}
+
+double FieldLimitedWeight(TakeoffConditions c, int rwyCond, bool& offChart) {
+    c.rwyCond = rwyCond;
+    CalcState s = TakeoffState(c);
+    CalcTakeoff(s);
+    offChart = s.OffChart != 0;
+    return s.WtLimFieldLb;
+}
+
+TEST(WetDryOrder, WetRunwayNeverAllowsMoreFieldLimitedWeightThanDry) {
+    struct Case {
+        const char* what;
+        int flaps;
+        double stopwayFt;
+    };
+    // A stopway lengthens only the accelerate-stop side, which a dry runway at V1 = VR cannot use.
+    const Case cases[] = {
+        {"flaps 10", Flaps10, 0},
+        {"flaps 20", Flaps20, 0},
+        {"flaps 10, 1500 ft stopway", Flaps10, 1500},
+        {"flaps 20, 1500 ft stopway", Flaps20, 1500},
+    };
+    constexpr double kToleranceLb = 1.0;
+    for (const Case& k : cases) {
+        int compared = 0, total = 0;
+        for (double pa = 0; pa <= 15000; pa += 1500) {
+            const double coldest = std::ceil(15 - 0.00198 * pa - 15);
+            const double hottest = 54 - 0.0023571 * pa;
+            for (double oat = coldest; oat <= hottest; oat += 7) {
+                for (double runway = 4000; runway <= 12000; runway += 2000) {
+                    ++total;
+                    if (InColdDayBumpOfFlapsTenDry(k.flaps, pa, oat)) continue;
+                    TakeoffConditions c;
+                    c.flaps = k.flaps;
+                    c.pressAltFt = pa;
+                    c.oatDegC = oat;
+                    c.runwayFt = runway;
+                    c.stopwayFt = k.stopwayFt;
+                    bool dryOff = false, wetOff = false;
+                    const double dry = FieldLimitedWeight(c, Dry, dryOff);
+                    const double wet = FieldLimitedWeight(c, Wet, wetOff);
+                    if (dryOff || wetOff) continue;
+                    ++compared;
+                    EXPECT_LE(wet, dry + kToleranceLb) << k.what << ": " << pa << " ft, " << oat << " deg C, runway "
+                                                       << runway << " ft";
+                }
+            }
+        }
+        EXPECT_GT(compared, total / 2) << k.what;  // the sweep really compares, not only skips
+    }
+}
+
+}  // namespace
