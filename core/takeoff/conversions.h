@@ -1,4 +1,5 @@
-// The two conversions of raw inputs shared by the takeoff and landing runs.
+// The conversions of raw inputs shared by the takeoff and landing runs, and the temperature range of
+// the takeoff charts.
 #pragma once
 
 // Pressure altitude in whole feet (rounded down) from the field elevation and the altimeter setting.
@@ -8,3 +9,13 @@ double PressAltFromAltimeter(double elevationFt, double setting);
 // Wind component along the runway in kt, positive for a headwind and negative for a tailwind.
 // Headings and direction are not normalised and nothing is checked.
 double WindComponent(double runwayHeadingDeg, double windDirDeg, double windSpeedKts);
+
+// ISA temperature (deg C) at a pressure altitude.
+constexpr double ISATempAt(double pressAltFt) { return 15 - 0.00198 * pressAltFt; }
+
+// The takeoff charts go no colder than ISA - 15: a colder day is computed as that.
+constexpr double ColdestTakeoffOATAt(double pressAltFt) { return ISATempAt(pressAltFt) - 15; }
+
+// The hottest temperature a takeoff is computed for at a pressure altitude; hotter is "Temperature
+// Too High".
+constexpr double HottestTakeoffOATAt(double pressAltFt) { return 54 - 0.0023571 * pressAltFt; }

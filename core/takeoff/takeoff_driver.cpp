@@ -1,6 +1,7 @@
 #include "core/takeoff/takeoff_driver.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "core/state/codes.h"
 #include "core/takeoff/chart_entry_points.h"
@@ -24,7 +25,12 @@ void TakeIfLess(double& weightLb, double limitLb) {
     if (limitLb < weightLb) weightLb = limitLb;
 }
 
-void CapByProposedWeight(CalcState& s) {
+// WeightLb = the least of the limits found so far (each already cut to MTOWLb), then the proposed
+// weight when one is asked for. Before the brake-energy check its limit is not known yet.
+void TakeLeastLimit(CalcState& s, double brakeLimitLb) {
+    s.WeightLb = s.MTOWLb;
+    for (double limitLb : {s.WtLimFieldLb, s.WtLimClimbLb, brakeLimitLb, s.WtLimObsLb, s.WtLimTireSpeedLb})
+        TakeIfLess(s.WeightLb, limitLb);
     if (s.WeightInputLb != 0 && s.WeightLb > s.WeightInputLb) s.WeightLb = s.WeightInputLb;
 }
 
@@ -109,12 +115,7 @@ void CalcTakeoff(CalcState& s) {
     ObstacleOrSIDLimit(s);
 
     // First weight, at which the brake energy is checked.
-    s.WeightLb = s.MTOWLb;
-    TakeIfLess(s.WeightLb, s.WtLimFieldLb);
-    TakeIfLess(s.WeightLb, s.WtLimClimbLb);
-    TakeIfLess(s.WeightLb, s.WtLimObsLb);
-    TakeIfLess(s.WeightLb, s.WtLimTireSpeedLb);
-    CapByProposedWeight(s);
+    TakeLeastLimit(s, s.MTOWLb);
 
     // Speeds at the full runway; V1 above Vmbe means the brakes cannot stop from V1 at this weight.
     s.NoClearwayCredit = 0;
@@ -132,12 +133,7 @@ void CalcTakeoff(CalcState& s) {
     if (!std::isfinite(s.WtLimBrakeLb)) s.WtLimBrakeLb = 0;
 
     // Takeoff weight.
-    s.WeightLb = s.WtLimFieldLb;
-    TakeIfLess(s.WeightLb, s.WtLimClimbLb);
-    TakeIfLess(s.WeightLb, s.WtLimBrakeLb);
-    TakeIfLess(s.WeightLb, s.WtLimObsLb);
-    TakeIfLess(s.WeightLb, s.WtLimTireSpeedLb);
-    CapByProposedWeight(s);
+    TakeLeastLimit(s, s.WtLimBrakeLb);
     if (!(s.WeightLb > 0)) {
         s.OffChart = -1;
         return;

@@ -96,8 +96,8 @@ void CheckBasicInputs(Boxes& box, CalcState& s, std::string& list, TakeoffOutcom
     s.OATArr[1] = box.Value(6);
     s.OATDegC = s.OATArr[1];
 
-    s.ISATempDegC = 15 - 0.00198 * s.PressAltFt;
-    if (s.OATDegC > 54 - 0.0023571 * s.PressAltFt) AddBasicItem(list, "Temperature Too High");
+    s.ISATempDegC = ISATempAt(s.PressAltFt);
+    if (s.OATDegC > HottestTakeoffOATAt(s.PressAltFt)) AddBasicItem(list, "Temperature Too High");
     // The charts go no colder than ISA - 15.
     if (s.ISATempDegC - 15 > s.OATDegC) s.OATDegC = s.ISATempDegC - 15;
 

@@ -11,6 +11,7 @@
 #include "fieldlength/erl_required.h"
 #include "fieldlength/erl_required_supplied.h"
 #include "fieldlength/erl_required_tables.h"
+#include "core/takeoff/conversions.h"
 
 namespace {
 
@@ -28,9 +29,6 @@ double Required(void (*member)(CalcState&), double pressAltFt, double oatDegC, d
     return s.EffRWYlengthFt;
 }
 
-// The coldest and hottest day the takeoff inputs allow at an altitude.
-double ColdestDay(double pressAltFt) { return -0.00198 * pressAltFt; }
-double HottestDay(double pressAltFt) { return 54.0 - 0.0023571 * pressAltFt; }
 
 // Points of the flown envelope on a grid: altitudes from sea level up to topFt, every day from the
 // coldest to the hottest, weights 50000 to 91000 lb.
@@ -40,7 +38,7 @@ struct FlownGrid {
 
 void ForEachFlownPoint(const std::function<void(double, double, double)>& visit, const FlownGrid& g = {}) {
     for (double pa = 0; pa <= g.topFt; pa += g.altitudeStepFt) {
-        for (double t = std::ceil(ColdestDay(pa)); t <= HottestDay(pa); t += g.temperatureStepC) {
+        for (double t = std::ceil(ColdestTakeoffOATAt(pa)); t <= HottestTakeoffOATAt(pa); t += g.temperatureStepC) {
             for (double w = 50000; w <= 91000; w += g.weightStepLb) visit(pa, t, w);
         }
     }

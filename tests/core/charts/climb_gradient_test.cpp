@@ -10,6 +10,7 @@
 #include "core/charts/chart_machinery.h"
 #include "core/charts/climb_gradient_tables.h"
 #include "core/charts/grad2nd_f20_supplied.h"
+#include "core/takeoff/conversions.h"
 
 namespace {
 
@@ -280,8 +281,8 @@ TEST(ClimbGradientSupplied, GeneratedPiecesMeetAtTheirLimits) {
 template <typename F>
 void ForEachClimbPoint(F&& check) {
     for (double pa = 0; pa <= 16000; pa += 1000) {
-        const double coldest = 15 - 0.00198 * pa - 15;
-        const double hottest = 54 - 0.0023571 * pa;
+        const double coldest = ColdestTakeoffOATAt(pa);
+        const double hottest = HottestTakeoffOATAt(pa);
         for (double oat = std::floor(coldest); oat <= hottest + 1; oat += 3) {
             for (double w = 50000; w <= 95000; w += 2500) check(pa, oat, w);
         }

@@ -8,6 +8,7 @@
 
 #include "core/state/calc_state.h"
 #include "core/state/codes.h"
+#include "core/takeoff/conversions.h"
 
 namespace {
 
@@ -22,8 +23,6 @@ double ClimbLimit(Variant chart, double pressAltFt, double oatDegC, double mtowL
     return s.WtLimClimbLb;
 }
 
-double Isa(double p) { return 15 - 0.00198 * p; }
-double HottestDay(double p) { return 54 - 0.0023571 * p; }
 
 TEST(ClimbLimitWeight, FlapsTenAntiIceOffMatchesTheChart) {
     struct Case { double p, t, expected; };
@@ -158,7 +157,7 @@ TEST(ClimbLimitWeightSupplied, PenaltiesNeverRaiseTheLimit) {
     };
     for (const auto& [low, high] : pairs) {
         for (double p = 0; p <= 14000; p += 500) {
-            for (double t = Isa(p) - 15; t <= HottestDay(p); t += 1) {
+            for (double t = ColdestTakeoffOATAt(p); t <= HottestTakeoffOATAt(p); t += 1) {
                 const double a = ClimbLimit(low.chart, p, t, MTOWLimitLb);
                 const double b = ClimbLimit(high.chart, p, t, MTOWLimitLb);
                 ASSERT_LE(a, b + 100) << low.name << " above " << high.name << " at " << p << " ft, " << t;
@@ -180,7 +179,7 @@ TEST(ClimbLimitWeightSupplied, HigherAndHotterNeverRaiseTheLimit) {
             edge.PressAltFt = p;
             edge.MTOWLb = MTOWLimitLb;
             c.chart(edge);
-            for (double t = Isa(p) - 15; t <= HottestDay(p) - 1; t += 0.5) {
+            for (double t = ColdestTakeoffOATAt(p); t <= HottestTakeoffOATAt(p) - 1; t += 0.5) {
                 const double w = ClimbLimit(c.chart, p, t, MTOWLimitLb);
                 // The flat-rated side may slope by a few pounds per degree, as the manual's lines do.
                 // Across the edge between grid altitudes the charts step (the given one too): the hot

@@ -6,6 +6,7 @@
 
 #include "core/state/calc_state.h"
 #include "core/state/codes.h"
+#include "core/takeoff/conversions.h"
 
 namespace {
 
@@ -122,12 +123,11 @@ TEST(AccelerationSegment, AntiIceNeverShortensAndNoDistanceIsNegative) {
     EXPECT_EQ(Accel({1, 0, 0, 50000, 0, 200}), 0);  // a headwind beyond any input ends at zero
 }
 
-double Isa(double p) { return 15 - 0.00198 * p; }
 
 TEST(AccelerationSegmentSupplied, HeavierHigherAndFlapsTwentyNeedMoreDistance) {
     for (int flaps : {1, 2}) {
         for (double p = 0; p <= 14000; p += 500) {
-            for (double t = Isa(p) - 15; t <= 54 - 0.0023571 * p; t += 2) {
+            for (double t = ColdestTakeoffOATAt(p); t <= HottestTakeoffOATAt(p); t += 2) {
                 double previous = 0;
                 for (double w = 50000; w <= 91000; w += 1000) {
                     const double d = Accel({flaps, p, t, w});

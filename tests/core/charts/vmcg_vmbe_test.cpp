@@ -7,6 +7,7 @@
 #include "core/charts/chart_machinery.h"
 #include "core/charts/vmbe_supplied.h"
 #include "core/charts/vmcg_vmbe_tables.h"
+#include "core/takeoff/conversions.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST(V1mcgSupplied, LinesFallWithAltitudeAndTemperatureAndMeetAtTheirLimits) {
     for (double pa = 0; pa <= 14000; pa += 1000) {
         double previous = 1e9;
         for (double w = 50000; w <= 95000; w += 2500) {
-            const double v = V1mcg({pa, 15 - 0.00198 * pa, w});
+            const double v = V1mcg({pa, ISATempAt(pa), w});
             EXPECT_LT(v, previous) << pa << " " << w;
             previous = v;
         }
@@ -151,8 +152,7 @@ TEST(Vmbe, WindRunsBeforeSlopeAndCalmChangesNothing) {
 
 TEST(VmbeSupplied, FallsWithWeightAndKeepsItsOrderBetweenCharts) {
     for (double pa = 0; pa <= 14000; pa += 1000) {
-        const double isa = 15 - 0.00198 * pa;
-        for (double t = isa - 15; t <= 54 - 0.0023571 * pa; t += 2) {
+        for (double t = ColdestTakeoffOATAt(pa); t <= HottestTakeoffOATAt(pa); t += 2) {
             for (auto chart : {VmbeF10Dry, VmbeF10Wet, VmbeF20Dry, VmbeF20Wet}) {
                 double previous = 1e9;
                 for (double w = 50000; w <= 95000; w += 2500) {

@@ -4,6 +4,7 @@
 
 #include "core/state/calc_state.h"
 #include "core/state/codes.h"
+#include "core/takeoff/conversions.h"
 
 struct TakeoffConditions {
     int flaps = Flaps10;
@@ -40,7 +41,7 @@ inline CalcState TakeoffState(const TakeoffConditions& c) {
     s.PressAltSavedFt = c.pressAltFt;
     s.OATDegC = c.oatDegC;
     s.OATSavedDegC = c.oatDegC;
-    s.ISATempDegC = 15 - 0.00198 * c.pressAltFt;
+    s.ISATempDegC = ISATempAt(c.pressAltFt);
     s.ISAdevDegC = c.oatDegC - s.ISATempDegC;
     s.HeadwindKts = c.headwindKts;
     s.RWYslopePct = c.slopePct;

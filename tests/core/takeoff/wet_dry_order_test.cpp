@@ -5,6 +5,7 @@
 
 #include "core/takeoff/takeoff_driver.h"
 #include "tests/core/takeoff/takeoff_cases.h"
+#include "core/takeoff/conversions.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ TEST(WetDryOrder, WetRunwayNeverAllowsMoreFieldLimitedWeightThanDry) {
     for (const Case& k : cases) {
         int compared = 0, total = 0;
         for (double pa = 0; pa <= 15000; pa += 1500) {
-            const double coldest = std::ceil(15 - 0.00198 * pa - 15);
-            const double hottest = 54 - 0.0023571 * pa;
+            const double coldest = std::ceil(ColdestTakeoffOATAt(pa));
+            const double hottest = HottestTakeoffOATAt(pa);
             for (double oat = coldest; oat <= hottest; oat += 7) {
                 for (double runway = 4000; runway <= 12000; runway += 2000) {
                     ++total;
