@@ -1,8 +1,6 @@
 #include "core/app/item_file.h"
 
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
 #include "core/app/text_encoding.h"
 #include "core/state/number_text.h"
@@ -13,50 +11,6 @@ constexpr const char* kLineEnd = "\r\n";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) return false;
-    }
-    return true;
-}
-
-// A number item: optional sign, digits with at most one point (at least one digit), optional
-// exponent. Nothing for any other text or for a value beyond the range of a double.
-std::optional<double> NumberOfItem(std::string_view text) {
-    std::size_t pos = 0;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
-    const std::size_t start = pos;
-    bool anyDigit = false;
-    while (pos < text.size() && IsDigit(text[pos])) ++pos, anyDigit = true;
-    if (pos < text.size() && text[pos] == '.') {
-        ++pos;
-        while (pos < text.size() && IsDigit(text[pos])) ++pos, anyDigit = true;
-    }
-    if (!anyDigit) return std::nullopt;
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        ++pos;
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
-        bool expDigit = false;
-        while (pos < text.size() && IsDigit(text[pos])) ++pos, expDigit = true;
-        if (!expDigit) return std::nullopt;
-    }
-    if (pos != text.size()) return std::nullopt;
-
-    double value = 0;
-    auto res = std::from_chars(text.data() + start, text.data() + text.size(), value);
-    if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    if (negative) value = -value;
-    return value == 0 ? 0.0 : value;
-}
 
 // The text of an item for an error report, kept short.
 std::string Shown(const std::string& text, bool quoted) {
@@ -155,11 +109,11 @@ std::optional<bool> InputItems::Boolean() {
     if (!item) return std::nullopt;
     std::optional<bool> value;
     if (!item->quoted) {
-        if (EqualsIgnoringCase(item->text, "#TRUE#")) {
+        if (EqualsIgnoringAsciiCase(item->text, "#TRUE#")) {
             value = true;
-        } else if (EqualsIgnoringCase(item->text, "#FALSE#")) {
+        } else if (EqualsIgnoringAsciiCase(item->text, "#FALSE#")) {
             value = false;
-        } else if (auto number = NumberOfItem(item->text)) {
+        } else if (auto number = ParseStoredNumber(item->text)) {
             value = *number != 0;
         }
     }
@@ -176,7 +130,7 @@ std::optional<long long> InputItems::Integer() {
     auto item = NextRaw(kExpected);
     if (!item) return std::nullopt;
     std::optional<double> number;
-    if (!item->quoted) number = NumberOfItem(item->text);
+    if (!item->quoted) number = ParseStoredNumber(item->text);
     // Beyond this a double no longer holds every whole number, and the cast would overflow.
     constexpr double kLargest = 9007199254740992.0;
     if (!number || !(std::fabs(std::round(*number)) <= kLargest)) {
@@ -192,7 +146,7 @@ std::optional<double> InputItems::Double() {
     auto item = NextRaw(kExpected);
     if (!item) return std::nullopt;
     std::optional<double> number;
-    if (!item->quoted) number = NumberOfItem(item->text);
+    if (!item->quoted) number = ParseStoredNumber(item->text);
     if (!number) {
         Fail(kExpected, Shown(item->text, item->quoted));
         return std::nullopt;

@@ -1,21 +1,13 @@
 #include "core/app/program_folder.h"
 
+#include "core/app/text_encoding.h"
+
 #include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
-    }
-    return true;
-}
 
 // The names the program uses are plain file names; a leading separator (as in "\Kel93p.ini") is
 // dropped so that the name can never leave the folder it is looked up in.
@@ -45,7 +37,7 @@ std::optional<fs::path> FindInFolder(const fs::path& folder, const std::string& 
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entryName = it->path().filename().string();
-        if (!SameIgnoringCase(entryName, plain) || !IsFileEntry(it->path())) continue;
+        if (!EqualsIgnoringAsciiCase(entryName, plain) || !IsFileEntry(it->path())) continue;
         if (!found || entryName < found->filename().string()) found = it->path();
     }
     return found;

@@ -1,5 +1,6 @@
 // The program's files are single-byte Windows-1252; its strings are UTF-8. These two convert at the
-// file boundary, with a table of our own.
+// file boundary, with a table of our own. File names and the Boolean items of the files are compared
+// without regard to ASCII case.
 #pragma once
 
 #include <string>
@@ -12,3 +13,6 @@ std::string Utf8FromWindows1252(std::string_view bytes);
 // UTF-8 to Windows-1252 bytes. A character the code page cannot hold becomes '?'; a byte that is not
 // part of a valid UTF-8 sequence is taken as a Windows-1252 byte already and kept as it is.
 std::string Windows1252FromUtf8(std::string_view text);
+
+// True when the two texts are equal but for the case of the letters A to Z.
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);

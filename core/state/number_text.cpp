@@ -145,3 +145,27 @@ std::optional<double> ParseStrict(std::string_view text) {
     if (d.tooLarge) return std::nullopt;  // no weight or arm is that large
     return d.value;
 }
+
+std::optional<double> ParseStoredNumber(std::string_view text) {
+    const Scanned s = ScanNumber(text, 0);
+    if (!s.anyDigit) return std::nullopt;
+    std::size_t pos = s.end;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        ++pos;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+        const std::size_t digits = pos;
+        while (pos < text.size() && IsDigit(text[pos])) ++pos;
+        if (pos == digits) return std::nullopt;
+    }
+    if (pos != text.size()) return std::nullopt;
+
+    // The magnitude after the sign, read whole (exponent included) and correctly rounded.
+    const std::size_t start = text[0] == '+' || text[0] == '-' ? 1 : 0;
+    double value = 0;
+    auto res = std::from_chars(text.data() + start, text.data() + text.size(), value);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    if (s.negative) value = -value;
+    return value == 0 ? 0.0 : value;
+}

@@ -25,3 +25,8 @@ double ParseLenient(std::string_view text);
 // optional blanks, nothing else. Anything else gives nothing, and so does a number too large for a
 // double.
 std::optional<double> ParseStrict(std::string_view text);
+
+// A number as the program's own files store it: the strict form without blanks, optionally followed
+// by an exponent ("1E+05"), as files written by earlier versions of the program may hold. Nothing for
+// any other text or for a value beyond the range of a double.
+std::optional<double> ParseStoredNumber(std::string_view text);
