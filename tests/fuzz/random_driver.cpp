@@ -20,11 +20,16 @@
 #include <string_view>
 #include <vector>
 
-#if defined(__has_include)
-#if __has_include(<sanitizer/common_interface_defs.h>)
-#include <sanitizer/common_interface_defs.h>
+// Under the sanitizers a failure they find also saves the input.
+#if defined(__SANITIZE_ADDRESS__)
+#define Q763_HAVE_SANITIZER_CALLBACK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
 #define Q763_HAVE_SANITIZER_CALLBACK 1
 #endif
+#endif
+#ifdef Q763_HAVE_SANITIZER_CALLBACK
+#include <sanitizer/common_interface_defs.h>
 #endif
 
 namespace {
