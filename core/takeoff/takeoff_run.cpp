@@ -45,13 +45,11 @@ double Bounded(double x) {
     return std::clamp(x, -LargestTypedValue, LargestTypedValue);
 }
 
-double TypedValue(std::string_view text) { return Bounded(ParseLenient(text)); }
-
 // The working copy of the box texts; every value is read afresh from its text when it is needed.
 class Boxes {
 public:
     explicit Boxes(const std::array<std::string, 16>& texts) : text_(texts) {}
-    double Value(int box) const { return TypedValue(text_[box]); }
+    double Value(int box) const { return Bounded(ParseLenient(text_[box])); }
     const std::string& Text(int box) const { return text_[box]; }
     void Rewrite(int box, std::string text, TakeoffOutcome& out) {
         text_[box] = text;
@@ -177,10 +175,12 @@ void CheckContamination(const TakeoffInputs& in, CalcState& s, std::string& list
     if (in.RunwayCondition >= 0 && in.RunwayCondition < RWYcondCount) {
         s.TORWYcondSel = static_cast<Integer>(in.RunwayCondition);
     }
-    s.TOContamDepthIn = TypedValue(in.DepthText);
+    // The depth as the window stores it (and the settings file keeps); its millimetres are taken no
+    // larger than the largest typed value, so that hundreds of digits give no infinity.
+    s.TOContamDepthIn = ParseLenient(in.DepthText);
     s.TOAntiIceSel = s.AntiIce;
     s.FieldElevCalcFt = s.FieldElevFt;
-    s.TOContamDepthMm = s.TOContamDepthIn * 25.4;
+    s.TOContamDepthMm = Bounded(s.TOContamDepthIn * 25.4);
     s.RWYcond = s.TORWYcondSel;
 
     // Depth of water that holds as much as the contaminant.

@@ -622,6 +622,8 @@ TEST(TakeoffRun, NoTypedValueLeavesANonFiniteValue) {
                     const std::string where = what + " = " + x.substr(0, 8) + "..., mode " + NumberText(mode) +
                                               ", condition " + std::to_string(condition);
                     EXPECT_EQ(NonFiniteFields(s), std::vector<std::string>{}) << where;
+                    // The depth stays as the window stores it, so that the settings file keeps it.
+                    EXPECT_EQ(s.TOContamDepthIn, ParseLenient(in.DepthText)) << where;
                     for (const std::string& text : {out.OutputA, out.OutputB, s.TOoutTextA, s.TOoutTextB}) {
                         EXPECT_EQ(text.find("NaN"), std::string::npos) << where;
                         EXPECT_EQ(text.find("Infinity"), std::string::npos) << where;
