@@ -73,7 +73,12 @@ TEST(WriteFileAtomically, RemovesWhatAKilledWriteOfTheSameFileLeft) {
     const fs::path file = dir / "Kel93p.ini";
     const fs::path other = dir / "WBconfig01.txt";
     const long ended = EndedProcess();
-    const long running = static_cast<long>(::getppid());
+    // A process that runs while the write happens.
+    const pid_t running = ::fork();
+    if (running == 0) {
+        ::pause();
+        ::_exit(0);
+    }
 
     const fs::path gone = TemporaryPathFor(file, ended);
     const fs::path goneRetry = TemporaryPathFor(file, ended, 3);
@@ -86,7 +91,10 @@ TEST(WriteFileAtomically, RemovesWhatAKilledWriteOfTheSameFileLeft) {
     std::ofstream(lookalike, std::ios::binary) << "keep";
     std::ofstream(noPid, std::ios::binary) << "keep";
 
-    ASSERT_TRUE(WriteFileAtomically(file, "new").ok);
+    const bool written = WriteFileAtomically(file, "new").ok;
+    ::kill(running, SIGKILL);
+    ::waitpid(running, nullptr, 0);
+    ASSERT_TRUE(written);
     EXPECT_EQ(Contents(file), "new");
     EXPECT_FALSE(fs::exists(gone)) << "its writer has ended";
     EXPECT_FALSE(fs::exists(goneRetry)) << "a further attempt of an ended writer";
