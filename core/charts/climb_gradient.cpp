@@ -43,22 +43,8 @@ void ApplyAntiIceMap(CalcState& s, const PieceList& map) {
     s.ChartResult = std::min(s.ChartResult, Eval(map, s.ChartResult));
 }
 
-// The reference value R of the chart at the climb point: on the flat-rated side (at or below the
-// edge, the edge included) it depends on the altitude alone, above it the temperature lines are
-// interpolated at the altitude.
-void ReferenceValue(CalcState& s, const PieceList& edge, const PieceList& coldRef,
-                    std::span<const PieceList> tempLines, void (*interp)(CalcState&)) {
-    s.ChartBreakTemp = Eval(edge, s.ChartPAFt);
-    if (s.ChartOATDegC <= s.ChartBreakTemp) {
-        s.ChartResult = Eval(coldRef, s.ChartPAFt);
-    } else {
-        FillSlots(s, tempLines, s.ChartOATDegC);
-        interp(s);
-    }
-}
-
 void SecondSegment(CalcState& s, const SecondSegmentChart& c) {
-    ReferenceValue(s, c.edge, c.coldRef, c.tempLines, InterpChartPA10);
+    FlatRatedReference(s, c.edge, c.coldRef, c.tempLines, InterpChartPA10);
     FillSlots(s, c.weightLines, s.ChartResult);
     InterpWt10(s);
     if (s.AntiIce == 1) ApplyAntiIceMap(s, c.cowl);
@@ -83,7 +69,7 @@ void CalcGrad2ndSeg(CalcState& s) {
 }
 
 void CalcGradEnr(CalcState& s) {
-    ReferenceValue(s, kEnrEdge, kEnrColdRef, kEnrTempLines, InterpChartPA11);
+    FlatRatedReference(s, kEnrEdge, kEnrColdRef, kEnrTempLines, InterpChartPA11);
     FillSlots(s, kEnrWeightLines, s.ChartResult);
     InterpWt6(s);
     if (s.AntiIce == 1) ApplyAntiIceMap(s, kEnrCowl);
