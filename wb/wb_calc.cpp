@@ -72,16 +72,16 @@ double AftCGLimitCalc(double weightLb) { return Eval(kAftCGLimit, weightLb); }
 
 ZeroFuelSums ZeroFuelSumsOf(const CalcState& s) {
     ZeroFuelSums zf;
-    zf.weightLb = s.BOWLb;
-    zf.momentLbIn = s.BOWArmIn * s.BOWLb;
-    for (int i = 1; i <= SeatsInUse(s); ++i) {
-        zf.weightLb = zf.weightLb + s.SeatWeightLb[i];
-        zf.momentLbIn = zf.momentLbIn + s.SeatArmIn[i] * s.SeatWeightLb[i];
-    }
-    for (int i = 1; i <= BaggAreasInUse(s); ++i) {
-        zf.weightLb = zf.weightLb + s.BaggWeightLb[i];
-        zf.momentLbIn = zf.momentLbIn + s.BaggArmIn[i] * s.BaggWeightLb[i];
-    }
+    auto add = [&zf](double weightLb, double armIn, WBStation station) {
+        zf.weightLb = zf.weightLb + weightLb;
+        zf.momentLbIn = zf.momentLbIn + armIn * weightLb;
+        if (!zf.notFiniteFrom && !(std::isfinite(zf.weightLb) && std::isfinite(zf.momentLbIn))) {
+            zf.notFiniteFrom = station;
+        }
+    };
+    add(s.BOWLb, s.BOWArmIn, {WBStationKind::BOW, 0});
+    for (int i = 1; i <= SeatsInUse(s); ++i) add(s.SeatWeightLb[i], s.SeatArmIn[i], {WBStationKind::Seat, i});
+    for (int i = 1; i <= BaggAreasInUse(s); ++i) add(s.BaggWeightLb[i], s.BaggArmIn[i], {WBStationKind::Bagg, i});
     return zf;
 }
 
