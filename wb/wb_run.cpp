@@ -4,8 +4,6 @@
 #include "core/state/number_text.h"
 #include "wb/wb_calc.h"
 
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -18,13 +16,10 @@ void Refuse(WBOutcome& out, std::string message, std::optional<WBBox> focus = st
 }
 
 void RefuseStation(const WBInputs& in, WBStationKind kind, int index, WBOutcome& out) {
-    if (kind == WBStationKind::Seat) {
-        Refuse(out, WBMessages::StationWeight + StationNameForMessage(WBBoxKind::Seat, index, in.LabelSeat1[index]),
-               WBBox{WBBoxKind::Seat, index});
-    } else {
-        Refuse(out, WBMessages::StationWeight + StationNameForMessage(WBBoxKind::Bagg, index, in.LabelBagg1[index]),
-               WBBox{WBBoxKind::Bagg, index});
-    }
+    const bool seat = kind == WBStationKind::Seat;
+    const WBBoxKind box = seat ? WBBoxKind::Seat : WBBoxKind::Bagg;
+    const std::string& caption = seat ? in.LabelSeat1[index] : in.LabelBagg1[index];
+    Refuse(out, WBMessages::StationWeight + StationNameForMessage(box, index, caption), WBBox{box, index});
 }
 
 // Empty station boxes in use become "0"; then each weight in use is read by the strict parse and
