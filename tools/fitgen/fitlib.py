@@ -333,19 +333,27 @@ def fit_bands(target: Callable[[float], float], lo: float, hi: float, limits: Se
 
 
 def _least_squares_under(M, r, G, h, z0):
-    """min |M z - r|^2 subject to G z >= h, from z0: an active-set solve on the scaled problem."""
-    from scipy.optimize import minimize
-    scale_z = np.maximum(np.abs(z0), 1e-6)
-    Ms, Gs = M * scale_z, G * scale_z
-    norm = max(float(np.sum((M @ z0 - r) ** 2)), 1e-12)
-    res = minimize(lambda u: float(np.sum((Ms @ u - r) ** 2)) / norm, np.ones_like(z0),
-                   jac=lambda u: 2.0 * (Ms.T @ (Ms @ u - r)) / norm,
-                   constraints=[{"type": "ineq", "fun": lambda u: Gs @ u - h, "jac": lambda u: Gs}],
-                   method="SLSQP", options={"maxiter": 1000, "ftol": 1e-14})
-    u = res.x
-    if not (Gs @ u - h >= -1e-9 * max(1.0, float(np.max(np.abs(h))))).all():
-        raise FitCheckError(f"fit under inequalities found no solution ({res.message})")
-    return u * scale_z
+    """min |M z - r|^2 subject to G z >= h (z0 unused but for its size): the least-distance form
+    solved by non-negative least squares (Lawson and Hanson), exact up to rounding."""
+    from scipy.optimize import nnls
+    U, S, Vt = np.linalg.svd(M, full_matrices=False)
+    if S.size == 0 or S[-1] <= S[0] * 1e-13:
+        raise FitCheckError("fit under inequalities: the fit has no unique solution")
+    VS = Vt.T / S                      # z = VS (x + U^T r)
+    Utr = U.T @ r
+    E = G @ VS
+    f = h - E @ Utr
+    # min |x| subject to E x >= f.
+    n = E.shape[1]
+    A = np.vstack([E.T, f[None, :]])
+    b = np.zeros(n + 1)
+    b[-1] = 1.0
+    u, _ = nnls(A, b, maxiter=50 * A.shape[1])
+    res = A @ u - b
+    if abs(res[-1]) < 1e-12:
+        raise FitCheckError("fit under inequalities found no solution (the inequalities contradict)")
+    x = -res[:n] / res[-1]
+    return VS @ (x + Utr)
 
 
 def fit_poly(target, lo, hi, degree, anchors=(), samples=41, sig=15) -> Poly:
