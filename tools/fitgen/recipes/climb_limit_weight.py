@@ -362,7 +362,7 @@ def generate():
             hot[k] = pl
         chart = Chart(e, cold, hot)
         charts[v] = chart
-        check_chart(chart, v, upper)
+        check_chart(chart, v, upper, given_rise)
         body.append(F.cpp_table_decl(f"k{v}Hot", hot, LABELS,
                                      comment=f"{v}, above the edge: weight (lb) against the field temperature (deg C)."))
         body.extend(cold_decls)
@@ -400,14 +400,12 @@ def clamped(target, bounds):
     return f
 
 
-def check_chart(chart: Chart, v: str, upper: Chart | None) -> None:
+def check_chart(chart: Chart, v: str, upper: Chart | None, given_rise: float) -> None:
     """On the finished chart, every CHECK_STEP_FT ft and CHECK_STEP_DEG deg C of the days flown: the
-    weight never rises with heat by more than FORCED_RISE allows, and never above the chart it must
-    not allow more than."""
-    base = Base()
-    worst_given = max_rise(Chart(base.edge, base.cold, base.hot))
+    weight never rises with heat by more than the given chart does (given_rise) or FORCED_RISE allows,
+    and never above the chart it must not allow more than."""
     worst = max_rise(chart)
-    allowed = max(worst_given[0], FORCED_RISE.get(v, 0.0))
+    allowed = max(given_rise, FORCED_RISE.get(v, 0.0))
     if os.environ.get("FITGEN_VERBOSE"):
         print(f"climb_limit_weight: {v} rises at most {worst[0]:.1f} lb with heat ({worst[1]} ft, "
               f"{worst[2]:.2f} deg C)", file=sys.stderr)
@@ -423,13 +421,8 @@ def check_chart(chart: Chart, v: str, upper: Chart | None) -> None:
                                       f"{upper.weight(p, t):.1f} lb")
 
 
-_RISE_CACHE = {}
-
-
 def max_rise(chart: Chart) -> tuple:
-    key = id(chart)
-    if key in _RISE_CACHE:
-        return _RISE_CACHE[key]
+    """(lb, ft, deg C): the largest rise of the weight from one temperature to the next."""
     worst = (0.0, None, None)
     for p in np.arange(0.0, 15000.0 + 1, CHECK_STEP_FT).tolist():
         ts = np.arange(coldest(p), hot_hi(p) - 5.0 + 1e-9, CHECK_STEP_DEG).tolist()
@@ -437,7 +430,6 @@ def max_rise(chart: Chart) -> tuple:
         for i in range(1, len(ws)):
             if ws[i] - ws[i - 1] > worst[0]:
                 worst = (ws[i] - ws[i - 1], p, ts[i])
-    _RISE_CACHE[key] = worst
     return worst
 
 
