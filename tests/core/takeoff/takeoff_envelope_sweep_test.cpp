@@ -16,18 +16,8 @@
 
 namespace {
 
-// One point of the envelope, the runway condition apart.
-struct Point {
-    int flaps = Flaps20;
-    int antiIce = EAIoff;
-    int ecs = 1;
-    int spoilersAuto = 1;
-    double pressAltFt = 0;
-    double oatDegC = 15;
-    double headwindKts = 0;
-    double slopePct = 0;
-    double runwayFt = 6000;
-};
+// One point of the envelope; its runway condition and depth are set per condition.
+using Point = TakeoffConditions;
 
 struct Condition {
     const char* what;
@@ -44,20 +34,10 @@ std::string Describe(const Point& p, const Condition& c) {
     return o.str();
 }
 
-CalcState StateAt(const Point& p, const Condition& c) {
-    TakeoffConditions t;
-    t.flaps = p.flaps;
-    t.rwyCond = c.rwyCond;
-    t.pressAltFt = p.pressAltFt;
-    t.oatDegC = p.oatDegC;
-    t.headwindKts = p.headwindKts;
-    t.slopePct = p.slopePct;
-    t.runwayFt = p.runwayFt;
-    t.eqDepthMm = c.eqDepthMm;
-    t.antiIce = p.antiIce;
-    CalcState s = TakeoffState(t);
-    s.ECSon = static_cast<Integer>(p.ecs);
-    s.GndSpoilersAuto = static_cast<Integer>(p.spoilersAuto);
+CalcState StateAt(Point p, const Condition& c) {
+    p.rwyCond = c.rwyCond;
+    p.eqDepthMm = c.eqDepthMm;
+    CalcState s = TakeoffState(p);
     SetRunwayDistances(s, s.RWYlengthFt);
     return s;
 }
@@ -251,6 +231,7 @@ TEST(TakeoffEnvelope, EcsOffNeverAllowsLessClimbLimitedWeight) {
     for (double pa = 0; pa <= 14000; pa += 500) {
         for (double t = std::ceil(ColdestTakeoffOATAt(pa)); t <= HottestTakeoffOATAt(pa); t += 0.5) {
             Point p;
+            p.flaps = Flaps20;
             p.pressAltFt = pa;
             p.oatDegC = t;
             CalcState on = StateAt(p, kDry);
