@@ -256,20 +256,28 @@ TEST(RequiredLengthSupplied, HeavierHotterAndHigherNeedMoreRunway) {
 // Every half degree, 250 ft and 1000 lb of the days flown: no supplied member needs less runway on a
 // hotter day or at a higher field, not by a foot.
 TEST(RequiredLengthSupplied, NeverLessOnAHotterDayOrAtAHigherField) {
+    CalcState s;  // one state for the whole grid: only the point changes
+    const auto required = [&s](void (*member)(CalcState&), double pa, double t, double w) {
+        s.PressAltFt = pa;
+        s.OATDegC = t;
+        s.WeightLb = w;
+        member(s);
+        return s.EffRWYlengthFt;
+    };
     for (const Member& m : kSuppliedMembers) {
         double worstHeat = 0, worstHeight = 0;
         std::string whereHeat, whereHeight;
         for (double w = 50000; w <= 91000; w += 1000) {
             for (double pa = 0; pa <= 14000; pa += 250) {
-                double colder = Required(m.run, pa, std::ceil(ColdestTakeoffOATAt(pa)), w);
+                double colder = required(m.run, pa, std::ceil(ColdestTakeoffOATAt(pa)), w);
                 for (double t = std::ceil(ColdestTakeoffOATAt(pa)); t + 0.5 <= HottestTakeoffOATAt(pa); t += 0.5) {
-                    const double hotter = Required(m.run, pa, t + 0.5, w);
+                    const double hotter = required(m.run, pa, t + 0.5, w);
                     if (colder - hotter > worstHeat) {
                         worstHeat = colder - hotter;
                         whereHeat = std::to_string(pa) + " ft, " + std::to_string(t + 0.5) + " C, " + std::to_string(w) + " lb";
                     }
                     if (pa + 250 <= 14000 && t <= HottestTakeoffOATAt(pa + 250)) {
-                        const double higher = Required(m.run, pa + 250, t, w);
+                        const double higher = required(m.run, pa + 250, t, w);
                         if (colder - higher > worstHeight) {
                             worstHeight = colder - higher;
                             whereHeight = std::to_string(pa + 250) + " ft, " + std::to_string(t) + " C, " + std::to_string(w) + " lb";

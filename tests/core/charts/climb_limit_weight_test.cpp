@@ -211,12 +211,20 @@ TEST(ClimbLimitWeightSupplied, HotterDayRisesNoMoreThanTheGivenEdgesForce) {
         {TOWtLimClimbF20EAIcowl, "F20 cowl", 45},
         {TOWtLimClimbF20EAIcowlWing, "F20 cowl+wing, edge step at 10000 ft", 130},
     };
+    CalcState s;  // one state for the whole grid: only the field point changes
+    s.MTOWLb = MTOWLimitLb;
+    const auto at = [&s](Variant chart, double p, double t) {
+        s.PressAltFt = p;
+        s.OATDegC = t;
+        chart(s);
+        return s.WtLimClimbLb;
+    };
     for (const Case& c : cases) {
         double worst = 0, worstP = 0, worstT = 0;
         for (double p = 0; p <= 14000; p += 50) {
-            double colder = ClimbLimit(c.chart, p, ColdestTakeoffOATAt(p), MTOWLimitLb);
+            double colder = at(c.chart, p, ColdestTakeoffOATAt(p));
             for (double t = ColdestTakeoffOATAt(p) + 0.05; t <= HottestTakeoffOATAt(p); t += 0.05) {
-                const double hotter = ClimbLimit(c.chart, p, t, MTOWLimitLb);
+                const double hotter = at(c.chart, p, t);
                 if (hotter - colder > worst) {
                     worst = hotter - colder;
                     worstP = p;
@@ -230,11 +238,18 @@ TEST(ClimbLimitWeightSupplied, HotterDayRisesNoMoreThanTheGivenEdgesForce) {
 }
 
 TEST(ClimbLimitWeightSupplied, FlapsTwentyEcsOffNeverAllowsLessThanEcsOn) {
+    CalcState s;  // one state for the whole grid: only the field point changes
+    s.MTOWLb = MTOWLimitLb;
+    const auto at = [&s](Variant chart, double p, double t) {
+        s.PressAltFt = p;
+        s.OATDegC = t;
+        chart(s);
+        return s.WtLimClimbLb;
+    };
     double worst = 0, worstP = 0, worstT = 0;
     for (double p = 0; p <= 14000; p += 50) {
         for (double t = ColdestTakeoffOATAt(p); t <= HottestTakeoffOATAt(p); t += 0.05) {
-            const double over = ClimbLimit(TOWtLimClimbF20EAIoffECSon, p, t, MTOWLimitLb) -
-                                ClimbLimit(TOWtLimClimbF20EAIoffECSoff, p, t, MTOWLimitLb);
+            const double over = at(TOWtLimClimbF20EAIoffECSon, p, t) - at(TOWtLimClimbF20EAIoffECSoff, p, t);
             if (over > worst) {
                 worst = over;
                 worstP = p;

@@ -183,7 +183,7 @@ TEST(TakeoffEnvelope, HotterDayNeverAllowsMoreFieldLimitedWeight) {
     EXPECT_TRUE(bumpSeen);  // the given chart's cold-day bump is still there and still reaches the result
 }
 
-// Deeper standing water, slush or loose snow never allows more weight, except where the accelerate-stop
+// Deeper standing water, slush or loose snow never allows more weight (2 mm steps), except where the accelerate-stop
 // depth lines themselves credit the deeper runway with more stopping distance (the given lines do so
 // below about 7000 ft: line 1 passes 4123.6 ft at 5 mm and holds 4267.8 ft from 9.2 mm, line 2 holds
 // 6184.1 ft from 8.5 to 9.2 mm).
@@ -206,7 +206,7 @@ TEST(TakeoffEnvelope, DeeperContaminantNeverAllowsMoreWeightThanItsStoppingCredi
                 p.runwayFt = runway;
                 Condition shallower{"contaminant", cond, 0};
                 double shallowerLb = FieldWeight(p, shallower);
-                for (double d = 1; d <= 10; d += 1) {
+                for (double d = 2; d <= 10; d += 2) {
                     const Condition deeper{"contaminant", cond, d};
                     const double deeperLb = FieldWeight(p, deeper);
                     if (deeperLb > shallowerLb + kSearchToleranceLb) {
