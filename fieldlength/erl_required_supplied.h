@@ -11,7 +11,9 @@
 //   altitude between it and the line below and on every day flown (with a 0.3 % margin in length);
 // - the manual's worked contaminated value (8000 ft, 30 deg C, 91000 lb: factor 67.187, 13000 ft line
 //   48.257, 16361.4 ft) passed exactly: the 13000 ft line at that weight, and the 8000 ft line at that
-//   temperature through a length ratio that grows with altitude up to 8000 ft and is held above.
+//   temperature through a length ratio that grows with altitude up to 8000 ft and is held above;
+// - every temperature line fitted so that it never falls over the days flown beside it: a hotter day
+//   or a higher field never needs less runway.
 // These are not the flight manual's own fits.
 // Written by tools/fitgen/generate.py; do not edit by hand.
 #pragma once

@@ -13,6 +13,12 @@ flat-rated weights the configurations give: linear in altitude between the altit
 weight fixes it, constant outside. Flaps 20 cowl-and-wing has no weight of its own and takes the
 flaps-20 ECS-on ratio times the flaps-10 cowl-and-wing ratio. Every line is then fitted into its own
 band limits and degrees, continuous at its limits; the lines that meet a given constant pass it.
+
+Two trends are held by fitting under inequalities. Where a hotter day crosses the flat-rating edge
+between grid altitudes the chart leaves the flat-rated lines for the hot ones; the hot lines are fitted
+from the highest altitude down so that the weight rises there no more than the given flaps-10
+anti-ice-off chart itself does (the named exceptions are two given edges that step at a grid
+altitude). And flaps 20 with ECS on, fitted after ECS off, never allows more weight than ECS off.
 """
 
 from __future__ import annotations

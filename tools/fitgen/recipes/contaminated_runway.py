@@ -10,7 +10,8 @@ Everything starts from the given rows in fieldlength/contaminated_given.h (read 
   given values a knot is kept within them and in their direction; after the last given value a line
   never rises with depth, so deeper contaminant never makes a distance worth more than the data say.
   The line is then fitted into its fixed bands (kinds as the chart fixes them) with equal values at
-  every limit, exact anchors, and no band rising where its target falls.
+  every limit, exact anchors, and no band rising where its target falls. A line is checked to rise
+  with depth only towards a given value of its line at least as high further on.
 - Wind and slope factors. With both end bands given: a cubic Hermite bridge between them (through the
   downhill anchor of the accelerate-stop side). With one end given: that band continued with its own
   relative growth, f(x) = f(x0) (x / x0)^e, e = x0 f'(x0) / f(x0). Fitted with equal values at limits.

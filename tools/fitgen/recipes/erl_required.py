@@ -36,6 +36,10 @@ line and its first two and last weight lines. The rest is derived from those, in
    passes the example's factor. The temperature line of that altitude passes the factor exactly
    (its hot band quadratic, so it can bend through it), and the finished chart is checked to give
    the example's factor, line value and length to the digits the manual prints.
+5. Heat and altitude. Each temperature line is fitted under the constraint that it never falls over
+   the days flown in the two altitude spans it bounds, so a hotter day never needs less runway; the
+   finished chart is checked every 250 ft, half degree and 1000 lb to need no less on a hotter day or
+   at a higher field.
 """
 
 from __future__ import annotations
@@ -345,7 +349,9 @@ def generate():
         "  altitude between it and the line below and on every day flown (with a 0.3 % margin in length);",
         "- the manual's worked contaminated value (8000 ft, 30 deg C, 91000 lb: factor 67.187, 13000 ft line",
         "  48.257, 16361.4 ft) passed exactly: the 13000 ft line at that weight, and the 8000 ft line at that",
-        "  temperature through a length ratio that grows with altitude up to 8000 ft and is held above.",
+        "  temperature through a length ratio that grows with altitude up to 8000 ft and is held above;",
+        "- every temperature line fitted so that it never falls over the days flown beside it: a hotter day",
+        "  or a higher field never needs less runway.",
         "These are not the flight manual's own fits.",
     ]
     for name, m in MEMBERS.items():
