@@ -10,9 +10,9 @@ using landing_climb::ClimbChart;
 // Both climb charts are read at the field point. The climb index comes from the flat-rated line or,
 // when the day is hotter than the break temperature, from the temperature lines; the weight lines
 // turn it into a gradient (the landing-climb chart reads its 70000-lb line line70000Less lower, the
-// approach chart takes nothing off), which the engine anti-ice setting then lowers. The maps are the
-// chart's as they stand: at gradients below about 2.5 % the landing-climb cowl map lies a few
-// hundredths above the unchanged value.
+// approach chart takes nothing off), which the engine anti-ice setting then lowers. At gradients below
+// about 2.5 % the landing-climb cowl map lies a few hundredths above the unchanged value; anti-ice
+// never improves a climb, so the gradient then stays as it was.
 double ClimbGradient(CalcState& s, const ClimbChart& c, double line70000Less) {
     s.ChartPAFt = s.PressAltFt;
     s.ChartOATDegC = s.OATDegC;
@@ -21,8 +21,8 @@ double ClimbGradient(CalcState& s, const ClimbChart& c, double line70000Less) {
     double& line70000 = s.ChartTbl[landing_climb::kLandingClimb70000Slot];
     line70000 = line70000 - line70000Less;
     InterpWt10(s);
-    if (s.AntiIce == EAIcowl) CorrectForConfig(s, c.cowl);
-    if (s.AntiIce == EAIcowlWing) CorrectForConfig(s, c.cowlWing);
+    if (s.AntiIce == EAIcowl) CorrectForAntiIce(s, c.cowl);
+    if (s.AntiIce == EAIcowlWing) CorrectForAntiIce(s, c.cowlWing);
     return s.ChartResult;
 }
 

@@ -170,6 +170,10 @@ void CorrectForInput(CalcState& s, double u, const PieceList& negativeSide, cons
 // A configuration effect (anti-ice, ECS off, ...) maps the running value; the caller tests the code.
 void CorrectForConfig(CalcState& s, const PieceList& map);
 
+// Engine anti-ice takes thrust, so its map never raises a climb gradient: the running value becomes
+// the smaller of itself and its map (at low gradients some fitted maps lie a little above the value).
+void CorrectForAntiIce(CalcState& s, const PieceList& map);
+
 // ---------------------------------------------------------------------------------------------
 // Flat-rated climb charts
 //

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/charts/chart_machinery.h"
@@ -141,22 +142,23 @@ TEST(LandingClimb, AntiIceMapsOnlyForCodesOneAndTwo) {
         wing.antiIce = 2;
         odd.antiIce = 3;
         neg.antiIce = -1;
-        EXPECT_EQ(Landing(cowl), Eval(kLandingClimb.cowl, land));
-        EXPECT_EQ(Landing(wing), Eval(kLandingClimb.cowlWing, land));
-        EXPECT_EQ(Approach(cowl), Eval(kApproachClimb.cowl, appr));
-        EXPECT_EQ(Approach(wing), Eval(kApproachClimb.cowlWing, appr));
+        EXPECT_EQ(Landing(cowl), std::min(land, Eval(kLandingClimb.cowl, land)));
+        EXPECT_EQ(Landing(wing), std::min(land, Eval(kLandingClimb.cowlWing, land)));
+        EXPECT_EQ(Approach(cowl), std::min(appr, Eval(kApproachClimb.cowl, appr)));
+        EXPECT_EQ(Approach(wing), std::min(appr, Eval(kApproachClimb.cowlWing, appr)));
         EXPECT_EQ(Landing(odd), land);
         EXPECT_EQ(Landing(neg), land);
         EXPECT_EQ(Approach(odd), appr);
         EXPECT_EQ(Approach(neg), appr);
     }
-    // The landing-climb cowl map is the chart's: below about 2.5 % it gives a little more than it took.
+    // The landing-climb cowl map is the chart's: below about 2.5 % it gives a little more than it took,
+    // and the chart then keeps the gradient as it was.
     EXPECT_GT(Eval(kLandingClimb.cowl, 2.0), 2.0);
     EXPECT_LT(Eval(kLandingClimb.cowl, 3.2), 3.2);
 }
 
 // The gradient falls as the weight rises (the searches rely on it); anti-ice lowers it wherever it is
-// above 2.5 %.
+// above 2.6 % and never raises it.
 TEST(LandingClimb, GradientFallsWithWeightAndAntiIceCostsClimb) {
     for (double pa = 0; pa <= 14000; pa += 2000) {
         for (double oat = -20; oat <= 50; oat += 10) {
@@ -167,6 +169,8 @@ TEST(LandingClimb, GradientFallsWithWeightAndAntiIceCostsClimb) {
                 EXPECT_LT(Approach(heavier), Approach(p)) << pa << " ft " << oat << " C " << w << " lb";
                 for (double (*chart)(const Point&) : {&Landing, &Approach}) {
                     const double off = chart(p);
+                    EXPECT_LE(chart({w, pa, oat, 1}), off) << pa << " ft " << oat << " C " << w << " lb";
+                    EXPECT_LE(chart({w, pa, oat, 2}), off) << pa << " ft " << oat << " C " << w << " lb";
                     if (off < 2.6) continue;
                     EXPECT_LT(chart({w, pa, oat, 1}), off) << pa << " ft " << oat << " C " << w << " lb";
                     EXPECT_LT(chart({w, pa, oat, 2}), chart({w, pa, oat, 1})) << pa << " " << oat << " " << w;
