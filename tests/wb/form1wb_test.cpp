@@ -1,0 +1,161 @@
+#include "wb/form1wb.h"
+
+#include "core/app/startup.h"
+#include "platform/message_box.h"
+#include "platform/program_end.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct WBWindow {
+    explicit WBWindow(int seats, int baggs) {
+        SetLimitsAndCounts(s);
+        s.NumSeats = static_cast<Integer>(seats);
+        s.NumBaggAreas = static_cast<Integer>(baggs);
+        form = std::make_unique<Form1WB>(s, messages, end);
+        form->show();
+        QApplication::processEvents();
+    }
+    CalcState s;
+    RecordedMessageBoxes messages;
+    ProgramEnd end;
+    std::unique_ptr<Form1WB> form;
+};
+
+TEST(Form1WB, RowsShownFollowTheCountsAndTheViewScrollsOnlyWhenTheyNeedIt) {
+    struct Case {
+        int seats, baggs;
+        bool scrolls;
+    };
+    for (const Case& c : std::vector<Case>{{1, 1, false}, {10, 4, false}, {24, 10, true}}) {
+        WBWindow w(c.seats, c.baggs);
+        for (int i = 1; i <= 24; ++i) {
+            EXPECT_EQ(w.form->TextSeat1[i]->isVisible(), i <= c.seats) << "seat " << i;
+            EXPECT_EQ(w.form->LabelSeat1[i]->isVisible(), i <= c.seats) << "seat " << i;
+        }
+        for (int i = 1; i <= 10; ++i) EXPECT_EQ(w.form->TextBagg1[i]->isVisible(), i <= c.baggs) << "bagg " << i;
+        EXPECT_EQ(w.form->VScroll1->maximum() > 0, c.scrolls) << c.seats << "/" << c.baggs;
+        EXPECT_EQ(w.s.FormMinWidth, 10000);
+        EXPECT_EQ(w.s.FormMinHeight, 10000);
+        // The last shown baggage row can be brought into view.
+        const QWidget* last = w.form->TextBagg1[c.baggs];
+        const int bottom = last->mapTo(w.form->Frame1, QPoint(0, last->height())).y();
+        EXPECT_LE(bottom, w.form->Frame1->height()) << c.seats << "/" << c.baggs;
+        w.form->VScroll1->setValue(w.form->VScroll1->maximum());
+        EXPECT_LE(bottom + w.form->Frame1->pos().y(), w.form->ScrollFrame1->viewport()->height());
+    }
+}
+
+TEST(Form1WB, TypedCharactersPassTheBoxFilters) {
+    WBWindow w(8, 8);
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* kept;
+    };
+    const std::vector<Case> cases = {
+        {w.form->TextSeat1[1], "1.5", "15"},
+        {w.form->TextSeat1[2], "12a", "12"},
+        {w.form->TextSeat1[6], "-20", "-20"},
+        {w.form->TextSeat1[5], "-20", "20"},
+        {w.form->TextBagg1[6], "-5", "-5"},
+        {w.form->TextBagg1[1], "3:4;", "3:4;"},
+        {w.form->TextFuel[1], "-1,000 ", "1000"},
+    };
+    for (const Case& c : cases) {
+        c.box->clear();
+        c.box->setFocus();
+        QTest::keyClicks(c.box, c.typed);
+        EXPECT_EQ(c.box->text().toStdString(), c.kept) << c.box->objectName().toStdString() << " " << c.typed;
+    }
+    // Backspace and Delete still edit.
+    QLineEdit* box = w.form->TextSeat1[3];
+    box->setText("1234");
+    box->setFocus();
+    box->setCursorPosition(4);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    box->setCursorPosition(0);
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(box->text(), "23");
+}
+
+TEST(Form1WB, EnterAndArrowsMoveTheFocusAndSelectTheWholeText) {
+    WBWindow w(8, 3);
+    Form1WB& f = *w.form;
+    f.TextBagg1[1]->setText("1250");
+    f.TextSeat1[8]->setFocus();
+    QTest::keyClick(f.TextSeat1[8], Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.TextBagg1[1]) << "Enter in the last shown seat row";
+    EXPECT_EQ(f.TextBagg1[1]->selectedText(), "1250");
+
+    QTest::keyClick(f.TextBagg1[1], Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), f.TextSeat1[8]);
+    f.TextSeat1[1]->setFocus();
+    QTest::keyClick(f.TextSeat1[1], Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), f.TextSeat1[1]) << "Up in the first row stays";
+
+    f.TextFuel[3]->setFocus();
+    QTest::keyClick(f.TextFuel[3], Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), f.TextFuel[1]);
+    f.TextFuel[3]->setFocus();
+    QTest::keyClick(f.TextFuel[3], Qt::Key_Enter);
+    EXPECT_EQ(QApplication::focusWidget(), f.CommandGo1) << "keypad Enter in the trip fuel goes to Go";
+}
+
+TEST(Form1WB, AFocusMoveToAHiddenRowLeavesTheFocusWhereItIs) {
+    WBWindow w(8, 3);
+    Form1WB& f = *w.form;
+    // The counts change without a new layout: row 9 exists but is hidden.
+    w.s.NumSeats = 12;
+    f.TextSeat1[8]->setFocus();
+    QTest::keyClick(f.TextSeat1[8], Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), f.TextSeat1[8]);
+    f.MakeWBFormsMedium();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.TextSeat1[8]) << "the row shown later does not take the focus";
+    QTest::keyClick(f.TextSeat1[8], Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), f.TextSeat1[9]);
+}
+
+TEST(Form1WB, FillSeatsSetsTheShownSeatRowsOnly) {
+    WBWindow w(8, 3);
+    Form1WB& f = *w.form;
+    f.TextSeat1[9]->setText("55");
+    f.TextBagg1[1]->setText("40");
+    f.Command170All->click();
+    QApplication::processEvents();
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(f.TextSeat1[i]->text(), "170") << i;
+    EXPECT_EQ(f.TextSeat1[9]->text(), "55");
+    EXPECT_EQ(f.TextBagg1[1]->text(), "40");
+    EXPECT_EQ(QApplication::focusWidget(), f.TextBagg1[1]);
+}
+
+TEST(Form1WB, OpensFreshWithTheEnvelopeAndPresetMarkers) {
+    WBWindow w(6, 1);
+    Form1WB& f = *w.form;
+    EXPECT_FALSE(f.WBfresh) << "the first drawing used the fresh legends";
+    const EnvelopeWeights& drawn = f.FrameCGenv1->Weights();
+    EXPECT_EQ(drawn.LegendText[3], "Zero Fuel Weight     -  %MAC");
+    EXPECT_NEAR(drawn.ZeroFuel.Box.Left, 3858.6, 0.1);
+    EXPECT_EQ(f.FrameCGenv1->width(), 5740 / 15);
+    EXPECT_EQ(f.FrameCGenv1->height(), 6475 / 15);
+    EXPECT_FALSE(f.LabelWarning->isVisible());
+    EXPECT_TRUE(f.TextTOW->text().isEmpty());
+    EXPECT_EQ(f.TextFuel[1]->text(), "0");
+    EXPECT_EQ(f.LabelFuel[1]->text(), "Initial (41300 lb)");
+}
+
+}  // namespace
