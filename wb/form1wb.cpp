@@ -67,11 +67,25 @@ void SetBackground(QWidget* w, const QColor& colour) {
     w->setAutoFillBackground(true);
 }
 
+// A frame's border runs through the middle of its caption, as the frames of the other windows do,
+// and its contents are placed from the frame's top-left corner.
+QString FrameStyle(const QColor& background) {
+    return QString("QGroupBox { background-color: %1; border: 1px solid #a0a0a0; margin-top: 6px; }"
+                   "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
+                   " padding: 0px 2px; background-color: %1; }")
+        .arg(background.name());
+}
+
+void StyleFrame(QGroupBox* frame, const QColor& background) {
+    frame->setFont(NamedFont("MS Sans Serif", 8.25, true));
+    SetBackground(frame, background);
+    frame->setStyleSheet(FrameStyle(background));
+}
+
 QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
-    frame->setFont(NamedFont("MS Sans Serif", 8.25, true));
-    SetBackground(frame, Cream);
+    StyleFrame(frame, Cream);
     return frame;
 }
 
@@ -96,7 +110,7 @@ QLabel* Caption(QWidget* parent, const QString& name, const QString& text, const
 // The takeoff symbol: a small aircraft seen from above, centred in its box.
 void PaintTakeoffSymbol(QPainter& p, const QRectF& box) {
     const QPointF c = box.center();
-    const double s = 9.0;  // half the span, pixels
+    const double s = 6.5;  // half the span, pixels
     QPainterPath plane;
     plane.moveTo(c.x(), c.y() - s);                      // nose
     plane.lineTo(c.x() + 1.5, c.y() - s + 3);
@@ -230,8 +244,7 @@ private:
 
 EnvelopeFrame::EnvelopeFrame(QWidget* parent) : QGroupBox(parent) {
     setObjectName("FrameCGenv1");
-    setFont(NamedFont("MS Sans Serif", 8.25, true));
-    SetBackground(this, Qt::white);
+    StyleFrame(this, Qt::white);
     legendColour_.fill(Qt::black);
 }
 
@@ -383,6 +396,7 @@ void Form1WB::BuildControls() {
     CommandGo1->setStyleSheet(
         "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #7ed957, stop:1 #2e8b2e);"
         " border: 1px solid #1f5f1f; }");
+    for (QPushButton* b : {Command170All, CommandClear1}) b->setFont(NamedFont("MS Sans Serif", 8.25, false));
     // A focused button is pressed by Enter, as the Enter from the trip fuel leads the user to Go.
     for (QPushButton* b : {Command170All, CommandClear1, CommandGo1}) b->setAutoDefault(true);
 
@@ -421,6 +435,67 @@ void Form1WB::FormLoad() {
     }
     MakeWBFormsMedium();
 }
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+void SetIf(QLineEdit* box, const std::optional<std::string>& text) {
+    if (text) box->setText(Q(*text));
+}
+
+}  // namespace
+
+WBInputs Form1WB::Snapshot() const {
+    WBInputs in;
+    in.TextBOW = TextBOW->text().toStdString();
+    in.TextBOWarm = TextBOWarm->text().toStdString();
+    for (int i = 1; i <= 24; ++i) {
+        in.TextSeat1[i] = TextSeat1[i]->text().toStdString();
+        in.LabelSeat1[i] = LabelSeat1[i]->text().toStdString();
+    }
+    for (int i = 1; i <= 10; ++i) {
+        in.TextBagg1[i] = TextBagg1[i]->text().toStdString();
+        in.LabelBagg1[i] = LabelBagg1[i]->text().toStdString();
+    }
+    for (int k = 1; k <= 5; ++k) in.TextFuel[k] = TextFuel[k]->text().toStdString();
+    in.WBfresh = WBfresh;
+    return in;
+}
+
+void Form1WB::Apply(const WBOutcome& outcome) {
+    SetIf(TextBOW, outcome.NewTextBOW);
+    SetIf(TextBOWarm, outcome.NewTextBOWarm);
+    for (int i = 1; i <= 24; ++i) SetIf(TextSeat1[i], outcome.NewSeatText[i]);
+    for (int i = 1; i <= 10; ++i) SetIf(TextBagg1[i], outcome.NewBaggText[i]);
+    for (int k = 1; k <= 3; ++k) SetIf(TextFuel[k], outcome.NewFuelText[k]);
+
+    const std::array<QLineEdit*, WBWeightBoxCount> weightBoxes{TextRmpW, TextTOW, TextLndW, TextZFW};
+    const auto shown = [this](WBColour colour) {
+        return colour == WBColour::Red ? QColor(255, 0, 0) : palette().color(QPalette::ButtonText);
+    };
+    for (int b = 0; b < WBWeightBoxCount; ++b) {
+        SetIf(weightBoxes[b], outcome.NewWeightText[b]);
+        if (outcome.WeightColour[b]) {
+            QPalette p = weightBoxes[b]->palette();
+            p.setColor(QPalette::Text, shown(*outcome.WeightColour[b]));
+            weightBoxes[b]->setPalette(p);
+        }
+    }
+    for (int i = 1; i <= 3; ++i) {
+        if (outcome.LegendColour[i]) FrameCGenv1->SetLegendColour(i, shown(*outcome.LegendColour[i]));
+    }
+    if (outcome.WarningVisible) LabelWarning->setVisible(*outcome.WarningVisible);
+    if (outcome.NewWBfresh) WBfresh = *outcome.NewWBfresh;
+    if (outcome.Redraw) DrawWeightLines1();
+    if (outcome.Message) messages_.Inform(this, Q(*outcome.Message));
+    if (outcome.Focus && isVisible()) {
+        if (QWidget* target = WidgetOf({WBFocusKind::Box, *outcome.Focus}); CanTakeFocus(target)) {
+            target->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
 
 void Form1WB::MakeWBFormsMedium() {
     layout_ = ::MakeWBFormsMedium(s_, isMaximized());

@@ -8,6 +8,7 @@
 #include "wb/envelope_geometry.h"
 #include "wb/wb_field_entry.h"
 #include "wb/wb_layout.h"
+#include "wb/wb_run.h"
 
 #include <QGroupBox>
 #include <QMainWindow>
@@ -100,6 +101,10 @@ public:
     // The weight lines, markers and legends for the results CalcState holds; the basic operating
     // weight line follows the BOW box.
     void DrawWeightLines1();
+
+    // The window as the commands read it, and what a command's outcome shows.
+    WBInputs Snapshot() const;
+    void Apply(const WBOutcome& outcome);
 
     // The layout last applied.
     const WBFormLayout& Layout() const { return layout_; }

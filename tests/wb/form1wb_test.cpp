@@ -159,3 +159,79 @@ TEST(Form1WB, OpensFreshWithTheEnvelopeAndPresetMarkers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Form1WB, OutcomeShowsTextsColoursWarningMessageAndFocus) {
+    WBWindow w(8, 3);
+    Form1WB& f = *w.form;
+    w.s.TOcgPctMAC[1] = 30.1;
+    w.s.LDcgPctMAC[1] = 32.5;
+    w.s.ZFWcgPctMAC[1] = 38.5;
+    w.s.WBZFWLb[1] = 46140;
+    w.s.WBLDWLb[1] = 54840;
+    w.s.WBTOWLb[1] = 60840;
+
+    WBOutcome out;
+    out.NewSeatText[2] = "0";
+    out.NewFuelText[3] = "0";
+    out.NewWeightText[RampWeightBox] = "91401";
+    out.NewWeightText[TakeoffWeightBox] = "60840";
+    out.WeightColour[RampWeightBox] = WBColour::Red;
+    out.LegendColour[3] = WBColour::Red;
+    out.WarningVisible = true;
+    out.Redraw = true;
+    out.Message = WBMessages::MaxRampWeight;
+    out.Focus = WBBox{WBBoxKind::Fuel, 2};
+    f.Apply(out);
+    QApplication::processEvents();
+
+    EXPECT_EQ(f.TextSeat1[2]->text(), "0");
+    EXPECT_EQ(f.TextFuel[3]->text(), "0");
+    EXPECT_EQ(f.TextRmpW->text(), "91401");
+    EXPECT_EQ(f.TextTOW->text(), "60840");
+    EXPECT_EQ(f.TextRmpW->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(f.FrameCGenv1->LegendColour(3), QColor(255, 0, 0));
+    EXPECT_TRUE(f.LabelWarning->isVisible());
+    ASSERT_EQ(w.messages.Shown().size(), 1u);
+    EXPECT_EQ(w.messages.Shown()[0].text, "MAX RAMP WEIGHT EXCEEDED!");
+    EXPECT_EQ(QApplication::focusWidget(), f.TextFuel[2]);
+    // The envelope was drawn again from the results: markers at the new loading.
+    EXPECT_NEAR(f.FrameCGenv1->Weights().ZeroFuel.Point.Y, 4563.2, 0.1);
+    EXPECT_EQ(f.ZFWpercMAC, 38.5);
+
+    // The next outcome puts the colours back and hides the warning; what it leaves out stays.
+    WBOutcome next;
+    next.WeightColour[RampWeightBox] = WBColour::ButtonText;
+    next.LegendColour[3] = WBColour::ButtonText;
+    next.WarningVisible = false;
+    f.Apply(next);
+    EXPECT_NE(f.TextRmpW->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_NE(f.FrameCGenv1->LegendColour(3), QColor(255, 0, 0));
+    EXPECT_FALSE(f.LabelWarning->isVisible());
+    EXPECT_EQ(f.TextRmpW->text(), "91401");
+    EXPECT_EQ(w.messages.Shown().size(), 1u);
+}
+
+TEST(Form1WB, SnapshotReadsEveryBoxAndName) {
+    WBWindow w(8, 3);
+    Form1WB& f = *w.form;
+    f.TextBOW->setText("44500");
+    f.TextBOWarm->setText("596");
+    f.TextSeat1[24]->setText("80");
+    f.LabelSeat1[1]->setText("Pilot");
+    f.TextBagg1[10]->setText("12");
+    f.LabelBagg1[2]->setText("Tailcone");
+    f.TextFuel[5]->setText("7");
+    const WBInputs in = f.Snapshot();
+    EXPECT_EQ(in.TextBOW, "44500");
+    EXPECT_EQ(in.TextBOWarm, "596");
+    EXPECT_EQ(in.TextSeat1[24], "80") << "hidden rows are read too";
+    EXPECT_EQ(in.LabelSeat1[1], "Pilot");
+    EXPECT_EQ(in.TextBagg1[10], "12");
+    EXPECT_EQ(in.LabelBagg1[2], "Tailcone");
+    EXPECT_EQ(in.TextFuel[5], "7");
+    EXPECT_FALSE(in.WBfresh);
+}
+
+}  // namespace
