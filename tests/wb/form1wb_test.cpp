@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -110,9 +111,20 @@ TEST(Form1WB, EnterAndArrowsMoveTheFocusAndSelectTheWholeText) {
     f.TextFuel[3]->setFocus();
     QTest::keyClick(f.TextFuel[3], Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), f.TextFuel[1]);
+    QSignalSpy goClicked(f.CommandGo1, &QPushButton::clicked);
     f.TextFuel[3]->setFocus();
     QTest::keyClick(f.TextFuel[3], Qt::Key_Enter);
     EXPECT_EQ(QApplication::focusWidget(), f.CommandGo1) << "keypad Enter in the trip fuel goes to Go";
+    EXPECT_EQ(goClicked.count(), 0) << "without starting the run";
+    QTest::keyClick(f.CommandGo1, Qt::Key_Return);
+    EXPECT_EQ(goClicked.count(), 1) << "Enter on the focused Go presses it";
+
+    // A click into a box selects its whole text too.
+    f.TextSeat1[3]->setText("1250");
+    QTest::mouseClick(f.TextSeat1[3], Qt::LeftButton, {}, QPoint(5, 5));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.TextSeat1[3]);
+    EXPECT_EQ(f.TextSeat1[3]->selectedText(), "1250");
 }
 
 TEST(Form1WB, AFocusMoveToAHiddenRowLeavesTheFocusWhereItIs) {
