@@ -6,6 +6,8 @@
 
 #include "core/state/calc_state.h"
 
+#include <optional>
+
 // Station of the leading edge of the mean aerodynamic chord, and one percent of its length (in).
 inline constexpr double MACLeadingEdgeIn = 524.74;
 inline constexpr double MACOnePercentIn = 1.7119;
@@ -26,9 +28,18 @@ double AftCGLimitCalc(double weightLb);
 
 // The zero-fuel weight (lb) and moment (lb x in): BOW, then seats 1..NumSeats, then baggage
 // 1..NumBaggAreas. A count is never taken beyond its array, so an unchecked count cannot overrun.
+// Where the sums stop being finite numbers (a weight or arm too large to add up) is kept: the BOW,
+// or the first seat or baggage station at which it happens.
+enum class WBStationKind { BOW, Seat, Bagg };
+struct WBStation {
+    WBStationKind kind = WBStationKind::BOW;
+    int index = 0;  // seat or baggage station number
+    friend bool operator==(const WBStation&, const WBStation&) = default;
+};
 struct ZeroFuelSums {
     double weightLb = 0;
     double momentLbIn = 0;
+    std::optional<WBStation> notFiniteFrom;
 };
 ZeroFuelSums ZeroFuelSumsOf(const CalcState& s);
 

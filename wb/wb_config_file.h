@@ -58,9 +58,10 @@ struct WBConfigItems {
     const std::optional<std::string>& operator[](int n) const { return item[static_cast<std::size_t>(n)]; }
 };
 
-// Reads the items of a file from its bytes. Any bytes give a result: reading ends at the end of the
-// bytes or at a quote that never closes, and the items from there on are empty. Station names have
-// their line breaks turned into blanks.
+// Reads the items of a file from its bytes; any bytes give a result. Every writer puts each item on
+// a line of its own, so each line that is not blank is one item: a quote that does not close on its
+// line leaves that item unread (empty) and the items after it in place. Items beyond the end of the
+// bytes are empty.
 WBConfigItems ReadWBConfigItems(std::string_view fileBytes, WBFileLayout layout = WBFileLayout::Configuration);
 
 // A number item: the strict parse, or a number as the program's files store it (an exponent

@@ -88,6 +88,14 @@ inline constexpr double MaxTaxiFuelLb = 1000;
 // limits in place, the weight boxes and the limit marks.
 WBOutcome RunWB(const WBInputs& in, CalcState& s);
 
+// The checks of "Go" alone, in order, each stopping at its failure (its message and focus go into
+// `out`); every value checked so far is stored. True when the loading can be computed.
+bool CheckWBInputs(const WBInputs& in, CalcState& s, WBOutcome& out);
+
+// What "Go" does after the computation: the envelope's legends, rounding in place, the weight boxes
+// and the limit marks, the focus.
+void PrintWBResults(const WBInputs& in, CalcState& s, WBOutcome& out);
+
 // "Total Weight": the station and fuel checks and one message with the four sums. Stores the
 // station weights, SeatsTotalLb and BaggTotalLb; BOWLb is taken as stored.
 WBOutcome RunTotalWeight(const WBInputs& in, CalcState& s);
