@@ -1,6 +1,7 @@
 #include "wb/envelope_geometry.h"
 
 #include "core/state/number_text.h"
+#include "wb/wb_run.h"
 
 #include <algorithm>
 
@@ -45,11 +46,6 @@ constexpr double LabelLeft = 50;
 constexpr double LabelHeight = 250;
 constexpr double LabelAbove = 270;  // the ramp weight label stands above its line
 constexpr double LabelBelow = 50;   // the others just below theirs
-
-std::string LegendValues(const std::string& name, double cg, double fwdLimit, double aftLimit) {
-    return name + NumberText(cg) + " %MAC" + "        (" + NumberText(RoundTenth(fwdLimit)) + " , " +
-           NumberText(RoundTenth(aftLimit)) + ")";
-}
 
 }  // namespace
 
@@ -104,15 +100,6 @@ EnvelopeWeights DrawWeightLines(const CalcState& s, double frameWidth, double fr
     w.LegendBox[2] = {LegendLeft, h - 430, LegendWidth, LegendHeight};
     w.LegendBox[3] = {LegendLeft, h - 230, LegendWidth, LegendHeight};
 
-    if (fresh) {
-        w.LegendText[1] = std::string("Takoff Weight          ") + " - " + " %MAC";
-        w.LegendText[2] = std::string("Landing Weight       ") + " - " + " %MAC";
-        w.LegendText[3] = std::string("Zero Fuel Weight    ") + " - " + " %MAC";
-    } else {
-        w.LegendText[1] = LegendValues("Takoff Weight        ", w.TOWpercMAC, s.TOFwdLimPctMAC[1], s.TOAftLimPctMAC[1]);
-        w.LegendText[2] = LegendValues("Landing Weight      ", w.LDWpercMAC, s.LDFwdLimPctMAC[1], s.LDAftLimPctMAC[1]);
-        w.LegendText[3] =
-            LegendValues("Zero Fuel Weight    ", w.ZFWpercMAC, s.ZFWFwdLimPctMAC[1], s.ZFWAftLimPctMAC[1]);
-    }
+    w.LegendText = WeightLineLegends(s, fresh);
     return w;
 }

@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "platform/twips.h"
+#include "wb/wb_config_file.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -409,6 +410,9 @@ void Form1WB::BuildControls() {
     for (int k = 1; k <= 3; ++k) TextFuel[k]->installEventFilter(keys);
 
     connect(Command170All, &QPushButton::clicked, this, &Form1WB::FillSeats170);
+    connect(CommandGo1, &QPushButton::clicked, this, &Form1WB::OnGo);
+    connect(CommandClear1, &QPushButton::clicked, this, &Form1WB::OnClear);
+    connect(MnuTotalWeight, &QAction::triggered, this, &Form1WB::OnTotalWeight);
 }
 
 // What the window shows when it opens, before the first run: no results, the envelope legends
@@ -425,14 +429,7 @@ void Form1WB::FormLoad() {
     TextBOWarm->setText(QString::fromStdString(NumberText(s_.BOWArmIn)));
     for (int k = 1; k <= 5; ++k) TextFuel[k]->setText("0");
     for (QLineEdit* box : {TextRmpW, TextTOW, TextLndW, TextZFW}) box->clear();
-    for (int i = 1; i <= 24; ++i) {
-        LabelSeat1[i]->setText(QString::fromStdString(s_.SeatName[i]));
-        TextSeat1[i]->setText(QString::fromStdString(NumberText(s_.SeatWeightLb[i])));
-    }
-    for (int i = 1; i <= 10; ++i) {
-        LabelBagg1[i]->setText(QString::fromStdString(s_.BaggName[i]));
-        TextBagg1[i]->setText(QString::fromStdString(NumberText(s_.BaggWeightLb[i])));
-    }
+    LoadConfiguration();
     MakeWBFormsMedium();
 }
 
@@ -444,7 +441,42 @@ void SetIf(QLineEdit* box, const std::optional<std::string>& text) {
     if (text) box->setText(Q(*text));
 }
 
+void SetIf(QLabel* label, const std::optional<std::string>& text) {
+    if (text) label->setText(Q(*text));
+}
+
 }  // namespace
+
+// The configuration in use: its stations, their names and loads, the fuel and the BOW, as the
+// configuration file holds them; the envelope frame's caption names it.
+void Form1WB::LoadConfiguration() {
+    s_.WBConfigNum = ReadWBconfigNum(s_.AppPath);
+    const WBFillTexts fill = LoadWBconfigFile(s_, s_.WBConfigNum);
+    for (int k = 1; k <= 5; ++k) TextFuel[k]->setText(Q(fill.TextFuel[k]));
+    for (int i = 1; i <= 24; ++i) {
+        LabelSeat1[i]->setText(Q(fill.LabelSeat1[i]));
+        TextSeat1[i]->setText(Q(fill.TextSeat1[i]));
+    }
+    for (int i = 1; i <= 10; ++i) {
+        LabelBagg1[i]->setText(Q(fill.LabelBagg1[i]));
+        TextBagg1[i]->setText(Q(fill.TextBagg1[i]));
+    }
+    if (const std::optional<WBConfigChoice> choice = ConfigChoiceFor(s_.WBConfigNum)) {
+        FrameCGenv1->setTitle(Q(choice->envelopeCaption));
+    }
+    const WBWindowTexts current = LoadCurrentSettings(s_);
+    SetIf(TextBOW, current.TextBOW);
+    SetIf(TextBOWarm, current.TextBOWarm);
+    for (int i = 1; i <= 24; ++i) {
+        SetIf(TextSeat1[i], current.TextSeat1[i]);
+        SetIf(LabelSeat1[i], current.LabelSeat1[i]);
+    }
+    for (int i = 1; i <= 10; ++i) {
+        SetIf(TextBagg1[i], current.TextBagg1[i]);
+        SetIf(LabelBagg1[i], current.LabelBagg1[i]);
+    }
+    for (int k = 1; k <= 5; ++k) SetIf(TextFuel[k], current.TextFuel[k]);
+}
 
 WBInputs Form1WB::Snapshot() const {
     WBInputs in;
@@ -486,8 +518,15 @@ void Form1WB::Apply(const WBOutcome& outcome) {
         if (outcome.LegendColour[i]) FrameCGenv1->SetLegendColour(i, shown(*outcome.LegendColour[i]));
     }
     if (outcome.WarningVisible) LabelWarning->setVisible(*outcome.WarningVisible);
+    if (outcome.Redraw) {
+        // The lines and markers from the results as they now stand; the legends as the command
+        // worded them (Clear shows " - " again).
+        DrawWeightLines1();
+        EnvelopeWeights drawn = FrameCGenv1->Weights();
+        drawn.LegendText = outcome.LegendText;
+        FrameCGenv1->SetWeights(drawn);
+    }
     if (outcome.NewWBfresh) WBfresh = *outcome.NewWBfresh;
-    if (outcome.Redraw) DrawWeightLines1();
     if (outcome.Message) messages_.Inform(this, Q(*outcome.Message));
     if (outcome.Focus && isVisible()) {
         if (QWidget* target = WidgetOf({WBFocusKind::Box, *outcome.Focus}); CanTakeFocus(target)) {
@@ -496,6 +535,14 @@ void Form1WB::Apply(const WBOutcome& outcome) {
     }
 }
 
+// "Go": the W&B run on the loading shown.
+void Form1WB::OnGo() { Apply(RunWB(Snapshot(), s_)); }
+
+// "Total Weight": the four weights in one message, nothing else changes.
+void Form1WB::OnTotalWeight() { Apply(RunTotalWeight(Snapshot(), s_)); }
+
+// "Clear All Data": the loading emptied and the envelope back to its presets.
+void Form1WB::OnClear() { Apply(ClearAllData(Snapshot(), s_)); }
 
 void Form1WB::MakeWBFormsMedium() {
     layout_ = ::MakeWBFormsMedium(s_, isMaximized());

@@ -127,6 +127,10 @@ private:
     void BuildControls();
     void FormLoad();
     void FillSeats170();
+    void LoadConfiguration();
+    void OnGo();
+    void OnTotalWeight();
+    void OnClear();
 
     CalcState& s_;
     MessageBoxes& messages_;

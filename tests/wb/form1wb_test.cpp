@@ -1,8 +1,10 @@
 #include "wb/form1wb.h"
 
 #include "core/app/startup.h"
+#include "core/state/number_text.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
+#include "support/test_paths.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,17 +16,29 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// A W&B window opened in a program folder without configuration files (the counts given stand), or
+// in one holding the shipped configuration files.
 struct WBWindow {
-    explicit WBWindow(int seats, int baggs) {
+    explicit WBWindow(int seats, int baggs, bool shippedFiles = false) {
         SetLimitsAndCounts(s);
         s.NumSeats = static_cast<Integer>(seats);
         s.NumBaggAreas = static_cast<Integer>(baggs);
+        const fs::path folder = FreshTestFolder("form1wb");
+        if (shippedFiles) {
+            for (const char* name : {"WBconfig01.txt", "WBconfig02.txt", "WBconfigNum.txt"}) {
+                fs::copy_file(SourceFolder() / "data" / name, folder / name);
+            }
+        }
+        s.AppPath = folder.string();
         form = std::make_unique<Form1WB>(s, messages, end);
         form->show();
         QApplication::processEvents();
@@ -193,6 +207,7 @@ TEST(Form1WB, OutcomeShowsTextsColoursWarningMessageAndFocus) {
     out.LegendColour[3] = WBColour::Red;
     out.WarningVisible = true;
     out.Redraw = true;
+    out.LegendText = {"", "one", "two", "three"};
     out.Message = WBMessages::MaxRampWeight;
     out.Focus = WBBox{WBBoxKind::Fuel, 2};
     f.Apply(out);
@@ -211,6 +226,7 @@ TEST(Form1WB, OutcomeShowsTextsColoursWarningMessageAndFocus) {
     // The envelope was drawn again from the results: markers at the new loading.
     EXPECT_NEAR(f.FrameCGenv1->Weights().ZeroFuel.Point.Y, 4563.2, 0.1);
     EXPECT_EQ(f.ZFWpercMAC, 38.5);
+    EXPECT_EQ(f.FrameCGenv1->Weights().LegendText[3], "three");
 
     // The next outcome puts the colours back and hides the warning; what it leaves out stays.
     WBOutcome next;
@@ -244,6 +260,74 @@ TEST(Form1WB, SnapshotReadsEveryBoxAndName) {
     EXPECT_EQ(in.LabelBagg1[2], "Tailcone");
     EXPECT_EQ(in.TextFuel[5], "7");
     EXPECT_FALSE(in.WBfresh);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Form1WB, GoShowsTheWeightsTheLegendsAndTheMarkersOfTheLoading) {
+    WBWindow w(0, 0, true);
+    Form1WB& f = *w.form;
+    // The shipped number file names the original configuration: 12 seats and 4 baggage areas.
+    EXPECT_EQ(f.FrameCGenv1->title(), "CG-Envelope XQ-BTD Original Configuration");
+    EXPECT_TRUE(f.TextSeat1[12]->isVisible());
+    EXPECT_FALSE(f.TextSeat1[13]->isVisible());
+    EXPECT_EQ(f.LabelSeat1[3]->text(), "Jump Seat");
+
+    f.Command170All->click();
+    f.TextBagg1[4]->setText("400");  // aft baggage: the zero-fuel CG stays inside its limits
+    f.TextFuel[1]->setText("15000");
+    f.TextFuel[2]->setText("300");
+    f.TextFuel[3]->setText("6000");
+    f.CommandGo1->click();
+    QApplication::processEvents();
+
+    const CalcState& s = w.s;
+    EXPECT_TRUE(w.messages.Shown().empty());
+    EXPECT_FALSE(f.LabelWarning->isVisible());
+    EXPECT_EQ(f.TextZFW->text().toStdString(), NumberText(RoundWhole(s.WBZFWLb[1])));
+    EXPECT_EQ(f.TextTOW->text().toStdString(), NumberText(RoundWhole(s.WBTOWLb[1])));
+    EXPECT_EQ(f.TextLndW->text().toStdString(), NumberText(RoundWhole(s.WBLDWLb[1])));
+    EXPECT_EQ(f.TextRmpW->text().toStdString(), NumberText(RoundWhole(s.WBRampWtLb)));
+    EXPECT_EQ(s.WBRampWtLb - s.WBZFWLb[1], 15000);
+    EXPECT_EQ(s.WBTOWLb[1] - s.WBLDWLb[1], 6000);
+
+    const EnvelopeWeights& drawn = f.FrameCGenv1->Weights();
+    EXPECT_EQ(drawn.LegendText[3].rfind("Zero Fuel Weight    " + NumberText(s.ZFWcgPctMAC[1]) + " %MAC", 0), 0u)
+        << drawn.LegendText[3];
+    const EnvelopeScale scale(5740, 6475, s.MZFWLb);
+    EXPECT_NEAR(drawn.ZeroFuel.Point.X, scale.X(s.ZFWcgPctMAC[1]), 1e-9);
+    EXPECT_NEAR(drawn.ZeroFuel.Point.Y, scale.Y(s.WBZFWLb[1]), 1e-9);
+    EXPECT_NEAR(drawn.Landing.Point.Y, scale.Y(s.WBLDWLb[1]), 1e-9);
+    EXPECT_TRUE(ShowsInFrame(drawn.ZeroFuel.Box, 5740, 6475));
+    EXPECT_EQ(QApplication::focusWidget(), f.TextSeat1[1]);
+
+    // Total Weight tells the four sums and changes nothing.
+    f.MnuTotalWeight->trigger();
+    ASSERT_EQ(w.messages.Shown().size(), 1u);
+    EXPECT_TRUE(w.messages.Shown()[0].text.startsWith("----   Total Weight in Seats and Baggage:    ----"));
+    EXPECT_FALSE(f.TextTOW->text().isEmpty());
+
+    // Clear empties the loading and the results and puts the envelope back to its presets.
+    f.CommandClear1->click();
+    EXPECT_EQ(f.TextSeat1[1]->text(), "0");
+    EXPECT_EQ(f.TextFuel[1]->text(), "0");
+    EXPECT_TRUE(f.TextTOW->text().isEmpty());
+    EXPECT_EQ(f.FrameCGenv1->Weights().LegendText[1], "Takoff Weight           -  %MAC");
+    EXPECT_NEAR(f.FrameCGenv1->Weights().ZeroFuel.Box.Left, 3858.6, 0.1);
+}
+
+TEST(Form1WB, ARunStoppedByACheckShowsItsMessageAndFocusesTheBox) {
+    WBWindow w(0, 0, true);
+    Form1WB& f = *w.form;
+    f.TextFuel[1]->setText("41301");
+    f.CommandGo1->click();
+    QApplication::processEvents();
+    ASSERT_EQ(w.messages.Shown().size(), 1u);
+    EXPECT_EQ(w.messages.Shown()[0].text, "Please Correct Fuel amount! (41300 lbs Max.)");
+    EXPECT_EQ(QApplication::focusWidget(), f.TextFuel[1]);
+    EXPECT_TRUE(f.TextTOW->text().isEmpty());
 }
 
 }  // namespace
