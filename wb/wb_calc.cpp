@@ -38,14 +38,6 @@ constexpr PieceList kAftCGLimit = {
     /*          W >  49600 */ {Else, Lin(-0.00157142857142857, 122.9429)},
 };
 
-// The counts in use, never beyond the station arrays.
-int SeatsInUse(const CalcState& s) {
-    return std::clamp<int>(s.NumSeats, 0, static_cast<int>(s.SeatWeightLb.size()) - 1);
-}
-int BaggAreasInUse(const CalcState& s) {
-    return std::clamp<int>(s.NumBaggAreas, 0, static_cast<int>(s.BaggWeightLb.size()) - 1);
-}
-
 // One fuelled state: the zero-fuel sums plus a fuel load of F at its own arm.
 void FuelledState(CalcState& s, const ZeroFuelSums& zf, double fuelLb, double& weightLb, double& cgPctMAC,
                   double& fwdLimPctMAC, double& aftLimPctMAC) {
@@ -59,6 +51,14 @@ void FuelledState(CalcState& s, const ZeroFuelSums& zf, double fuelLb, double& w
 }
 
 }  // namespace
+
+int SeatsInUse(const CalcState& s) {
+    return std::clamp<int>(s.NumSeats, 0, static_cast<int>(s.SeatWeightLb.size()) - 1);
+}
+
+int BaggAreasInUse(const CalcState& s) {
+    return std::clamp<int>(s.NumBaggAreas, 0, static_cast<int>(s.BaggWeightLb.size()) - 1);
+}
 
 double PctMAC(double armIn) { return (armIn - MACLeadingEdgeIn) / MACOnePercentIn; }
 

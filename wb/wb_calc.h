@@ -26,8 +26,13 @@ int FuelArmBand(double fuelLb);
 double FwdCGLimitCalc(double weightLb);
 double AftCGLimitCalc(double weightLb);
 
+// The station counts in use, never beyond the station arrays (0 when a count is below 1), so that
+// an unchecked count cannot overrun.
+int SeatsInUse(const CalcState& s);
+int BaggAreasInUse(const CalcState& s);
+
 // The zero-fuel weight (lb) and moment (lb x in): BOW, then seats 1..NumSeats, then baggage
-// 1..NumBaggAreas. A count is never taken beyond its array, so an unchecked count cannot overrun.
+// 1..NumBaggAreas, for the stations in use.
 // Where the sums stop being finite numbers (a weight or arm too large to add up) is kept: the BOW,
 // or the first seat or baggage station at which it happens.
 enum class WBStationKind { BOW, Seat, Bagg };

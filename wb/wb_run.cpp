@@ -4,38 +4,22 @@
 #include "core/state/number_text.h"
 #include "wb/wb_calc.h"
 
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
 constexpr const char* CrLf = "\r\n";
 constexpr double PresetCGPctMAC = 41.0;
 
-int SeatsInUse(const CalcState& s) { return std::clamp<int>(s.NumSeats, 0, MaxSeatsValue); }
-int BaggAreasInUse(const CalcState& s) { return std::clamp<int>(s.NumBaggAreas, 0, MaxBaggAreasValue); }
-
 void Refuse(WBOutcome& out, std::string message, std::optional<WBBox> focus = std::nullopt) {
     out.Message = std::move(message);
     out.Focus = focus;
 }
 
-// The station's text as the command leaves it: the "0" it put into an empty box, else as typed.
-const std::string& SeatText(const WBInputs& in, const WBOutcome& out, int i) {
-    return out.NewSeatText[i] ? *out.NewSeatText[i] : in.TextSeat1[i];
-}
-const std::string& BaggText(const WBInputs& in, const WBOutcome& out, int i) {
-    return out.NewBaggText[i] ? *out.NewBaggText[i] : in.TextBagg1[i];
-}
-
 void RefuseStation(const WBInputs& in, WBStationKind kind, int index, WBOutcome& out) {
-    if (kind == WBStationKind::Seat) {
-        Refuse(out, WBMessages::StationWeight + StationNameForMessage(WBBoxKind::Seat, index, in.LabelSeat1[index]),
-               WBBox{WBBoxKind::Seat, index});
-    } else {
-        Refuse(out, WBMessages::StationWeight + StationNameForMessage(WBBoxKind::Bagg, index, in.LabelBagg1[index]),
-               WBBox{WBBoxKind::Bagg, index});
-    }
+    const bool seat = kind == WBStationKind::Seat;
+    const WBBoxKind box = seat ? WBBoxKind::Seat : WBBoxKind::Bagg;
+    const std::string& caption = seat ? in.LabelSeat1[index] : in.LabelBagg1[index];
+    Refuse(out, WBMessages::StationWeight + StationNameForMessage(box, index, caption), WBBox{box, index});
 }
 
 // Empty station boxes in use become "0"; then each weight in use is read by the strict parse and
@@ -48,23 +32,20 @@ bool StoreStationWeights(const WBInputs& in, CalcState& s, WBOutcome& out) {
     for (int i = 1; i <= BaggAreasInUse(s); ++i) {
         if (in.TextBagg1[i].empty()) out.NewBaggText[i] = "0";
     }
-    for (int i = 1; i <= SeatsInUse(s); ++i) {
-        const std::optional<double> weight = ParseStrict(SeatText(in, out, i));
-        if (!weight) {
-            RefuseStation(in, WBStationKind::Seat, i, out);
-            return false;
+    // Each text as the command leaves it: the "0" it put into an empty box, else as typed.
+    auto store = [&in, &out](WBStationKind kind, int count, const auto& newText, const auto& typed, auto& weights) {
+        for (int i = 1; i <= count; ++i) {
+            const std::optional<double> weight = ParseStrict(newText[i] ? *newText[i] : typed[i]);
+            if (!weight) {
+                RefuseStation(in, kind, i, out);
+                return false;
+            }
+            weights[i] = *weight;
         }
-        s.SeatWeightLb[i] = *weight;
-    }
-    for (int i = 1; i <= BaggAreasInUse(s); ++i) {
-        const std::optional<double> weight = ParseStrict(BaggText(in, out, i));
-        if (!weight) {
-            RefuseStation(in, WBStationKind::Bagg, i, out);
-            return false;
-        }
-        s.BaggWeightLb[i] = *weight;
-    }
-    return true;
+        return true;
+    };
+    return store(WBStationKind::Seat, SeatsInUse(s), out.NewSeatText, in.TextSeat1, s.SeatWeightLb) &&
+           store(WBStationKind::Bagg, BaggAreasInUse(s), out.NewBaggText, in.TextBagg1, s.BaggWeightLb);
 }
 
 // Weights so large that their sum or moment is no longer a number are refused like a text that is

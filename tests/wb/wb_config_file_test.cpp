@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -276,6 +277,31 @@ TEST(WBConfigFile, ShortOrCorruptFilesKeepWhatWasHeldAndBoundTheCounts) {
         if (k.bytes.empty()) {
             EXPECT_FALSE(texts.TextBOW.has_value());
         }
+    }
+}
+
+TEST(WBConfigFile, AnyBytesReadAsSoundValues) {
+    const std::string nul("\0\0\x81\x9d\xff", 5);
+    const std::vector<std::string> files = {
+        nul,
+        std::string(5000, '"'),
+        std::string(3000, '\r') + "7\r\n",
+        "\"" + std::string(100000, 'x'),
+        "1e999\r\n-1e999\r\nnan\r\ninf\r\n0x10\r\n" + std::string(200, '9') + "\r\n",
+        std::string(120, '\n') + "\"\"\"\r\n\"a\"b\"c\r\n",
+    };
+    for (const std::string& bytes : files) {
+        CalcState s;
+        StoreConfigFill(ReadWBConfigItems(bytes), s);
+        EXPECT_GE(s.NumSeats, 1);
+        EXPECT_LE(s.NumSeats, 24);
+        EXPECT_GE(s.NumBaggAreas, 1);
+        EXPECT_LE(s.NumBaggAreas, 10);
+        EXPECT_TRUE(std::isfinite(s.BOWLb) && std::isfinite(s.BOWArmIn));
+        for (double w : s.SeatWeightLb) EXPECT_TRUE(std::isfinite(w));
+        const WBConfigItems templ = ReadWBConfigItems(bytes, WBFileLayout::Template);
+        EXPECT_EQ(ItemCount(templ[WBItem::NumSeats], 0, 24) >= 1, true);
+        EXPECT_EQ(WBconfigNumFromBytes(bytes), UserDefined);
     }
 }
 
