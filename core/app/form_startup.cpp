@@ -40,6 +40,10 @@ void Program::Main() {
 
     QObject::connect(form1T_.get(), &Form1T::ClosedByUser, form1T_.get(), [this] { OnTakeoffClosed(); });
     QObject::connect(form1L_.get(), &Form1L::ClosedByUser, form1L_.get(), [this] { OnLandingClosed(); });
+    QObject::connect(form1T_.get(), &Form1T::ExitChosen, form1T_.get(), [this] { SaveSettingsAndEnd(); });
+    QObject::connect(form1L_.get(), &Form1L::ExitChosen, form1L_.get(), [this] { SaveSettingsAndEnd(); });
+    form1T_->SetCopySource(form1L_.get());
+    form1L_->SetCopySource(form1T_.get());
 
     if (s_.ShowTermsForm) {
         licence_ = new FormLicence(s_, end_, [this] { ShowSplash(); });
