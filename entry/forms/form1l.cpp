@@ -56,6 +56,7 @@ Form1L::Form1L(CalcState& s, ProgramEnd& end, QWidget* parent)
     setObjectName("Form1L");
     BuildControls();
     BuildMenus();
+    OpenAtDesignedSize();
     FormLoad();
 }
 
@@ -70,7 +71,7 @@ void Form1L::BuildControls() {
                  .go = {8940, 2820, 675, 375},
                  .runwayFrame = {4320, 2580, 4335, 735},
                  .combo = {240, 270, 3855, 330},
-                 .depthLabel = {4680, 3420, 2100, 450},
+                 .depthLabel = {4680, 3420, 2100, 300},
                  .depthBox = {6840, 3420, 900, 300},
                  .depthLabelName = "LabelInches1",
                  .outputBPoints = 11.25,
@@ -103,8 +104,8 @@ void Form1L::BuildControls() {
         return Frame(config, name, caption, {120, 240 + row * 675L, 3975, 600}, true);
     };
     constexpr TwipRect TwoLeft{240, 255, 1500, 285}, TwoRight{2040, 255, 1500, 285};
-    constexpr TwipRect ThreeLeft{150, 255, 1230, 285}, ThreeMiddle{1410, 255, 1230, 285},
-        ThreeRight{2670, 255, 1260, 285};
+    constexpr TwipRect ThreeLeft{150, 255, 1170, 285}, ThreeMiddle{1335, 255, 1275, 285},
+        ThreeRight{2625, 255, 1320, 285};
 
     QGroupBox* eai = optionFrame("FrameEAI", "Anti-Ice", 0);
     auto* eaiButtons = new QButtonGroup(this);

@@ -70,6 +70,7 @@ Form1T::Form1T(CalcState& s, ProgramEnd& end, QWidget* parent)
     setObjectName("Form1T");
     BuildControls();
     BuildMenus();
+    OpenAtDesignedSize();
     FormLoad();
 }
 
@@ -130,8 +131,8 @@ void Form1T::BuildControls() {
         return Frame(config, name, caption, {120, 240 + row * 645L, 3975, 600}, true);
     };
     constexpr TwipRect TwoLeft{240, 255, 1500, 285}, TwoRight{2040, 255, 1500, 285};
-    constexpr TwipRect ThreeLeft{150, 255, 1230, 285}, ThreeMiddle{1410, 255, 1230, 285},
-        ThreeRight{2670, 255, 1260, 285};
+    constexpr TwipRect ThreeLeft{150, 255, 1170, 285}, ThreeMiddle{1335, 255, 1275, 285},
+        ThreeRight{2625, 255, 1320, 285};
 
     QGroupBox* flaps = optionFrame("FrameFlaps", "Flaps", 0);
     auto* flapsButtons = new QButtonGroup(this);

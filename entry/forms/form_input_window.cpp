@@ -119,9 +119,12 @@ void FormInputWindow::BuildCommon(const CommonLayout& layout) {
     TextOutputA = ResultBox(Frame0, "TextOutputA", OutputAPoints, layout.outputA);
     TextOutputB = ResultBox(Frame0, "TextOutputB", layout.outputBPoints, layout.outputB);
 
-    // The window opens with its client area at the designed size, the menu bar above it.
-    resize(TwipsToPixels(layout.designedSize.Width),
-           TwipsToPixels(layout.designedSize.Height) + menuBar()->sizeHint().height());
+    designedSize_ = layout.designedSize;
+}
+
+// The client area at the designed size, the menu bar above it.
+void FormInputWindow::OpenAtDesignedSize() {
+    resize(TwipsToPixels(designedSize_.Width), TwipsToPixels(designedSize_.Height) + menuBar()->sizeHint().height());
 }
 
 QGroupBox* FormInputWindow::Frame(QWidget* parent, const char* name, const char* caption, const TwipRect& r,

@@ -83,6 +83,8 @@ protected:
         double depthBoxPoints;
     };
     void BuildCommon(const CommonLayout& layout);
+    // Once the menu bar is built: the window takes its designed size.
+    void OpenAtDesignedSize();
 
     // Controls placed at their twips rectangle in a container.
     static QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, const TwipRect& r,
@@ -119,6 +121,7 @@ private:
     void ApplyMinimumSize();
 
     InputWindowKind kind_;
+    TwipRect designedSize_;
     std::map<const QObject*, int> boxNumbers_;  // watched boxes and their numbers
     const FormInputWindow* copySource_ = nullptr;
 };
