@@ -249,9 +249,16 @@ void FormInputWindow::FollowFocus(int box, FocusKey key) {
 }
 
 void FormInputWindow::ApplyMinimumSize() {
+    // The background frame fills the client area below the menu bar.
     const TwipRect minimum = MinimumSizeTwips();
-    const QSize size(TwipsToPixels(minimum.Width), TwipsToPixels(minimum.Height));
-    if (Frame0 != nullptr && Frame0->minimumSize() != size) Frame0->setMinimumSize(size);
+    const QSize least(TwipsToPixels(minimum.Width), TwipsToPixels(minimum.Height) + menuBar()->sizeHint().height());
+    if (minimumSize() == least) return;
+    setMinimumSize(least);
+    // A minimum raised while the window is smaller (the shared one, set by another window) takes
+    // effect once this resize is done.
+    if (width() < least.width() || height() < least.height()) {
+        QTimer::singleShot(0, this, [this] { resize(size().expandedTo(minimumSize())); });
+    }
 }
 
 void FormInputWindow::showEvent(QShowEvent* event) {
