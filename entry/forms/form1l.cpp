@@ -134,14 +134,9 @@ void Form1L::BuildControls() {
     for (const char* name : VrefNames) ComboVref->addItem(name);
     PlaceInTwips(ComboVref, {8280, 2280, 1395, 300});
 
-    const std::initializer_list<QWidget*> tabOrder = {
+    SetTabOrderChain({
         Text1[1], Text1[2], Text1[3], Text1[4], Text1[5], Text1[6], Text1[7], Text1[8], OptionEAI1, OptionSPL1,
-        OptionASK1, Text1[9], ComboVref, Combo1, TextDepth1, CommandGo1, TextInfo[1], CommandClear1, CommandCopyT};
-    QWidget* previous = nullptr;
-    for (QWidget* widget : tabOrder) {
-        if (previous != nullptr) setTabOrder(previous, widget);
-        previous = widget;
-    }
+        OptionASK1, Text1[9], ComboVref, Combo1, TextDepth1, CommandGo1, TextInfo[1], CommandClear1, CommandCopyT});
 
     const std::array<QRadioButton*, 3> eaiOptions{OptionEAI1, OptionEAI2, OptionEAI3};
     for (int code = 0; code < 3; ++code) {
@@ -162,45 +157,17 @@ void Form1L::BuildControls() {
 }
 
 void Form1L::BuildMenus() {
-    QMenu* file = menuBar()->addMenu("&File");
-    file->setObjectName("mnuFile");
-    mnuFileOpen = MenuItem(file, "mnuFileOpen", "&Open", false);
-    mnuFileSave = MenuItem(file, "mnuFileSave", "&Save Airport Data", false);
-    mnuFileSave->setVisible(false);
-    MnuFileSaveOutput = MenuItem(file, "MnuFileSaveOutput", "Print/Save Output", false);
-    mnuFileData = MenuItem(file, "mnuFileData", "Database", false);
-    mnuFileUpdates = MenuItem(file, "mnuFileUpdates", "Updates", false);
-    mnuFilePrint = MenuItem(file, "mnuFilePrint", "&Print", false);
-    mnuFileExit = MenuItem(file, "mnuFileExit", "E&xit", true);
-    connect(mnuFileExit, &QAction::triggered, this, &FormInputWindow::ExitChosen);
-
-    // The window switches are items of the bar itself; this window's own does nothing.
-    mnuTakeoff = menuBar()->addAction("&Takeoff");
-    mnuTakeoff->setObjectName("mnuTakeoff");
-    mnuTakeoff->setEnabled(false);
-    mnuLanding = menuBar()->addAction("&Landing");
-    mnuLanding->setObjectName("mnuLanding");
-    mnuWB = menuBar()->addAction("&Weight && Bal.");
-    mnuWB->setObjectName("mnuWB");
-    mnuWB->setEnabled(false);
-
-    QMenu* airports = menuBar()->addMenu("Airports");
-    airports->setObjectName("mnuAirports");
-    mnuAirportsData = MenuItem(airports, "mnuAirportsData", "Database", false);
-    mnuAirportsUpdates = MenuItem(airports, "mnuAirportsUpdates", "Updates", false);
-
+    const DatabaseItems items =
+        BuildMenuBar({"mnuFileData", "mnuFileUpdates", "mnuAirportsData", "mnuAirportsUpdates", "Updates"});
+    mnuFileData = items.fileDatabase;
+    mnuFileUpdates = items.fileUpdate;
+    mnuAirportsData = items.airportsData;
+    mnuAirportsUpdates = items.airportsUpdate;
     // The options of the Takeoff window have no meaning here; the menu is there, hidden.
-    QMenu* options = menuBar()->addMenu("&Options");
-    options->setObjectName("mnuOptionsMenu");
-    mnuOptions = options->menuAction();
+    items.options->setObjectName("mnuOptionsMenu");
+    mnuOptions = items.options->menuAction();
     mnuOptions->setObjectName("mnuOptions");
     mnuOptions->setVisible(false);
-
-    QMenu* help = menuBar()->addMenu("&Help");
-    help->setObjectName("mnuHelp");
-    mnuHelpMainHelp = MenuItem(help, "mnuHelpMainHelp", "&Main Help", false);
-    mnuHelpLicense = MenuItem(help, "mnuHelpLicense", "View License", false);
-    mnuHelpAbout = MenuItem(help, "mnuHelpAbout", "&About This Software", false);
 }
 
 // The load handler: the window takes the recorded position, and the controls their defaults; the

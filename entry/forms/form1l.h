@@ -41,24 +41,12 @@ public:
     QComboBox* ComboVref = nullptr;
     QPushButton* CommandCopyT = nullptr;
 
-    // Menu bar. Items whose windows are not part of the program yet are disabled; the airport-data
-    // save and the options menu are hidden in this window.
-    QAction* mnuFileOpen = nullptr;
-    QAction* mnuFileSave = nullptr;
-    QAction* MnuFileSaveOutput = nullptr;
+    // Menu items of this window's own (the others are the shared ones); the options menu is hidden.
     QAction* mnuFileData = nullptr;
     QAction* mnuFileUpdates = nullptr;
-    QAction* mnuFilePrint = nullptr;
-    QAction* mnuFileExit = nullptr;
-    QAction* mnuTakeoff = nullptr;
-    QAction* mnuLanding = nullptr;
-    QAction* mnuWB = nullptr;
     QAction* mnuAirportsData = nullptr;
     QAction* mnuAirportsUpdates = nullptr;
     QAction* mnuOptions = nullptr;
-    QAction* mnuHelpMainHelp = nullptr;
-    QAction* mnuHelpLicense = nullptr;
-    QAction* mnuHelpAbout = nullptr;
 
     QLineEdit* Box(int box) const override { return box >= 1 && box <= 9 ? Text1[box] : nullptr; }
     // A fixed minimum of its own.

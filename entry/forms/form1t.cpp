@@ -169,16 +169,11 @@ void Form1T::BuildControls() {
     PlaceInTwips(CheckWeight[1], {7680, 3850, 2130, BoxHeight});
 
     // The tab order follows the window from top to bottom; box 1 comes first.
-    const std::initializer_list<QWidget*> tabOrder = {
+    SetTabOrderChain({
         Text1[1], Text1[2], Text1[3], Text1[14], Text1[15], Text1[4], Text1[5], Text1[6], Text1[7], Text1[8],
         CommandObs, CommandSid, CommandNone, Text1[9], Text1[10], OptionFlaps1, OptionEAI1, OptionASK1,
         OptionRB1, OptionAPR1, Text1[13], CheckWeight[1], Combo1, TextDepth1, CommandGo1, TextInfo[1],
-        CommandClear1, CommandCopyL};
-    QWidget* previous = nullptr;
-    for (QWidget* widget : tabOrder) {
-        if (previous != nullptr) setTabOrder(previous, widget);
-        previous = widget;
-    }
+        CommandClear1, CommandCopyL});
 
     // Handlers. The anti-ice buttons, the runway list, the depth box, the check box, the mode buttons
     // and the menu items keep CalcState in step; the other option groups are read when needed.
@@ -200,47 +195,21 @@ void Form1T::BuildControls() {
 }
 
 void Form1T::BuildMenus() {
-    QMenu* file = menuBar()->addMenu("&File");
-    file->setObjectName("mnuFile");
-    mnuFileOpen = MenuItem(file, "mnuFileOpen", "&Open", false);
-    mnuFileSave = MenuItem(file, "mnuFileSave", "&Save Airport Data", false);
-    MnuFileSaveOutput = MenuItem(file, "MnuFileSaveOutput", "Print/Save Output", false);
-    mnuFileDatabase = MenuItem(file, "mnuFileDatabase", "Database", false);
-    mnuFileUpdate = MenuItem(file, "mnuFileUpdate", "Update", false);
-    mnuFilePrint = MenuItem(file, "mnuFilePrint", "&Print", false);
-    mnuFileExit = MenuItem(file, "mnuFileExit", "E&xit", true);
-    connect(mnuFileExit, &QAction::triggered, this, &FormInputWindow::ExitChosen);
+    const DatabaseItems items =
+        BuildMenuBar({"mnuFileDatabase", "mnuFileUpdate", "mnuAirportsData", "mnuAirportsUpdate", "Update"});
+    mnuFileDatabase = items.fileDatabase;
+    mnuFileUpdate = items.fileUpdate;
+    mnuAirportsData = items.airportsData;
+    mnuAirportsUpdate = items.airportsUpdate;
 
-    // The window switches are items of the bar itself; this window's own does nothing.
-    mnuTakeoff = menuBar()->addAction("&Takeoff");
-    mnuTakeoff->setObjectName("mnuTakeoff");
-    mnuLanding = menuBar()->addAction("&Landing");
-    mnuLanding->setObjectName("mnuLanding");
-    mnuLanding->setEnabled(false);
-    mnuWB = menuBar()->addAction("&Weight && Bal.");
-    mnuWB->setObjectName("mnuWB");
-    mnuWB->setEnabled(false);
-
-    QMenu* airports = menuBar()->addMenu("Airports");
-    airports->setObjectName("mnuAirports");
-    mnuAirportsData = MenuItem(airports, "mnuAirportsData", "Database", false);
-    mnuAirportsUpdate = MenuItem(airports, "mnuAirportsUpdate", "Update", false);
-
-    QMenu* options = menuBar()->addMenu("&Options");
-    options->setObjectName("mnuOptions");
-    mnuOptionsSIDperc = MenuItem(options, "mnuOptionsSIDperc", "SID Gradient (%)", true);
-    mnuOptionsSIDftnm = MenuItem(options, "mnuOptionsSIDftnm", "SID Gradient (ft/nm)", true);
-    MnuUseStdFpath = MenuItem(options, "MnuUseStdFpath", "Use Standard Flight Path", true);
+    items.options->setObjectName("mnuOptions");
+    mnuOptionsSIDperc = MenuItem(items.options, "mnuOptionsSIDperc", "SID Gradient (%)", true);
+    mnuOptionsSIDftnm = MenuItem(items.options, "mnuOptionsSIDftnm", "SID Gradient (ft/nm)", true);
+    MnuUseStdFpath = MenuItem(items.options, "MnuUseStdFpath", "Use Standard Flight Path", true);
     for (QAction* item : {mnuOptionsSIDperc, mnuOptionsSIDftnm, MnuUseStdFpath}) item->setCheckable(true);
     connect(mnuOptionsSIDperc, &QAction::triggered, this, [this] { ChooseSIDunit(true); });
     connect(mnuOptionsSIDftnm, &QAction::triggered, this, [this] { ChooseSIDunit(false); });
     connect(MnuUseStdFpath, &QAction::triggered, this, &Form1T::OnUseStdFpathToggled);
-
-    QMenu* help = menuBar()->addMenu("&Help");
-    help->setObjectName("mnuHelp");
-    mnuHelpMainHelp = MenuItem(help, "mnuHelpMainHelp", "&Main Help", false);
-    mnuHelpLicense = MenuItem(help, "mnuHelpLicense", "View License", false);
-    mnuHelpAbout = MenuItem(help, "mnuHelpAbout", "&About This Software", false);
 }
 
 // The load handler: the window takes the recorded position, and every control its default; the

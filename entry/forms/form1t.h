@@ -53,25 +53,14 @@ public:
     QPushButton* CommandNone = nullptr;
     QPushButton* CommandCopyL = nullptr;
 
-    // Menu bar. Items whose windows are not part of the program yet are disabled.
-    QAction* mnuFileOpen = nullptr;
-    QAction* mnuFileSave = nullptr;
-    QAction* MnuFileSaveOutput = nullptr;
+    // Menu items of this window's own (the others are the shared ones).
     QAction* mnuFileDatabase = nullptr;
     QAction* mnuFileUpdate = nullptr;
-    QAction* mnuFilePrint = nullptr;
-    QAction* mnuFileExit = nullptr;
-    QAction* mnuTakeoff = nullptr;
-    QAction* mnuLanding = nullptr;
-    QAction* mnuWB = nullptr;
     QAction* mnuAirportsData = nullptr;
     QAction* mnuAirportsUpdate = nullptr;
     QAction* mnuOptionsSIDperc = nullptr;
     QAction* mnuOptionsSIDftnm = nullptr;
     QAction* MnuUseStdFpath = nullptr;
-    QAction* mnuHelpMainHelp = nullptr;
-    QAction* mnuHelpLicense = nullptr;
-    QAction* mnuHelpAbout = nullptr;
 
     QLineEdit* Box(int box) const override { return box >= 1 && box <= 15 ? Text1[box] : nullptr; }
     // No minimum until the Weight & Balance window has set the shared one.

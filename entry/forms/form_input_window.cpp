@@ -195,6 +195,56 @@ QAction* FormInputWindow::MenuItem(QMenu* menu, const char* name, const char* ca
     return item;
 }
 
+FormInputWindow::DatabaseItems FormInputWindow::BuildMenuBar(const DatabaseItemNames& names) {
+    const bool takeoff = kind_ == InputWindowKind::Takeoff;
+    DatabaseItems items{};
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("mnuFile");
+    mnuFileOpen = MenuItem(file, "mnuFileOpen", "&Open", false);
+    // Only the Takeoff window saves an airport file.
+    mnuFileSave = MenuItem(file, "mnuFileSave", "&Save Airport Data", false);
+    mnuFileSave->setVisible(takeoff);
+    MnuFileSaveOutput = MenuItem(file, "MnuFileSaveOutput", "Print/Save Output", false);
+    items.fileDatabase = MenuItem(file, names.fileDatabase, "Database", false);
+    items.fileUpdate = MenuItem(file, names.fileUpdate, names.updateCaption, false);
+    mnuFilePrint = MenuItem(file, "mnuFilePrint", "&Print", false);
+    mnuFileExit = MenuItem(file, "mnuFileExit", "E&xit", true);
+    connect(mnuFileExit, &QAction::triggered, this, &FormInputWindow::ExitChosen);
+
+    // The window switches are items of the bar itself; a window's own switch does nothing.
+    const auto barItem = [this](const char* name, const char* caption, bool enabled) {
+        QAction* item = menuBar()->addAction(QString::fromUtf8(caption));
+        item->setObjectName(name);
+        item->setEnabled(enabled);
+        return item;
+    };
+    mnuTakeoff = barItem("mnuTakeoff", "&Takeoff", takeoff);
+    mnuLanding = barItem("mnuLanding", "&Landing", !takeoff);
+    mnuWB = barItem("mnuWB", "&Weight && Bal.", false);
+
+    QMenu* airports = menuBar()->addMenu("Airports");
+    airports->setObjectName("mnuAirports");
+    items.airportsData = MenuItem(airports, names.airportsData, "Database", false);
+    items.airportsUpdate = MenuItem(airports, names.airportsUpdate, names.updateCaption, false);
+
+    items.options = menuBar()->addMenu("&Options");
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("mnuHelp");
+    mnuHelpMainHelp = MenuItem(help, "mnuHelpMainHelp", "&Main Help", false);
+    mnuHelpLicense = MenuItem(help, "mnuHelpLicense", "View License", false);
+    mnuHelpAbout = MenuItem(help, "mnuHelpAbout", "&About This Software", false);
+    return items;
+}
+
+void FormInputWindow::SetTabOrderChain(std::initializer_list<QWidget*> order) {
+    QWidget* previous = nullptr;
+    for (QWidget* widget : order) {
+        if (previous != nullptr) setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 void FormInputWindow::UpdateCombo1() {
     Combo1->clear();
     for (const char* name : RWYcondNames) Combo1->addItem(QString::fromUtf8(name));

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <initializer_list>
 #include <map>
 
 class ProgramEnd;
@@ -41,6 +42,19 @@ public:
     QPlainTextEdit* TextOutputB = nullptr;
     QPushButton* CommandGo1 = nullptr;
     QPushButton* CommandClear1 = nullptr;
+
+    // Menu items both windows have. Items whose windows are not part of the program yet are disabled.
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* MnuFileSaveOutput = nullptr;
+    QAction* mnuFilePrint = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QAction* mnuTakeoff = nullptr;
+    QAction* mnuLanding = nullptr;
+    QAction* mnuWB = nullptr;
+    QAction* mnuHelpMainHelp = nullptr;
+    QAction* mnuHelpLicense = nullptr;
+    QAction* mnuHelpAbout = nullptr;
 
     // Input box `box` of this window (Text1(box)); null outside the window's boxes.
     virtual QLineEdit* Box(int box) const = 0;
@@ -104,6 +118,27 @@ protected:
     // An input box whose typed characters and Enter, Up and Down follow the window's tables.
     QLineEdit* InputBox(QWidget* parent, int box, const TwipRect& r);
     static QAction* MenuItem(QMenu* menu, const char* name, const char* caption, bool enabled);
+
+    // The menu bar: "&File", the three window switches, "Airports", "&Options" and "&Help". The two
+    // windows name their database and update items apart; the window fills its own options menu.
+    struct DatabaseItemNames {
+        const char* fileDatabase;
+        const char* fileUpdate;
+        const char* airportsData;
+        const char* airportsUpdate;
+        const char* updateCaption;
+    };
+    struct DatabaseItems {
+        QAction* fileDatabase;
+        QAction* fileUpdate;
+        QAction* airportsData;
+        QAction* airportsUpdate;
+        QMenu* options;
+    };
+    DatabaseItems BuildMenuBar(const DatabaseItemNames& names);
+
+    // The Tab key goes through the controls in this order.
+    void SetTabOrderChain(std::initializer_list<QWidget*> order);
 
     // The copy button's action: boxes 1 to 8 from the copy source.
     void CopyBoxesFromSource();
