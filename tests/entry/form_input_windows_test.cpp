@@ -148,8 +148,16 @@ TEST(InputWindows, EnterAndArrowsMoveTheFocusInOrder) {
         EXPECT_EQ(QApplication::focusWidget(), c.to) << c.name;
     }
     EXPECT_EQ(w.t.TextOutputA->toPlainText(), before) << "Enter on the last box must not start the run";
-    // Without the obstacle/SID boxes in view, a move into them cannot take the focus.
+    // A target that cannot take the focus leaves it where it is.
+    w.t.Text1[13]->setEnabled(false);
+    w.t.Text1[8]->setFocus();
+    QTest::keyClick(w.t.Text1[8], Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), w.t.Text1[8]);
+    w.t.Text1[13]->setEnabled(true);
     w.t.SetObsSIDMode(ObsSIDNone);
+    w.t.Text1[8]->setFocus();
+    QTest::keyClick(w.t.Text1[8], Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), w.t.Text1[7]);
     w.t.SelectRunwayCondition(Dry);
     // A further Enter presses the focused "Go".
     w.t.CommandGo1->setFocus();
@@ -168,7 +176,7 @@ TEST(InputWindows, EnterAndArrowsMoveTheFocusInOrder) {
         {"Down in box 9 goes to box 1", w.l.Text1[9], Qt::Key_Down, w.l.Text1[1]},
         {"Enter in box 4 goes to box 5", w.l.Text1[4], Qt::Key_Return, w.l.Text1[5]},
         {"Enter in box 9 goes to Go", w.l.Text1[9], Qt::Key_Return, w.l.CommandGo1},
-        {"Enter in a disabled depth box's window stays put elsewhere", w.l.Text1[8], Qt::Key_Up, w.l.Text1[7]},
+        {"Up in box 8 goes to box 7", w.l.Text1[8], Qt::Key_Up, w.l.Text1[7]},
     };
     for (const auto& c : landing) {
         c.from->setFocus();
