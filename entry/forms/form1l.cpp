@@ -80,16 +80,10 @@ void Form1L::BuildControls() {
     LabelInches1 = Frame0->findChild<QLabel*>("LabelInches1");
     LabelIdent1->setText("LabelIdent1");
 
-    const auto addRows = [this](QGroupBox* frame, std::span<const BoxRow> rows, long unitWidth) {
-        for (const BoxRow& row : rows) {
-            const BoxRowControls controls = AddBoxRow(frame, row, unitWidth);
-            Label1[row.box] = controls.caption;
-            Text1[row.box] = controls.box;
-            LabelUnit[row.box] = controls.unit;
-        }
-    };
-    addRows(Frame(Frame0, "FrameAirport", "Airport Information:", FrameAirportRect, false), AirportRows, 570);
-    addRows(Frame(Frame0, "FrameWeather", "Weather Info.", FrameWeatherRect, false), WeatherRows, 750);
+    AddBoxRows(Frame(Frame0, "FrameAirport", "Airport Information:", FrameAirportRect, false), AirportRows, 570,
+               Label1, Text1, LabelUnit);
+    AddBoxRows(Frame(Frame0, "FrameWeather", "Weather Info.", FrameWeatherRect, false), WeatherRows, 750, Label1,
+               Text1, LabelUnit);
     Label1[4]->setToolTip("Runway Gradient");
     Label7 = LabelUnit[5];
     Label7->setObjectName("Label7");
@@ -100,28 +94,20 @@ void Form1L::BuildControls() {
 
     // "Aircraft Configuration": anti-ice, ground spoilers and anti-skid, top to bottom.
     QGroupBox* config = Frame(Frame0, "FrameConfig", "Aircraft Configuration", FrameConfigRect, false);
-    const auto optionFrame = [config](const char* name, const char* caption, int row) {
-        return Frame(config, name, caption, {120, 240 + row * 675L, 3975, 600}, true);
-    };
-    constexpr TwipRect TwoLeft{240, 255, 1500, 285}, TwoRight{2040, 255, 1500, 285};
-    constexpr TwipRect ThreeLeft{150, 255, 1170, 285}, ThreeMiddle{1335, 255, 1275, 285},
-        ThreeRight{2625, 255, 1320, 285};
-
-    QGroupBox* eai = optionFrame("FrameEAI", "Anti-Ice", 0);
-    auto* eaiButtons = new QButtonGroup(this);
-    OptionEAI1 = Option(eai, eaiButtons, "OptionEAI1", "OFF", ThreeLeft);
-    OptionEAI2 = Option(eai, eaiButtons, "OptionEAI2", "ON", ThreeMiddle);
-    OptionEAI3 = Option(eai, eaiButtons, "OptionEAI3", "Cowl+Wing", ThreeRight);
-
-    QGroupBox* spoilers = optionFrame("FrameSPL", "Ground Spoilers", 1);
-    auto* spoilerButtons = new QButtonGroup(this);
-    OptionSPL1 = Option(spoilers, spoilerButtons, "OptionSPL1", "AUTO", TwoLeft);
-    OptionSPL2 = Option(spoilers, spoilerButtons, "OptionSPL2", "Manual", TwoRight);
-
-    QGroupBox* antiSkid = optionFrame("FrameASK", "Anti-Skid", 2);
-    auto* antiSkidButtons = new QButtonGroup(this);
-    OptionASK1 = Option(antiSkid, antiSkidButtons, "OptionASK1", "ON", TwoLeft);
-    OptionASK2 = Option(antiSkid, antiSkidButtons, "OptionASK2", "OFF", TwoRight);
+    const auto top = [](int row) { return 240 + row * 675L; };
+    const auto eai = AddOptionFrame(config, "FrameEAI", "Anti-Ice", top(0),
+                                    {{"OptionEAI1", "OFF"}, {"OptionEAI2", "ON"}, {"OptionEAI3", "Cowl+Wing"}});
+    OptionEAI1 = eai[0];
+    OptionEAI2 = eai[1];
+    OptionEAI3 = eai[2];
+    const auto spoilers = AddOptionFrame(config, "FrameSPL", "Ground Spoilers", top(1),
+                                         {{"OptionSPL1", "AUTO"}, {"OptionSPL2", "Manual"}});
+    OptionSPL1 = spoilers[0];
+    OptionSPL2 = spoilers[1];
+    const auto antiSkid =
+        AddOptionFrame(config, "FrameASK", "Anti-Skid", top(2), {{"OptionASK1", "ON"}, {"OptionASK2", "OFF"}});
+    OptionASK1 = antiSkid[0];
+    OptionASK2 = antiSkid[1];
 
     Label1[9] = Caption(Frame0, "Label1_9", "Landing Weight", {4740, 2040 + CaptionDrop, 1740, 255});
     Text1[9] = InputBox(Frame0, 9, {6540, 2040, 1320, BoxHeight});

@@ -93,16 +93,10 @@ void Form1T::BuildControls() {
                  .depthBoxPoints = 8.25});
     LabelDepth = Frame0->findChild<QLabel*>("LabelDepth");
 
-    const auto addRows = [this](QGroupBox* frame, std::span<const BoxRow> rows, long unitWidth) {
-        for (const BoxRow& row : rows) {
-            const BoxRowControls controls = AddBoxRow(frame, row, unitWidth);
-            Label1[row.box] = controls.caption;
-            Text1[row.box] = controls.box;
-            LabelUnit[row.box] = controls.unit;
-        }
-    };
-    addRows(Frame(Frame0, "FrameAirport", "Airport Information:", FrameAirportRect, false), AirportRows, 570);
-    addRows(Frame(Frame0, "FrameWeather", "Weather Info.", FrameWeatherRect, false), WeatherRows, 750);
+    AddBoxRows(Frame(Frame0, "FrameAirport", "Airport Information:", FrameAirportRect, false), AirportRows, 570,
+               Label1, Text1, LabelUnit);
+    AddBoxRows(Frame(Frame0, "FrameWeather", "Weather Info.", FrameWeatherRect, false), WeatherRows, 750, Label1,
+               Text1, LabelUnit);
     Label8 = LabelUnit[6];
     Label8->setObjectName("Label8");
 
@@ -127,38 +121,27 @@ void Form1T::BuildControls() {
 
     // "Aircraft Configuration": one frame of option buttons per setting, top to bottom.
     QGroupBox* config = Frame(Frame0, "FrameConfig", "Aircraft Configuration", FrameConfigRect, false);
-    const auto optionFrame = [config](const char* name, const char* caption, int row) {
-        return Frame(config, name, caption, {120, 240 + row * 645L, 3975, 600}, true);
-    };
-    constexpr TwipRect TwoLeft{240, 255, 1500, 285}, TwoRight{2040, 255, 1500, 285};
-    constexpr TwipRect ThreeLeft{150, 255, 1170, 285}, ThreeMiddle{1335, 255, 1275, 285},
-        ThreeRight{2625, 255, 1320, 285};
-
-    QGroupBox* flaps = optionFrame("FrameFlaps", "Flaps", 0);
-    auto* flapsButtons = new QButtonGroup(this);
-    OptionFlaps1 = Option(flaps, flapsButtons, "OptionFlaps1", "10 Deg.", TwoLeft);
-    OptionFlaps2 = Option(flaps, flapsButtons, "OptionFlaps2", "20 Deg.", TwoRight);
-
-    QGroupBox* eai = optionFrame("FrameEAI", "Anti-Ice", 1);
-    auto* eaiButtons = new QButtonGroup(this);
-    OptionEAI1 = Option(eai, eaiButtons, "OptionEAI1", "OFF", ThreeLeft);
-    OptionEAI2 = Option(eai, eaiButtons, "OptionEAI2", "Cowl Only", ThreeMiddle);
-    OptionEAI3 = Option(eai, eaiButtons, "OptionEAI3", "Cowl+Wing", ThreeRight);
-
-    QGroupBox* antiSkid = optionFrame("FrameASK", "Anti-Skid", 2);
-    auto* antiSkidButtons = new QButtonGroup(this);
-    OptionASK1 = Option(antiSkid, antiSkidButtons, "OptionASK1", "ON", TwoLeft);
-    OptionASK2 = Option(antiSkid, antiSkidButtons, "OptionASK2", "OFF", TwoRight);
-
-    QGroupBox* ecs = optionFrame("FrameRB", "ECS Setting", 3);
-    auto* ecsButtons = new QButtonGroup(this);
-    OptionRB1 = Option(ecs, ecsButtons, "OptionRB1", "ON", TwoLeft);
-    OptionRB2 = Option(ecs, ecsButtons, "OptionRB2", "OFF", TwoRight);
-
-    QGroupBox* spoilers = optionFrame("FrameAPR", "Ground  Spoilers", 4);
-    auto* spoilerButtons = new QButtonGroup(this);
-    OptionAPR1 = Option(spoilers, spoilerButtons, "OptionAPR1", "Auto", TwoLeft);
-    OptionAPR2 = Option(spoilers, spoilerButtons, "OptionAPR2", "Manual", TwoRight);
+    const auto top = [](int row) { return 240 + row * 645L; };
+    const auto flaps = AddOptionFrame(config, "FrameFlaps", "Flaps", top(0),
+                                      {{"OptionFlaps1", "10 Deg."}, {"OptionFlaps2", "20 Deg."}});
+    OptionFlaps1 = flaps[0];
+    OptionFlaps2 = flaps[1];
+    const auto eai = AddOptionFrame(config, "FrameEAI", "Anti-Ice", top(1),
+                                    {{"OptionEAI1", "OFF"}, {"OptionEAI2", "Cowl Only"}, {"OptionEAI3", "Cowl+Wing"}});
+    OptionEAI1 = eai[0];
+    OptionEAI2 = eai[1];
+    OptionEAI3 = eai[2];
+    const auto antiSkid =
+        AddOptionFrame(config, "FrameASK", "Anti-Skid", top(2), {{"OptionASK1", "ON"}, {"OptionASK2", "OFF"}});
+    OptionASK1 = antiSkid[0];
+    OptionASK2 = antiSkid[1];
+    const auto ecs = AddOptionFrame(config, "FrameRB", "ECS Setting", top(3), {{"OptionRB1", "ON"}, {"OptionRB2", "OFF"}});
+    OptionRB1 = ecs[0];
+    OptionRB2 = ecs[1];
+    const auto spoilers = AddOptionFrame(config, "FrameAPR", "Ground  Spoilers", top(4),
+                                         {{"OptionAPR1", "Auto"}, {"OptionAPR2", "Manual"}});
+    OptionAPR1 = spoilers[0];
+    OptionAPR2 = spoilers[1];
 
     // The proposed weight in one row: caption, box and tick.
     Label1[13] = Caption(Frame0, "Label1_13", "Proposed Weight", {4440, 3850 + CaptionDrop, 1740, CaptionHeight});

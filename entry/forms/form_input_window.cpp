@@ -178,6 +178,31 @@ FormInputWindow::BoxRowControls FormInputWindow::AddBoxRow(QGroupBox* frame, con
                     {RowUnitLeft, row.top + CaptionDrop, unitWidth, CaptionHeight})};
 }
 
+void FormInputWindow::AddBoxRows(QGroupBox* frame, std::span<const BoxRow> rows, long unitWidth,
+                                 std::span<QLabel*> captions, std::span<QLineEdit*> boxes, std::span<QLabel*> units) {
+    for (const BoxRow& row : rows) {
+        const BoxRowControls controls = AddBoxRow(frame, row, unitWidth);
+        captions[row.box] = controls.caption;
+        boxes[row.box] = controls.box;
+        units[row.box] = controls.unit;
+    }
+}
+
+std::vector<QRadioButton*> FormInputWindow::AddOptionFrame(QGroupBox* config, const char* name, const char* caption,
+                                                           long top, std::initializer_list<OptionName> options) {
+    // Places in the frame for two buttons and for three.
+    constexpr TwipRect Two[] = {{240, 255, 1500, 285}, {2040, 255, 1500, 285}};
+    constexpr TwipRect Three[] = {{150, 255, 1170, 285}, {1335, 255, 1275, 285}, {2625, 255, 1320, 285}};
+    QGroupBox* frame = Frame(config, name, caption, {120, top, 3975, 600}, true);
+    auto* group = new QButtonGroup(this);
+    std::vector<QRadioButton*> buttons;
+    for (const OptionName& option : options) {
+        const std::size_t i = buttons.size();
+        buttons.push_back(Option(frame, group, option.name, option.caption, options.size() == 3 ? Three[i] : Two[i]));
+    }
+    return buttons;
+}
+
 QLineEdit* FormInputWindow::InputBox(QWidget* parent, int box, const TwipRect& r) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString("Text1_%1").arg(box));

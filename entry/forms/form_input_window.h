@@ -14,6 +14,8 @@
 #include <array>
 #include <initializer_list>
 #include <map>
+#include <span>
+#include <vector>
 
 class ProgramEnd;
 class QAction;
@@ -114,6 +116,18 @@ protected:
         QLabel* unit;
     };
     BoxRowControls AddBoxRow(QGroupBox* frame, const BoxRow& row, long unitWidth);
+    // The rows of a frame, each control stored at its box number.
+    void AddBoxRows(QGroupBox* frame, std::span<const BoxRow> rows, long unitWidth, std::span<QLabel*> captions,
+                    std::span<QLineEdit*> boxes, std::span<QLabel*> units);
+
+    // A frame of two or three option buttons in one row, one of the settings of "Aircraft
+    // Configuration"; the buttons in the order given.
+    struct OptionName {
+        const char* name;
+        const char* caption;
+    };
+    std::vector<QRadioButton*> AddOptionFrame(QGroupBox* config, const char* name, const char* caption, long top,
+                                              std::initializer_list<OptionName> options);
 
     // An input box whose typed characters and Enter, Up and Down follow the window's tables.
     QLineEdit* InputBox(QWidget* parent, int box, const TwipRect& r);
