@@ -44,6 +44,10 @@ void Program::Main() {
 
     QObject::connect(form1T_.get(), &Form1T::ClosedByUser, form1T_.get(), [this] { OnTakeoffClosed(); });
     QObject::connect(form1L_.get(), &Form1L::ClosedByUser, form1L_.get(), [this] { OnLandingClosed(); });
+    QObject::connect(form1T_.get(), &Form1T::ExitChosen, form1T_.get(), [this] { SaveSettingsAndEnd(); });
+    QObject::connect(form1L_.get(), &Form1L::ExitChosen, form1L_.get(), [this] { SaveSettingsAndEnd(); });
+    form1T_->SetCopySource(form1L_.get());
+    form1L_->SetCopySource(form1T_.get());
     // Both input windows open the Weight & Balance window from their "&Weight && Bal." command.
     for (QMainWindow* input : {static_cast<QMainWindow*>(form1T_.get()), static_cast<QMainWindow*>(form1L_.get())}) {
         QAction* mnuWB = input->findChild<QAction*>("mnuWB");
@@ -51,6 +55,7 @@ void Program::Main() {
             mnuWB = input->menuBar()->addAction("&Weight && Bal.");
             mnuWB->setObjectName("mnuWB");
         }
+        mnuWB->setEnabled(true);
         QObject::connect(mnuWB, &QAction::triggered, input, [this] { ShowWeightAndBalance(); });
     }
 

@@ -265,6 +265,30 @@ TEST(FormStartup, ClosingTheLastInputWindowSavesAndEnds) {
     EXPECT_EQ(run.ends, 1);
 }
 
+// "E&xit" in either window writes the settings file and ends; the copy buttons take the other window's boxes.
+TEST(FormStartup, ExitSavesAndEndsAndTheWindowsCopyFromEachOther) {
+    for (bool fromLanding : {false, true}) {
+        const fs::path folder = FreshTestFolder(fromLanding ? "startup-exit-landing" : "startup-exit-takeoff");
+        ProgramRun run(folder);
+        run.program.Main();
+        Form1T& t = *run.program.Takeoff();
+        Form1L& l = *run.program.Landing();
+        l.Text1[3]->setText("7500");
+        t.CommandCopyL->click();
+        EXPECT_EQ(t.Text1[3]->text(), "7500");
+        t.Text1[6]->setText("-5");
+        l.CommandCopyT->click();
+        EXPECT_EQ(l.Text1[6]->text(), "-5");
+
+        (fromLanding ? l.mnuFileExit : t.mnuFileExit)->trigger();
+        EXPECT_EQ(run.ends, 1) << fromLanding;
+        SettingsLoad load = ReadSettingsRecord(ReadFile(folder / "Kel93p.ini"));
+        EXPECT_EQ(load.state, SettingsFileState::Complete);
+        EXPECT_EQ(load.record.windows.takeoffBoxes[3], "7500");
+        EXPECT_EQ(load.record.windows.landingBoxes[6], "-5");
+    }
+}
+
 }  // namespace
 
 namespace {
