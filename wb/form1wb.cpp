@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
@@ -405,8 +406,7 @@ void Form1WB::BuildControls() {
     // A focused button is pressed by Enter, as the Enter from the trip fuel leads the user to Go.
     for (QPushButton* b : {Command170All, CommandClear1, CommandGo1}) b->setAutoDefault(true);
 
-    MnuTotalWeight = menuBar()->addAction("Total Weight");
-    MnuTotalWeight->setObjectName("MnuTotalWeight");
+    BuildMenus();
 
     keys_ = new LoadingKeys(this);
     for (int i = 1; i <= 24; ++i) TextSeat1[i]->installEventFilter(keys_);
@@ -417,6 +417,66 @@ void Form1WB::BuildControls() {
     connect(CommandGo1, &QPushButton::clicked, this, &Form1WB::OnGo);
     connect(CommandClear1, &QPushButton::clicked, this, &Form1WB::OnClear);
     connect(MnuTotalWeight, &QAction::triggered, this, &Form1WB::OnTotalWeight);
+}
+
+void Form1WB::BuildMenus() {
+    menuBar()->setNativeMenuBar(false);
+    const auto item = [](QAction* action, const char* name, bool enabled) {
+        action->setObjectName(name);
+        action->setEnabled(enabled);
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("mnuFile");
+    MnuFileSaveOutput = item(file->addAction("Save Output / Print"), "MnuFileSaveOutput", false);
+    file->addSeparator();
+    MnuFilePrint = item(file->addAction("Print"), "MnuFilePrint", false);
+    file->addSeparator();
+    mnuFileExit = item(file->addAction("E&xit"), "mnuFileExit", true);
+    mnuTakeoff = item(menuBar()->addAction("&Takeoff"), "mnuTakeoff", true);
+    mnuLanding = item(menuBar()->addAction("&Landing"), "mnuLanding", true);
+    mnuWBconfig = item(menuBar()->addAction("W&&B &Configuration"), "mnuWBconfig", false);
+    MnuTotalWeight = item(menuBar()->addAction("Total Weight"), "MnuTotalWeight", true);
+    QMenu* select = menuBar()->addMenu("&Select Configuration");
+    select->setObjectName("mnuSelectConfiguration");
+    mnuSelectConfigurationUserDefined =
+        item(select->addAction("&User Defined"), "mnuSelectConfigurationUserDefined", true);
+    mnuSelectConfigurationOriginal =
+        item(select->addAction("&Original Configuration"), "mnuSelectConfigurationOriginal", false);
+    for (QAction* choice : {mnuSelectConfigurationUserDefined, mnuSelectConfigurationOriginal}) {
+        choice->setCheckable(true);
+    }
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("mnuHelp");
+    mnuHelpUsingWB = item(help->addAction("Main Help"), "mnuHelpUsingWB", false);
+    mnuHelpLicense = item(help->addAction("View License"), "mnuHelpLicense", false);
+    mnuHelpAbout = item(help->addAction("&About This Software"), "mnuHelpAbout", false);
+
+    connect(mnuFileExit, &QAction::triggered, this, &Form1WB::ExitChosen);
+    connect(mnuTakeoff, &QAction::triggered, this, &Form1WB::TakeoffChosen);
+    connect(mnuLanding, &QAction::triggered, this, &Form1WB::LandingChosen);
+    connect(mnuSelectConfigurationUserDefined, &QAction::triggered, this, &Form1WB::OnUserDefined);
+}
+
+// The check marks of "&Select Configuration" for the configuration in use; a check mark the user's
+// click moved comes back where it belongs.
+void Form1WB::ShowConfigChoice() {
+    const std::optional<WBConfigChoice> choice = ConfigChoiceFor(s_.WBConfigNum);
+    mnuSelectConfigurationUserDefined->setChecked(choice && choice->userDefinedChecked);
+    mnuSelectConfigurationOriginal->setChecked(choice && choice->originalChecked);
+}
+
+// "&User Defined": the loading typed is kept in the configuration file first, then configuration 1
+// becomes the one in use and the window is read again from its file, with no results.
+void Form1WB::OnUserDefined() {
+    const WriteResult kept = SaveCurrentSettings(s_, Snapshot());
+    if (!kept.ok) messages_.Warn(this, QString::fromStdString(kept.message));
+    const WriteResult selected = SelectUserDefined(s_);
+    if (!selected.ok) messages_.Warn(this, QString::fromStdString(selected.message));
+    for (QLineEdit* box : {TextTOW, TextLndW, TextZFW, TextRmpW}) box->clear();
+    LoadConfiguration();
+    ShowConfigChoice();
+    MakeWBFormsMedium();
 }
 
 // What the window shows when it opens, before the first run: no results, the envelope legends
@@ -434,6 +494,7 @@ void Form1WB::FormLoad() {
     for (int k = 1; k <= 5; ++k) TextFuel[k]->setText("0");
     for (QLineEdit* box : {TextRmpW, TextTOW, TextLndW, TextZFW}) box->clear();
     LoadConfiguration();
+    ShowConfigChoice();
     MakeWBFormsMedium();
 }
 

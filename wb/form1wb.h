@@ -86,7 +86,20 @@ public:
     QPushButton* CommandGo1 = nullptr;
     QLabel* Image3 = nullptr;  // the maker's logo
     QLabel* Image4 = nullptr;  // the cabin's seat map
+    // The menu bar, in its order. The output, print, editor and help items are disabled until their
+    // windows are part of the program.
+    QAction* MnuFileSaveOutput = nullptr;
+    QAction* MnuFilePrint = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QAction* mnuTakeoff = nullptr;
+    QAction* mnuLanding = nullptr;
+    QAction* mnuWBconfig = nullptr;
     QAction* MnuTotalWeight = nullptr;
+    QAction* mnuSelectConfigurationUserDefined = nullptr;
+    QAction* mnuSelectConfigurationOriginal = nullptr;  // always disabled; checked while configuration 2 is in use
+    QAction* mnuHelpUsingWB = nullptr;
+    QAction* mnuHelpLicense = nullptr;
+    QAction* mnuHelpAbout = nullptr;
 
     // True while the envelope legends show " - " in place of values; cleared by each drawing.
     bool WBfresh = true;
@@ -120,6 +133,10 @@ public:
 signals:
     // The user closed the window; it is hidden now, and the program decides whether that ends it.
     void ClosedByUser();
+    // "E&xit", "&Takeoff" and "&Landing" were chosen; the program leaves the window.
+    void ExitChosen();
+    void TakeoffChosen();
+    void LandingChosen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -132,6 +149,9 @@ private:
     void OnGo();
     void OnTotalWeight();
     void OnClear();
+    void BuildMenus();
+    void ShowConfigChoice();
+    void OnUserDefined();
 
     CalcState& s_;
     MessageBoxes& messages_;

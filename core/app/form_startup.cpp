@@ -1,18 +1,24 @@
 #include "core/app/form_startup.h"
 
 #include "core/app/startup.h"
+#include "entry/airportdb/frm_arpt_db.h"
 #include "entry/forms/form1l.h"
 #include "entry/forms/form1t.h"
 #include "entry/forms/forms_settings.h"
 #include "output/form_licence.h"
 #include "output/form_splash.h"
+#include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
+#include "platform/twips.h"
 #include "wb/form1wb.h"
 #include "wb/wb_config_file.h"
 
+#include "core/state/number_text.h"
+
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QObject>
 
@@ -48,15 +54,21 @@ void Program::Main() {
     QObject::connect(form1L_.get(), &Form1L::ExitChosen, form1L_.get(), [this] { SaveSettingsAndEnd(); });
     form1T_->SetCopySource(form1L_.get());
     form1L_->SetCopySource(form1T_.get());
-    // Both input windows open the Weight & Balance window from their "&Weight && Bal." command.
-    for (QMainWindow* input : {static_cast<QMainWindow*>(form1T_.get()), static_cast<QMainWindow*>(form1L_.get())}) {
-        QAction* mnuWB = input->findChild<QAction*>("mnuWB");
-        if (!mnuWB) {
-            mnuWB = input->menuBar()->addAction("&Weight && Bal.");
-            mnuWB->setObjectName("mnuWB");
-        }
-        mnuWB->setEnabled(true);
-        QObject::connect(mnuWB, &QAction::triggered, input, [this] { ShowWeightAndBalance(); });
+    WireInputWindow(*form1T_, takeoffAirportFile_);
+    WireInputWindow(*form1L_, landingAirportFile_);
+    form1T_->mnuLanding->setEnabled(true);
+    QObject::connect(form1T_->mnuLanding, &QAction::triggered, form1T_.get(), [this] { SwitchTakeoffToLanding(); });
+    form1L_->mnuTakeoff->setEnabled(true);
+    QObject::connect(form1L_->mnuTakeoff, &QAction::triggered, form1L_.get(), [this] { SwitchLandingToTakeoff(); });
+    form1T_->mnuFileSave->setEnabled(true);
+    QObject::connect(form1T_->mnuFileSave, &QAction::triggered, form1T_.get(),
+                     [this] { SaveAirportFile(*form1T_, takeoffAirportFile_, Files(), messages_); });
+    // The airport look-up fills the window CurrentMode names, the one in front.
+    for (QAction* lookUp : {form1T_->mnuFileDatabase, form1T_->mnuAirportsData, form1L_->mnuFileData,
+                            form1L_->mnuAirportsData}) {
+        lookUp->setEnabled(true);
+        QObject::connect(lookUp, &QAction::triggered, lookUp,
+                         [this] { OpenAirportLookup(s_, form1T_.get(), form1L_.get(), messages_); });
     }
 
     if (s_.ShowTermsForm) {
@@ -85,37 +97,164 @@ void Program::ShowMainWindow() {
     }
 }
 
-// The Weight & Balance window, created when it is first asked for, in front of the others.
+namespace {
+
+// The window's position as the main windows hand it on, in twips.
+void RecordPosition(CalcState& s, const QWidget& window) {
+    s.FormTop = PixelsToTwips(window.pos().y());
+    s.FormLeft = PixelsToTwips(window.pos().x());
+}
+
+void BringToFront(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+}  // namespace
+
+FileDialogs& Program::Files() {
+    if (files_ == nullptr) {
+        screenFiles_ = std::make_unique<ScreenFileDialogs>();
+        files_ = screenFiles_.get();
+    }
+    return *files_;
+}
+
+// The menu items both input windows wire alike: "&Weight && Bal." and "&Open".
+void Program::WireInputWindow(FormInputWindow& window, AirportFileDialog& dialog) {
+    window.mnuWB->setEnabled(true);
+    QObject::connect(window.mnuWB, &QAction::triggered, &window, [this, &window] { SwitchToWeightAndBalance(window); });
+    window.mnuFileOpen->setEnabled(true);
+    QObject::connect(window.mnuFileOpen, &QAction::triggered, &window,
+                     [this, &window, &dialog] { OpenAirportFile(window, dialog, Files(), messages_); });
+}
+
+// The settings file written for a switch. When it cannot be written the message says so, and the
+// switch does not read the old file back over what the windows show.
+bool Program::SaveSettingsForSwitch() {
+    settingsStale_ = !SaveSettings(s_, *form1T_, *form1L_, messages_);
+    return !settingsStale_;
+}
+
+// Between the input windows both stay loaded: the other one opens where it was last.
+void Program::SwitchTakeoffToLanding() {
+    RecordPosition(s_, *form1T_);
+    const bool saved = SaveSettingsForSwitch();
+    BringToFront(*form1L_);
+    form1T_->hide();
+    if (saved) LoadSettings(s_, *form1T_, *form1L_, messages_);
+    s_.CurrentMode = "Landing";
+}
+
+void Program::SwitchLandingToTakeoff() {
+    RecordPosition(s_, *form1L_);
+    const bool saved = SaveSettingsForSwitch();
+    BringToFront(*form1T_);
+    form1L_->hide();
+    if (saved) LoadSettings(s_, *form1T_, *form1L_, messages_);
+    s_.CurrentMode = "Takeoff";
+}
+
+// The settings are written first, so what was typed comes back with the input window. The window
+// left is unloaded and created again, hidden, at its position by the reading of the file. When the
+// file could not be written the window is only hidden and keeps what it shows.
+void Program::SwitchToWeightAndBalance(FormInputWindow& from) {
+    RecordPosition(s_, from);
+    const bool saved = SaveSettingsForSwitch();
+    if (&from == form1T_.get()) s_.CurrentMode = "WB";
+    ShowWeightAndBalance();
+    form1WB_->move(TwipsToPixels(s_.FormLeft), TwipsToPixels(s_.FormTop));
+    if (saved) {
+        from.Unload();
+        LoadSettings(s_, *form1T_, *form1L_, messages_);
+    } else {
+        from.hide();
+    }
+    s_.CurrentMode = "WB";
+}
+
+// The Weight & Balance window, created when it is asked for, in front of the others.
 void Program::ShowWeightAndBalance() {
     if (!form1WB_) {
         form1WB_ = std::make_unique<Form1WB>(s_, messages_, end_);
-        QObject::connect(form1WB_.get(), &Form1WB::ClosedByUser, form1WB_.get(),
-                         [this] { OnWeightAndBalanceClosed(); });
+        Form1WB* wb = form1WB_.get();
+        QObject::connect(wb, &Form1WB::ClosedByUser, wb, [this] { OnWeightAndBalanceClosed(); });
+        QObject::connect(wb, &Form1WB::ExitChosen, wb, [this] { ExitFromWeightAndBalance(); });
+        QObject::connect(wb, &Form1WB::TakeoffChosen, wb, [this] { WeightHandOver(HandOverTo::Takeoff); });
+        QObject::connect(wb, &Form1WB::LandingChosen, wb, [this] { WeightHandOver(HandOverTo::Landing); });
     }
-    form1WB_->show();
-    form1WB_->raise();
-    form1WB_->activateWindow();
+    BringToFront(*form1WB_);
 }
 
 bool Program::WeightAndBalanceVisible() const { return form1WB_ && form1WB_->isVisible(); }
 
+// The window goes once its own event (the menu command or the close) is done.
+void Program::DestroyWeightAndBalance() {
+    Form1WB* wb = form1WB_.release();
+    wb->hide();
+    wb->deleteLater();
+}
+
+// The loading goes into the configuration file, then the input window comes to the front with the
+// saved inputs, and the weights of the last run go into both weight boxes, each window's own.
+void Program::WeightHandOver(HandOverTo to) {
+    if (!form1WB_) return;
+    const bool toTakeoff = to == HandOverTo::Takeoff;
+    Form1WB& wb = *form1WB_;
+    RecordPosition(s_, wb);
+    const WriteResult kept = SaveCurrentSettings(s_, wb.Snapshot());
+    if (!kept.ok) messages_.Warn(&wb, QString::fromStdString(kept.message));
+    const QLineEdit* weightBox = toTakeoff ? wb.TextTOW : wb.TextLndW;
+    s_.WBXferWtLb = weightBox->text().isEmpty() ? 0 : (toTakeoff ? s_.WBTOWLb[1] : s_.WBLDWLb[1]);
+    FormInputWindow& target = toTakeoff ? static_cast<FormInputWindow&>(*form1T_) : *form1L_;
+    target.EnsureLoaded();
+    BringToFront(target);
+    DestroyWeightAndBalance();
+    if (!settingsStale_) LoadSettings(s_, *form1T_, *form1L_, messages_);
+    if (s_.WBXferWtLb != 0) {
+        s_.WBXferWtLb = RoundWhole(s_.WBXferWtLb);
+        if (s_.PageNum == 1) {
+            const double takeoffWeight = toTakeoff ? s_.WBXferWtLb : RoundWhole(s_.WBTOWLb[1]);
+            const double landingWeight = toTakeoff ? RoundWhole(s_.WBLDWLb[1]) : s_.WBXferWtLb;
+            form1T_->Text1[13]->setText(QString::fromStdString(NumberText(takeoffWeight)));
+            form1L_->Text1[9]->setText(QString::fromStdString(NumberText(landingWeight)));
+        }
+    }
+    s_.CurrentMode = toTakeoff ? "Takeoff" : "Landing";
+}
+
+// "E&xit" of the Weight & Balance window: its loading, then the settings, then the end.
+void Program::ExitFromWeightAndBalance() {
+    const WriteResult kept = SaveCurrentSettings(s_, form1WB_->Snapshot());
+    if (!kept.ok) messages_.Warn(form1WB_.get(), QString::fromStdString(kept.message));
+    SaveSettingsAndEnd();
+}
+
 // Closing the last visible main window ends the program, with the settings written; closing one of
-// several only hides it.
+// several only hides it. The About window keeps the program going while the Takeoff window closes.
 void Program::OnTakeoffClosed() {
-    if (!form1L_->isVisible() && !WeightAndBalanceVisible()) SaveSettingsAndEnd();
+    if (!form1L_->isVisible() && !WeightAndBalanceVisible() && !AboutVisible()) SaveSettingsAndEnd();
 }
 
 void Program::OnLandingClosed() {
     if (!form1T_->isVisible() && !WeightAndBalanceVisible()) SaveSettingsAndEnd();
 }
 
-// Closing the Weight & Balance window as the last main window keeps its loading in the configuration
-// file before the settings are written.
+// Closing the Weight & Balance window as the last main window ends the program as its "E&xit" does.
+// Otherwise the window goes, its loading kept in the configuration file for the next visit.
 void Program::OnWeightAndBalanceClosed() {
-    if (form1T_->isVisible() || form1L_->isVisible()) return;
-    const WriteResult written = SaveCurrentSettings(s_, form1WB_->Snapshot());
-    if (!written.ok) messages_.Warn(nullptr, QString::fromStdString(written.message));
-    SaveSettingsAndEnd();
+    if (!form1T_->isVisible() && !form1L_->isVisible() && !AboutVisible()) {
+        ExitFromWeightAndBalance();
+        return;
+    }
+    const WriteResult kept = SaveCurrentSettings(s_, form1WB_->Snapshot());
+    if (!kept.ok) messages_.Warn(nullptr, QString::fromStdString(kept.message));
+    DestroyWeightAndBalance();
+}
+
+void Program::OnAboutClosed() {
+    if (!form1T_->isVisible() && !form1L_->isVisible() && !WeightAndBalanceVisible()) SaveSettingsAndEnd();
 }
 
 void Program::SaveSettingsAndEnd() { ::SaveSettingsAndEnd(s_, *form1T_, *form1L_, messages_, end_); }

@@ -6,14 +6,19 @@
 
 #include "core/state/calc_state.h"
 
+#include "entry/forms/form_airport_file.h"
+
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 class Form1L;
 class Form1T;
+class FileDialogs;
 class Form1WB;
+class FormInputWindow;
 class FormLicence;
 class FormSplash;
 class MessageBoxes;
@@ -34,6 +39,22 @@ public:
     // Writes the settings file and ends the program.
     void SaveSettingsAndEnd();
 
+    // The file dialogs the windows ask (on the screen unless a test gives its own).
+    void SetFileDialogs(FileDialogs& files) { files_ = &files; }
+    // Whether the About window is visible; closing a main window does not end the program while it
+    // is. Until that window is part of the program it never is.
+    void SetAboutVisible(std::function<bool()> aboutVisible) { aboutVisible_ = std::move(aboutVisible); }
+    // The About window closed: with no main window visible the program ends as "E&xit" does.
+    void OnAboutClosed();
+
+    // The moves between the three main windows, as their menus make them.
+    void SwitchTakeoffToLanding();
+    void SwitchLandingToTakeoff();
+    void SwitchToWeightAndBalance(FormInputWindow& from);
+    // Leaves the Weight & Balance window for an input window, handing its weights over.
+    enum class HandOverTo { Takeoff, Landing };
+    void WeightHandOver(HandOverTo to);
+
     CalcState& State() { return s_; }
     Form1T* Takeoff() { return form1T_.get(); }
     Form1L* Landing() { return form1L_.get(); }
@@ -49,6 +70,12 @@ private:
     void ShowWeightAndBalance();
     void OnWeightAndBalanceClosed();
     bool WeightAndBalanceVisible() const;
+    bool AboutVisible() const { return aboutVisible_ && aboutVisible_(); }
+    void DestroyWeightAndBalance();
+    void ExitFromWeightAndBalance();
+    bool SaveSettingsForSwitch();
+    void WireInputWindow(FormInputWindow& window, AirportFileDialog& dialog);
+    FileDialogs& Files();
 
     std::string programFolder_;
     MessageBoxes& messages_;
@@ -57,6 +84,14 @@ private:
     std::unique_ptr<Form1T> form1T_;
     std::unique_ptr<Form1L> form1L_;
     std::unique_ptr<Form1WB> form1WB_;
+    std::unique_ptr<FileDialogs> screenFiles_;
+    FileDialogs* files_ = nullptr;
+    std::function<bool()> aboutVisible_;
+    AirportFileDialog takeoffAirportFile_;
+    AirportFileDialog landingAirportFile_;
+    // The settings file lags behind the windows since a write failed: reading it back would replace
+    // what the windows show with older values.
+    bool settingsStale_ = false;
     QPointer<FormLicence> licence_;
     QPointer<FormSplash> splash_;
 };

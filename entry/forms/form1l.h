@@ -60,7 +60,7 @@ public:
     void SetDepthText(const QString& text);
 
 private:
-    void FormLoad();
+    void FormLoad() override;
     void BuildControls();
     void BuildMenus();
     void OnClear();

@@ -100,7 +100,7 @@ public:
     int FrameSIDHeightTwips() const { return frameSIDHeightTwips_; }
 
 private:
-    void FormLoad();
+    void FormLoad() override;
     void BuildControls();
     void BuildMenus();
     void OnClear();

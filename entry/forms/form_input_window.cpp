@@ -346,6 +346,17 @@ void FormInputWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
 }
 
+void FormInputWindow::Unload() {
+    hide();
+    loaded_ = false;
+}
+
+void FormInputWindow::EnsureLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    FormLoad();
+}
+
 void FormInputWindow::closeEvent(QCloseEvent* event) {
     if (end_.Ending()) {
         event->accept();

@@ -71,6 +71,12 @@ public:
     // The smallest client size the window keeps, in twips.
     virtual TwipRect MinimumSizeTwips() const = 0;
 
+    // Unloading hides the window and lets what it showed go; the next EnsureLoaded (the settings file
+    // reaching the window) runs its load handler again: the recorded position and every default.
+    void Unload();
+    void EnsureLoaded();
+    bool Loaded() const { return loaded_; }
+
     // A box with its caption on the left and its unit on the right, one row of a frame.
     struct BoxRow {
         int box;
@@ -99,6 +105,8 @@ protected:
         double depthBoxPoints;
     };
     void BuildCommon(const CommonLayout& layout);
+    // The load handler: the recorded position and the controls' defaults.
+    virtual void FormLoad() = 0;
     // Once the menu bar is built: the window takes its designed size.
     void OpenAtDesignedSize();
 
@@ -173,4 +181,5 @@ private:
     TwipRect designedSize_;
     std::map<const QObject*, int> boxNumbers_;  // watched boxes and their numbers
     const FormInputWindow* copySource_ = nullptr;
+    bool loaded_ = true;
 };

@@ -52,12 +52,16 @@ void ApplySettingsToWindows(const SettingsRecord& r, Form1T& t, Form1L& l) {
 }
 
 void LoadSettings(CalcState& s, Form1T& t, Form1L& l, MessageBoxes& messages) {
+    t.EnsureLoaded();
+    l.EnsureLoaded();
     const SettingsLoad load = LoadSettingsFile(s);
     ApplySettingsToWindows(load.record, t, l);
     if (load.state == SettingsFileState::Partial) messages.Inform(nullptr, QString::fromStdString(load.message));
 }
 
 bool SaveSettings(CalcState& s, Form1T& t, Form1L& l, MessageBoxes& messages) {
+    t.EnsureLoaded();
+    l.EnsureLoaded();
     const WriteResult written = SaveSettingsFile(s, CollectSettingsWindowValues(t, l));
     if (!written.ok) messages.Warn(nullptr, QString::fromStdString(written.message));
     return written.ok;

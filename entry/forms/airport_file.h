@@ -1,0 +1,35 @@
+// Airport files ("*.a3c"): the airport name and the first thirteen input boxes of the Takeoff window,
+// kept by the user to load an airport and runway again. Fourteen string items, one a line, in the
+// item-file encoding: the texts as the boxes hold them, a `"` written as `'`. The Landing window
+// takes the first seven (name, elevation to temperature).
+#pragma once
+
+#include "core/app/atomic_file.h"
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+inline constexpr std::size_t AirportFileItems = 14;
+inline constexpr std::size_t LandingAirportFileItems = 7;
+// An airport file is a few hundred bytes; a larger file is not one.
+inline constexpr std::size_t AirportFileMaxBytes = 64 * 1024;
+
+// Item 1 the name, items 2 to 14 the texts of boxes 1 to 13.
+using AirportFileTexts = std::array<std::string, AirportFileItems>;
+
+std::string AirportFileBytes(const AirportFileTexts& texts);
+
+// Writes the file through the atomic writer; on failure the old file stays.
+WriteResult WriteAirportFile(const std::filesystem::path& file, const AirportFileTexts& texts);
+
+// The first `needed` items of the file, all or nothing: nothing when the file is missing, cannot be
+// read, is not a regular file, is larger than an airport file can be, or holds fewer items. Items
+// beyond the ones needed are not read.
+std::optional<std::vector<std::string>> ReadAirportFile(const std::filesystem::path& file, std::size_t needed);
+
+// What the window says when a chosen file cannot be used.
+std::string AirportFileNotValidMessage(const std::filesystem::path& file);
