@@ -138,23 +138,18 @@ bool Program::SaveSettingsForSwitch() {
 }
 
 // Between the input windows both stay loaded: the other one opens where it was last.
-void Program::SwitchTakeoffToLanding() {
-    RecordPosition(s_, *form1T_);
+void Program::SwitchInputWindow(FormInputWindow& from, FormInputWindow& to, const char* mode) {
+    RecordPosition(s_, from);
     const bool saved = SaveSettingsForSwitch();
-    BringToFront(*form1L_);
-    form1T_->hide();
+    BringToFront(to);
+    from.hide();
     if (saved) LoadSettings(s_, *form1T_, *form1L_, messages_);
-    s_.CurrentMode = "Landing";
+    s_.CurrentMode = mode;
 }
 
-void Program::SwitchLandingToTakeoff() {
-    RecordPosition(s_, *form1L_);
-    const bool saved = SaveSettingsForSwitch();
-    BringToFront(*form1T_);
-    form1L_->hide();
-    if (saved) LoadSettings(s_, *form1T_, *form1L_, messages_);
-    s_.CurrentMode = "Takeoff";
-}
+void Program::SwitchTakeoffToLanding() { SwitchInputWindow(*form1T_, *form1L_, "Landing"); }
+
+void Program::SwitchLandingToTakeoff() { SwitchInputWindow(*form1L_, *form1T_, "Takeoff"); }
 
 // The settings are written first, so what was typed comes back with the input window. The window
 // left is unloaded and created again, hidden, at its position by the reading of the file. When the

@@ -74,6 +74,7 @@ private:
     void DestroyWeightAndBalance();
     void ExitFromWeightAndBalance();
     bool SaveSettingsForSwitch();
+    void SwitchInputWindow(FormInputWindow& from, FormInputWindow& to, const char* mode);
     void WireInputWindow(FormInputWindow& window, AirportFileDialog& dialog);
     FileDialogs& Files();
 
