@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -306,6 +308,64 @@ TEST(Navigation, AFailedSettingsWriteIsSaidAndTheWindowsKeepWhatTheyShow) {
         EXPECT_TRUE(r.messages.Shown()[0].text.contains("Kel93p.ini")) << via;
         ExpectInputsKept(r, via, "0.50");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Navigation, WeightAndBalanceMenuBarInItsOrder) {
+    Running r("nav-wb-menus", "WB");
+    struct Item {
+        QString caption;
+        bool enabled;
+    };
+    std::vector<Item> shown;
+    for (QAction* top : r.WB()->menuBar()->actions()) {
+        shown.push_back({top->text(), top->isEnabled()});
+        if (top->menu() == nullptr) continue;
+        for (QAction* entry : top->menu()->actions()) {
+            shown.push_back({"  " + (entry->isSeparator() ? QString("-") : entry->text()), entry->isEnabled()});
+        }
+    }
+    const std::vector<Item> expected{
+        {"&File", true},          {"  Save Output / Print", false}, {"  -", true},
+        {"  Print", false},       {"  -", true},                    {"  E&xit", true},
+        {"&Takeoff", true},       {"&Landing", true},               {"W&&B &Configuration", false},
+        {"Total Weight", true},   {"&Select Configuration", true},  {"  &User Defined", true},
+        {"  &Original Configuration", false},                       {"&Help", true},
+        {"  Main Help", false},   {"  View License", false},        {"  &About This Software", false},
+    };
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(shown[i].caption, expected[i].caption) << i;
+        EXPECT_EQ(shown[i].enabled, expected[i].enabled) << expected[i].caption.toStdString();
+    }
+}
+
+// "&User Defined" with the original configuration in use: the loading typed is kept in the file of
+// the configuration left, the number file says 1 and the results go.
+TEST(Navigation, UserDefinedKeepsTheLoadingAndTakesConfigurationOne) {
+    const fs::path folder = FreshTestFolder("nav-user-defined");
+    for (const char* name : {"WBconfig01.txt", "WBconfig02.txt", "WBconfigNum.txt"}) {
+        fs::copy_file(SourceFolder() / "data" / name, folder / name);
+    }
+    RecordedMessageBoxes messages;
+    ProgramEnd end;
+    CalcState s;
+    s.AppPath = folder.string();
+    Form1WB wb(s, messages, end);
+    ASSERT_TRUE(wb.mnuSelectConfigurationOriginal->isChecked());
+    wb.TextSeat1[1]->setText("222");
+    wb.TextTOW->setText("80000");
+    wb.mnuSelectConfigurationUserDefined->trigger();
+    EXPECT_EQ(s.WBConfigNum, 1);
+    EXPECT_EQ(ReadFile(folder / "WBconfigNum.txt").substr(0, 1), "1");
+    EXPECT_TRUE(wb.mnuSelectConfigurationUserDefined->isChecked());
+    EXPECT_FALSE(wb.mnuSelectConfigurationOriginal->isChecked());
+    EXPECT_TRUE(wb.TextTOW->text().isEmpty());
+    EXPECT_NE(ReadFile(folder / "WBconfig02.txt").find("\"222\""), std::string::npos);
+    EXPECT_TRUE(messages.Shown().empty());
 }
 
 }  // namespace
