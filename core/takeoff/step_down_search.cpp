@@ -3,16 +3,6 @@
 #include "core/state/number_text.h"
 #include "core/takeoff/chart_entry_points.h"
 
-namespace {
-
-// The weight searches keep their restart point and trial value in the search registers.
-void KeepWeightSearchRegisters(CalcState& s, const StepDownResult& r, bool steppedDown) {
-    if (steppedDown) s.SearchPrev = r.lastPrev;
-    s.SearchTrial = r.lastTrial;
-}
-
-}  // namespace
-
 void SetRunwayDistances(CalcState& s, double lengthFt) {
     s.TORAFt = lengthFt;
     s.TODAFt = lengthFt + s.ClearwayFt;

@@ -1,6 +1,7 @@
 #include "core/takeoff/takeoff_run.h"
 
 #include "core/state/codes.h"
+#include "core/state/input_check_list.h"
 #include "core/state/number_text.h"
 #include "core/state/result_line.h"
 #include "core/takeoff/conversions.h"
@@ -15,23 +16,6 @@ namespace {
 
 constexpr const char* CrLf = "\r\n";
 constexpr const char* NoData = "    No Data!";
-
-bool EndsWithLineBreak(const std::string& text) {
-    return text.size() >= 2 && text.compare(text.size() - 2, 2, CrLf) == 0;
-}
-
-// A basic item: the heading comes first when the list is still empty. An item always starts on a
-// line of its own, also after a contamination item that ends without a line break.
-void AddBasicItem(std::string& list, std::string_view item) {
-    if (list.empty()) {
-        list = "Please check the following:";
-        list += CrLf;
-    } else if (!EndsWithLineBreak(list)) {
-        list += CrLf;
-    }
-    list += item;
-    list += CrLf;
-}
 
 // The working copy of the box texts; every value is read afresh from its text when it is needed.
 class Boxes {

@@ -9,11 +9,14 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -87,6 +90,7 @@ void Form1L::BuildControls() {
     ComboVref->setObjectName("ComboVref");
     for (const char* name : VrefNames) ComboVref->addItem(name);
     config->addWidget(ComboVref);
+    BuildRunControls(central, config, columns);
     config->addStretch();
 
     const std::array<QRadioButton*, 3> eaiOptions{OptionEAI1, OptionEAI2, OptionEAI3};
@@ -180,3 +184,38 @@ void Form1L::SetDepthText(const QString& text) {
 }
 
 void Form1L::OnDepthChanged(const QString& text) { s_.LDContamDepthIn = ParseLenient(text.toStdString()); }
+
+// "Go" below the configuration, and the warning above the two result boxes in a column of their own.
+// The result boxes are read-only, in a bold fixed-pitch font so that the result columns line up.
+void Form1L::BuildRunControls(QWidget* central, QBoxLayout* config, QBoxLayout* columns) {
+    CommandGo1 = new QPushButton("Go", central);
+    CommandGo1->setObjectName("CommandGo1");
+    config->addWidget(CommandGo1);
+    connect(CommandGo1, &QPushButton::clicked, this, &Form1L::OnGo);
+
+    auto* results = new QVBoxLayout;
+    columns->addLayout(results, 1);
+    LabelWarning = new QLabel(central);
+    LabelWarning->setObjectName("LabelWarning");
+    results->addWidget(LabelWarning);
+    auto* boxes = new QHBoxLayout;
+    results->addLayout(boxes, 1);
+    QFont resultFont("Courier New");
+    resultFont.setStyleHint(QFont::TypeWriter);
+    resultFont.setFixedPitch(true);
+    resultFont.setPointSizeF(11.25);
+    resultFont.setBold(true);
+    const auto resultBox = [&](const char* name, int widthChars) {
+        auto* box = new QPlainTextEdit(central);
+        box->setObjectName(name);
+        box->setReadOnly(true);
+        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        box->setFont(resultFont);
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(widthChars, QChar('0'))) + 24);
+        box->setMinimumHeight(box->fontMetrics().lineSpacing() * 16);
+        boxes->addWidget(box);
+        return box;
+    };
+    TextOutputA = resultBox("TextOutputA", 40);
+    TextOutputB = resultBox("TextOutputB", 34);
+}

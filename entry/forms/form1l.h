@@ -4,15 +4,19 @@
 #pragma once
 
 #include "core/state/calc_state.h"
+#include "landing/landing_run.h"
 
 #include "entry/forms/form_input_window.h"
 
 #include <array>
 
 class ProgramEnd;
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 
 class Form1L : public FormInputWindow {
@@ -40,7 +44,20 @@ public:
     void SelectVrefIndex(int index);          // 0, 1, 2: Vref + 0, 5, 10 kt
     void SetDepthText(const QString& text);
 
+    // The landing run: "Go", the warning and the two result boxes. Snapshot is the window as the run
+    // reads it; Apply shows a run's outcome (rewritten boxes, result texts and colours, the warning
+    // with its colour and font, the focus on box 1). The result boxes show line breaks where the texts
+    // carry CR LF; the run's texts are never read back from them.
+    QPushButton* CommandGo1 = nullptr;
+    QLabel* LabelWarning = nullptr;
+    QPlainTextEdit* TextOutputA = nullptr;
+    QPlainTextEdit* TextOutputB = nullptr;
+    LandingInputs Snapshot() const;
+    void Apply(const LandingOutcome& outcome);
+
 private:
+    void BuildRunControls(QWidget* central, QBoxLayout* config, QBoxLayout* columns);
+    void OnGo();
     void FormLoad();
     void BuildControls();
     void OnAntiIceSelected(int eaiCode);
