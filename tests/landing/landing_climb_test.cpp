@@ -97,14 +97,17 @@ TEST(LandingClimb, BreakTemperatureBelongsToTheFlatRatedSide) {
             EXPECT_NEAR(above, cold, 0.01) << pa;
         }
     }
-    const double at11000 = Eval(kLandingClimb.breakTemp, 11000);
-    EXPECT_GT(std::abs(ClimbIndex(kLandingClimb, 11000, std::nextafter(at11000, 100.0)) -
-                       ClimbIndex(kLandingClimb, 11000, at11000)),
-              0.1);
-    const double at1000 = Eval(kApproachClimb.breakTemp, 1000);
-    EXPECT_GT(std::abs(ClimbIndex(kApproachClimb, 1000, std::nextafter(at1000, 100.0)) -
-                       ClimbIndex(kApproachClimb, 1000, at1000)),
-              0.1);
+    struct Gap {
+        const landing_climb::ClimbChart* chart;
+        double pa;
+        double gap;
+    };
+    for (const Gap& g : {Gap{&kLandingClimb, 11050, 0.2048}, Gap{&kApproachClimb, 1000, 0.1697}}) {
+        const double edge = Eval(g.chart->breakTemp, g.pa);
+        EXPECT_NEAR(std::abs(ClimbIndex(*g.chart, g.pa, std::nextafter(edge, 100.0)) - ClimbIndex(*g.chart, g.pa, edge)),
+                    g.gap, 1e-4)
+            << g.pa;
+    }
 }
 
 TEST(LandingClimb, The70000LbLineOffsetShowsOnlyBetween65000And75000Lb) {
