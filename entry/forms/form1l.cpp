@@ -218,4 +218,7 @@ void Form1L::BuildRunControls(QWidget* central, QBoxLayout* config, QBoxLayout* 
     };
     TextOutputA = resultBox("TextOutputA", 40);
     TextOutputB = resultBox("TextOutputB", 34);
+
+    // Open at the size the controls ask for, so that the result boxes do not squeeze the input boxes.
+    resize(sizeHint());
 }
