@@ -1,5 +1,6 @@
 #include "landing/landing_run.h"
 
+#include "core/state/box_texts.h"
 #include "core/state/codes.h"
 #include "core/state/input_check_list.h"
 #include "core/state/number_text.h"
@@ -10,27 +11,13 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <utility>
 
 namespace {
 
 constexpr const char* CrLf = "\r\n";
 constexpr const char* NoData = "    No Data!";
 
-// The working copy of the box texts; every value is read afresh from its text when it is needed.
-class Boxes {
-public:
-    explicit Boxes(const std::array<std::string, 10>& texts) : text_(texts) {}
-    double Value(int box) const { return ParseLenient(text_[box]); }
-    const std::string& Text(int box) const { return text_[box]; }
-    void Rewrite(int box, std::string text, LandingOutcome& out) {
-        text_[box] = text;
-        out.NewBoxText[box] = std::move(text);
-    }
-
-private:
-    std::array<std::string, 10> text_;
-};
+using Boxes = BoxTexts<10>;
 
 // An altimeter setting typed without its point (2992) becomes its first two characters, a point and
 // the next two (29.92); whatever follows is dropped. A value above 1700 has at least four characters,

@@ -1,5 +1,6 @@
 #include "core/takeoff/takeoff_run.h"
 
+#include "core/state/box_texts.h"
 #include "core/state/codes.h"
 #include "core/state/input_check_list.h"
 #include "core/state/number_text.h"
@@ -17,20 +18,7 @@ namespace {
 constexpr const char* CrLf = "\r\n";
 constexpr const char* NoData = "    No Data!";
 
-// The working copy of the box texts; every value is read afresh from its text when it is needed.
-class Boxes {
-public:
-    explicit Boxes(const std::array<std::string, 16>& texts) : text_(texts) {}
-    double Value(int box) const { return ParseLenient(text_[box]); }
-    const std::string& Text(int box) const { return text_[box]; }
-    void Rewrite(int box, std::string text, TakeoffOutcome& out) {
-        text_[box] = text;
-        out.NewBoxText[box] = std::move(text);
-    }
-
-private:
-    std::array<std::string, 16> text_;
-};
+using Boxes = BoxTexts<16>;
 
 void CheckBasicInputs(Boxes& box, CalcState& s, std::string& list, TakeoffOutcome& out) {
     if (box.Value(1) < 0) AddBasicItem(list, "Field Elevation");

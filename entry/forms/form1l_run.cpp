@@ -2,6 +2,7 @@
 #include "entry/forms/form1l.h"
 
 #include "core/state/codes.h"
+#include "entry/forms/form_result_text.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -10,21 +11,6 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-
-namespace {
-
-// A text that carries CR LF line breaks, as a box shows it.
-QString BoxText(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
-
-void SetTextColour(QWidget* widget, QPalette::ColorRole role, const TextColour& colour) {
-    QPalette palette = widget->palette();
-    const QColor shown = colour.WindowBackground ? palette.color(QPalette::Base)
-                                                 : QColor(colour.Red, colour.Green, colour.Blue);
-    palette.setColor(role, shown);
-    widget->setPalette(palette);
-}
-
-}  // namespace
 
 LandingInputs Form1L::Snapshot() const {
     LandingInputs in;

@@ -3,6 +3,7 @@
 #include "core/app/settings_file.h"
 #include "core/state/codes.h"
 #include "core/state/number_text.h"
+#include "entry/forms/form_result_text.h"
 #include "platform/program_end.h"
 #include "platform/twips.h"
 
@@ -62,17 +63,6 @@ QPlainTextEdit* ResultBox(QWidget* parent, const char* name, int columns) {
     const int frame = 2 * box->frameWidth() + 2 * static_cast<int>(box->document()->documentMargin());
     box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(columns, QChar('0'))) + frame + 4);
     return box;
-}
-
-// A text that carries CR LF line breaks, as a box shows it.
-QString BoxText(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
-
-void SetTextColour(QWidget* widget, QPalette::ColorRole role, const TextColour& colour) {
-    QPalette palette = widget->palette();
-    const QColor shown = colour.WindowBackground ? palette.color(QPalette::Base)
-                                                 : QColor(colour.Red, colour.Green, colour.Blue);
-    palette.setColor(role, shown);
-    widget->setPalette(palette);
 }
 
 }  // namespace
