@@ -9,16 +9,17 @@ using landing_climb::ClimbChart;
 
 // Both climb charts are read at the field point. The climb index comes from the flat-rated line or,
 // when the day is hotter than the break temperature, from the temperature lines; the weight lines
-// turn it into a gradient, which the engine anti-ice setting then lowers. The maps are the chart's
-// as they stand: at gradients below about 2.5 % the landing-climb cowl map lies a few hundredths
-// above the unchanged value.
-template <typename AdjustWeightLines>
-double ClimbGradient(CalcState& s, const ClimbChart& c, AdjustWeightLines adjustWeightLines) {
+// turn it into a gradient (the landing-climb chart reads its 70000-lb line line70000Less lower, the
+// approach chart takes nothing off), which the engine anti-ice setting then lowers. The maps are the
+// chart's as they stand: at gradients below about 2.5 % the landing-climb cowl map lies a few
+// hundredths above the unchanged value.
+double ClimbGradient(CalcState& s, const ClimbChart& c, double line70000Less) {
     s.ChartPAFt = s.PressAltFt;
     s.ChartOATDegC = s.OATDegC;
     FlatRatedReference(s, c.breakTemp, c.flatRated, c.tempLines, InterpChartPA10);
     FillSlots(s, c.weightLines, s.ChartResult);
-    adjustWeightLines(s);
+    double& line70000 = s.ChartTbl[landing_climb::kLandingClimb70000Slot];
+    line70000 = line70000 - line70000Less;
     InterpWt10(s);
     if (s.AntiIce == EAIcowl) CorrectForConfig(s, c.cowl);
     if (s.AntiIce == EAIcowlWing) CorrectForConfig(s, c.cowlWing);
@@ -28,14 +29,11 @@ double ClimbGradient(CalcState& s, const ClimbChart& c, AdjustWeightLines adjust
 }  // namespace
 
 void CalcLandClimbGrad(CalcState& s) {
-    s.LandClimbGradPct = ClimbGradient(s, landing_climb::kLandingClimb, [](CalcState& st) {
-        double& line70000 = st.ChartTbl[landing_climb::kLandingClimb70000Slot];
-        line70000 = line70000 - landing_climb::kLandingClimb70000Offset;
-    });
+    s.LandClimbGradPct = ClimbGradient(s, landing_climb::kLandingClimb, landing_climb::kLandingClimb70000Offset);
 }
 
 void CalcApprClimbGrad(CalcState& s) {
-    s.ApprClimbGradPct = ClimbGradient(s, landing_climb::kApproachClimb, [](CalcState&) {});
+    s.ApprClimbGradPct = ClimbGradient(s, landing_climb::kApproachClimb, 0);
 }
 
 void CalcApprClimbSpeed(CalcState& s) {

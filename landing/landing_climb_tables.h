@@ -97,7 +97,7 @@ inline constexpr ClimbChart kLandingClimb = {
 };
 
 inline constexpr double kLandingClimb70000Offset = 0.025;  // taken off the 70000-lb line's gradient
-inline constexpr std::size_t kLandingClimb70000Slot = 4;
+inline constexpr std::size_t kLandingClimb70000Slot = 4;  // the 70000-lb line's slot of InterpWt10
 
 // Approach climb. Between 2000 and 10000 ft the break temperature is one line (the manual
 // splits it at 4000, 5000 and 6000 ft with the same coefficients).
