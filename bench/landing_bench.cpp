@@ -1,7 +1,7 @@
 // Timing of CalcLanding on a fixed set of landings: per case the time of one computation, the number
 // of chart evaluations it makes (chart_evals) and the time per evaluation (time_per_eval).
 //
-//   cmake --build <build> --target landing_bench && taskset -c 0 <build>/bin/landing_bench
+//   cmake --build <build> --target landing_bench && taskset -c 0 <build>/tests-bin/landing_bench
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

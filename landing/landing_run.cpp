@@ -117,7 +117,7 @@ bool DepthOutOfRange(int rwyCond, double depthIn) {
 void CheckContamination(const LandingInputs& in, CalcState& s, std::string& list) {
     if (IsContaminated(s.RWYcond)) {
         s.LDContamDepthIn = ParseLenient(in.DepthText);
-        s.LDContamDepthMm = s.LDContamDepthIn * 25.4;
+        s.LDContamDepthMm = Bounded(s.LDContamDepthIn * 25.4);
         s.LDContamEqDepthMm = s.LDContamDepthMm;
     }
     if (IsContaminated(s.RWYcond) && s.AntiSkid == 0) {

@@ -248,7 +248,8 @@ TEST(LandingChecks, PastedAndOddTextIsReadAsItsLeadingNumber) {
     in.DepthText = huge;
     CalcState s = StartedState();
     CheckList(in, s);
-    for (double v : {s.HeadwindKts, s.OATDegC, s.PressAltFt, s.ISATempDegC, s.WeightInputLb, s.LDContamDepthIn}) {
+    for (double v : {s.HeadwindKts, s.OATDegC, s.PressAltFt, s.ISATempDegC, s.WeightInputLb, s.LDContamDepthIn,
+                     s.LDContamDepthMm, s.LDContamEqDepthMm}) {
         EXPECT_TRUE(std::isfinite(v)) << v;
     }
 }
