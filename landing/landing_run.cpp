@@ -301,8 +301,8 @@ LandingOutcome RunLanding(const LandingInputs& in, CalcState& s) {
     s.OffChart = 0;
     s.ISAdevDegC = s.OATDegC - s.ISATempDegC;
 
-    // The computation reads the temperature as the checks left it and may move it; the results are
-    // those of the temperature the run computed for.
+    // Whatever the charts do with the temperature on the way, the state keeps the one the landing
+    // was computed for.
     const double oatDegC = s.OATDegC;
     CalcLanding(s);
     s.OATDegC = oatDegC;
