@@ -3,6 +3,7 @@
 #include "core/app/settings_file.h"
 #include "core/state/codes.h"
 #include "core/state/number_text.h"
+#include "entry/forms/form_result_text.h"
 #include "platform/program_end.h"
 #include "platform/twips.h"
 #include "platform/window_fonts.h"
@@ -51,17 +52,6 @@ constexpr BoxRow WeatherRows[] = {
 constexpr long BoxHeight = 300;
 constexpr long CaptionHeight = 255;
 constexpr long CaptionDrop = 30;  // a caption's top below its box's top, so their text lines up
-
-// A text that carries CR LF line breaks, as a box shows it.
-QString BoxText(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
-
-void SetTextColour(QWidget* widget, QPalette::ColorRole role, const TextColour& colour) {
-    QPalette palette = widget->palette();
-    const QColor shown = colour.WindowBackground ? palette.color(QPalette::Base)
-                                                 : QColor(colour.Red, colour.Green, colour.Blue);
-    palette.setColor(role, shown);
-    widget->setPalette(palette);
-}
 
 }  // namespace
 
