@@ -181,7 +181,8 @@ InstallResult InstallRelease(const fs::path& folder, const Release& release, Ins
     if (const int e = ops.MakeFolder(staging / "old")) return fail(e, StagingFolderName);
 
     // Stage the three files, then check what was staged, so that what is checked is what goes in.
-    const std::array<std::string_view, 3> bytes = {release.airports, release.runways, *date + "\r\n"};
+    const std::string dateLine = *date + "\r\n";
+    const std::array<std::string_view, 3> bytes = {release.airports, release.runways, dateLine};
     for (std::size_t i = 0; i < InstalledNames.size(); ++i) {
         if (const int e = ops.Write(staging / "new" / InstalledNames[i], bytes[i])) return fail(e, InstalledNames[i]);
     }

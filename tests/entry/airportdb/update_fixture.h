@@ -13,13 +13,20 @@
 inline const char* const OldDate = "20240101\r\n";
 inline const char* const NewDate = "20250101";
 
+// A runway line of exactly 26 fields: key, length, width, surface, end 1 (identifier, heading,
+// elevation), fields 8-11, end 2, fields 15-26 empty.
+inline std::string ReleaseRunway(const std::string& key, const std::string& length, const std::string& e1,
+                                 const std::string& e2) {
+    return key + "," + length + ",100,CONC," + e1 + ",,,,," + e2 + ",,,,,,,,,,,,,";
+}
+
 inline std::vector<std::string> NewAirportLines() {
     return {"1,2001,QXN,01/01/2025,ST,,NEWTOWN,NEW FIELD,1N,1N,1W,1W,1200,5W,2025,,,,100LL,,,,,",
             "1,2002,QXM,01/01/2025,ST,,MIDTOWN,MID FIELD,1N,1N,1W,1W,300,0,2025,,,,,,,,,"};
 }
 inline std::vector<std::string> NewRunwayLines() {
     return {"2001,6500,150,CONC-G,08,80,1200,,,,,26,260,1210,,,,,,6500,6500,6500,,6500,6500,6500,",
-            Runway("2002", "4200", "01,10,300", "19,190,300"), Runway("2001", "3100", "12,120,", "30,300,")};
+            ReleaseRunway("2002", "4200", "01,10,300", "19,190,300"), ReleaseRunway("2001", "3100", "12,120,", "30,300,")};
 }
 
 // The three files of the release as they are published (each line ending in CR LF).
