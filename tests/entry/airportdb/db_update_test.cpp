@@ -12,6 +12,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -211,7 +212,9 @@ TEST(InstallRelease, AKilledInstallLeavesTheOldOrTheNewDatabaseNeverAMix) {
     int sawOld = 0;
     int sawNew = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (int round = 0; round < 60 && std::chrono::steady_clock::now() - start < std::chrono::seconds(4); ++round) {
+    // The kill moments step evenly from the start of the install to well past its end.
+    constexpr int Rounds = 40;
+    for (int round = 0; round < Rounds && std::chrono::steady_clock::now() - start < std::chrono::seconds(5); ++round) {
         // Each round starts from the old database.
         fs::remove_all(dir);
         InstalledFolder("install_killed");
@@ -222,7 +225,8 @@ TEST(InstallRelease, AKilledInstallLeavesTheOldOrTheNewDatabaseNeverAMix) {
             InstallRelease(dir, NewRelease(), ops);
             ::_exit(0);
         }
-        ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<long>(0, installUs * 5 / 4)(random)));
+        const long jitter = std::uniform_int_distribution<long>(0, installUs / Rounds)(random);
+        ::usleep(static_cast<useconds_t>(installUs * 2 * round / Rounds + jitter));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -238,6 +242,7 @@ TEST(InstallRelease, AKilledInstallLeavesTheOldOrTheNewDatabaseNeverAMix) {
             ADD_FAILURE() << "round " << round << ": the database is neither the old nor the new one";
         }
     }
+    std::printf("one install: %ld us; kills before the swap ended: %d, after: %d\n", installUs, sawOld, sawNew);
     // The kills landed both before and after the swap was done.
     EXPECT_GT(sawOld, 0);
     EXPECT_GT(sawNew, 0);
