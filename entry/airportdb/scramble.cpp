@@ -1,19 +1,8 @@
 #include "entry/airportdb/scramble.h"
 
-#include "entry/airportdb/scramble_table.h"
-
-#include <array>
-
 namespace {
 
-constexpr std::array<int, 256> TextOfStoredByte() {
-    std::array<int, 256> table{};
-    for (int& t : table) t = -1;
-    for (int c = 0; c < 95; ++c) table[StoredByteOfText[c]] = 0x20 + c;
-    return table;
-}
-
-constexpr std::array<int, 256> TextOfStored = TextOfStoredByte();
+using scramble_detail::TextOfStored;
 
 // The alphabet is a permutation: 95 distinct stored bytes, all above the bound, none of them a
 // comma or a double quote, which would split or quote an item of a delimited line.
@@ -29,8 +18,6 @@ constexpr bool IsPermutationAboveBound() {
 static_assert(IsPermutationAboveBound());
 
 }  // namespace
-
-int DescrambleChar(unsigned char stored) { return TextOfStored[stored]; }
 
 std::string ScrambleText(std::string_view text) {
     std::string out;

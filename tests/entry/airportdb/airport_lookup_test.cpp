@@ -5,6 +5,7 @@
 #include "entry/airportdb/scramble.h"
 #include "support/test_paths.h"
 #include "entry/airportdb/airport_fixture.h"
+#include "entry/airportdb/record_line_fuzz.h"
 
 #include <chrono>
 #include <fstream>
@@ -167,28 +168,20 @@ TEST(AirportLookup, FilesAboveTheCapAreRefused) {
 }
 
 // Random lines of any bytes through the line reader and the whole search: nothing may crash or read
-// out of bounds (the sanitizer build checks that), a record always has its fields within the count,
-// and fields only ever hold printable text. Seeded, and bounded in time.
+// out of bounds (the sanitizer build checks that), and the reader keeps its promises on every line.
+// Seeded, and bounded in time.
 TEST(AirportLookup, RandomBytesNeverBreakTheReader) {
     std::mt19937 rng(7631);
     const auto stop = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
-    const std::string comma = ScrambleText(",");
-    RecordFields fields;
+    const char comma = ScrambleText(",")[0];
     int rounds = 0;
     while (std::chrono::steady_clock::now() < stop) {
-        std::string line(rng() % 200, '\0');
-        for (char& c : line) {
+        std::string input(1 + rng() % 200, '\0');
+        for (char& c : input) {
             const unsigned r = rng() % 8;
-            c = r == 0 ? comma[0] : r == 1 ? static_cast<char>(rng() % 0x21) : static_cast<char>(rng() % 256);
+            c = r == 0 ? comma : r == 1 ? static_cast<char>(rng() % 0x21) : static_cast<char>(rng() % 256);
         }
-        const int count = static_cast<int>(rng() % 30) - 2;  // also nonsense counts
-        const bool record = DecodeRecordLine(line, count, rng() % 2 ? RecordKind::Airport : RecordKind::Runway, fields);
-        if (count >= 1) {
-            ASSERT_EQ(record, line.find(comma[0]) != std::string::npos);
-        }
-        for (const std::string& f : fields) {
-            for (char c : f) ASSERT_TRUE(c >= 0x20 && c <= 0x7E);
-        }
+        ASSERT_TRUE(RecordLineKeepsItsPromises(input)) << "round " << rounds;
         ++rounds;
     }
     EXPECT_GT(rounds, 100);
