@@ -4,8 +4,8 @@
 #include "platform/curl_http_get.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
+#include "platform/wait_cursor.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPointer>
@@ -13,9 +13,10 @@
 
 namespace {
 
-// The window's outer size is 6300 x 3045; its inside is that less the frame and the title bar.
-constexpr int ClientWidthTwips = 6300 - 120;
-constexpr int ClientHeightTwips = 3045 - 405;
+// The window is 6300 x 3045 inside its frame: a frame and title bar taken off that size would cut
+// the Cancel button (it reaches down to 2895) in half.
+constexpr int ClientWidthTwips = 6300;
+constexpr int ClientHeightTwips = 3045;
 
 int Px(int twips) { return TwipsToPixels(twips); }
 
@@ -35,14 +36,6 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
     b->setObjectName(name);
     return b;
 }
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QPointer<FrmDbUpdate>& OpenWindow() {
     static QPointer<FrmDbUpdate> open;
@@ -88,12 +81,6 @@ FrmDbUpdate::FrmDbUpdate(CalcState& s, MessageBoxes& messages, UpdateSources sou
     Label1->clear();
 }
 
-void FrmDbUpdate::ShowWorking(bool working) {
-    Label1->setText(working ? UpdateText::Updating : "");
-    // The step that follows blocks the window; the label is drawn now, before it starts.
-    Label1->repaint();
-}
-
 void FrmDbUpdate::Apply(const UpdateOutcome& outcome) {
     if (outcome.enableUpdate) CmndUpdate->setEnabled(true);
     for (const std::string& m : outcome.messages) messages_.Inform(this, QString::fromStdString(m));
@@ -110,23 +97,22 @@ void FrmDbUpdate::Check() {
 }
 
 void FrmDbUpdate::Update() {
-    UpdateOutcome outcome;
-    {
-        WaitCursor wait;
-        ShowWorking(true);
-        outcome = UpdateOnline(s_, sources_, ops_);
-        ShowWorking(false);
-    }
-    Apply(outcome);
+    RunWithLabel([this] { return UpdateOnline(s_, sources_, ops_); });
 }
 
 void FrmDbUpdate::FromCD() {
+    RunWithLabel([this] { return ImportFromMedium(s_, sources_, ops_); });
+}
+
+void FrmDbUpdate::RunWithLabel(const std::function<UpdateOutcome()>& step) {
     UpdateOutcome outcome;
     {
         WaitCursor wait;
-        ShowWorking(true);
-        outcome = ImportFromMedium(s_, sources_, ops_);
-        ShowWorking(false);
+        // The step blocks the window; the label is drawn now, before it starts.
+        Label1->setText(UpdateText::Updating);
+        Label1->repaint();
+        outcome = step();
+        Label1->clear();
     }
     Apply(outcome);
 }

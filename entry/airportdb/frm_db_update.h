@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class MessageBoxes;
 class QLabel;
 class QPushButton;
@@ -38,7 +40,8 @@ protected:
 
 private:
     void Apply(const UpdateOutcome& outcome);
-    void ShowWorking(bool working);
+    // Runs a step that installs, with "Updating, please wait..." shown while it runs.
+    void RunWithLabel(const std::function<UpdateOutcome()>& step);
 
     CalcState& s_;
     MessageBoxes& messages_;
