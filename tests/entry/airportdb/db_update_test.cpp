@@ -212,21 +212,34 @@ TEST(InstallRelease, AKilledInstallLeavesTheOldOrTheNewDatabaseNeverAMix) {
     int sawOld = 0;
     int sawNew = 0;
     const auto start = std::chrono::steady_clock::now();
-    // The kill moments step evenly from the start of the install to well past its end.
+    // The kill moments cover the install evenly, from its start to well past its end.
     constexpr int Rounds = 40;
-    for (int round = 0; round < Rounds && std::chrono::steady_clock::now() - start < std::chrono::seconds(5); ++round) {
+    for (int round = 0; round < Rounds && std::chrono::steady_clock::now() - start < std::chrono::seconds(6); ++round) {
         // Each round starts from the old database.
         fs::remove_all(dir);
         InstalledFolder("install_killed");
+        // The child says when its install begins, so that the kill moment does not depend on how
+        // long the fork took.
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(ready[0]);
             SlowOps ops;
+            const char go = 1;
+            (void)!::write(ready[1], &go, 1);
             InstallRelease(dir, NewRelease(), ops);
             ::_exit(0);
         }
+        ::close(ready[1]);
+        char go = 0;
+        (void)!::read(ready[0], &go, 1);
+        ::close(ready[0]);
+        // Moments in a shuffled order, so that a slow machine that runs out of time still tries
+        // both early and late ones.
         const long jitter = std::uniform_int_distribution<long>(0, installUs / Rounds)(random);
-        ::usleep(static_cast<useconds_t>(installUs * 2 * round / Rounds + jitter));
+        ::usleep(static_cast<useconds_t>(installUs * 2 * ((round * 17) % Rounds) / Rounds + jitter));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
