@@ -1,6 +1,7 @@
 #include "core/app/form_startup.h"
 
 #include "core/app/startup.h"
+#include "entry/airportdb/db_install.h"
 #include "entry/forms/form1l.h"
 #include "entry/forms/form1t.h"
 #include "entry/forms/forms_settings.h"
@@ -30,6 +31,8 @@ FormSplash* Program::Splash() const { return splash_.data(); }
 
 void Program::Main() {
     SetProgramIdentity(s_, programFolder_, InstalledIdentification());
+    // An airport database update that was ended half way leaves its old files to put back.
+    RecoverInterruptedUpdate(s_.AppPath);
 
     form1T_ = std::make_unique<Form1T>(s_, end_);
     form1T_->setWindowTitle(QString::fromStdString(TakeoffCaption(s_)));
