@@ -299,6 +299,10 @@ Form1WB::Form1WB(CalcState& s, MessageBoxes& messages, ProgramEnd& end, QWidget*
     FormLoad();
 }
 
+// The key handling goes first: the boxes see focus events while the window's children go down, and
+// by then the window is no longer one.
+Form1WB::~Form1WB() { delete keys_; }
+
 void Form1WB::BuildControls() {
     SetBackground(this, Cream);
     ScrollFrame1 = new QScrollArea(this);
@@ -390,10 +394,10 @@ void Form1WB::BuildControls() {
     MnuTotalWeight = menuBar()->addAction("Total Weight");
     MnuTotalWeight->setObjectName("MnuTotalWeight");
 
-    auto* keys = new LoadingKeys(this);
-    for (int i = 1; i <= 24; ++i) TextSeat1[i]->installEventFilter(keys);
-    for (int i = 1; i <= 10; ++i) TextBagg1[i]->installEventFilter(keys);
-    for (int k = 1; k <= 3; ++k) TextFuel[k]->installEventFilter(keys);
+    keys_ = new LoadingKeys(this);
+    for (int i = 1; i <= 24; ++i) TextSeat1[i]->installEventFilter(keys_);
+    for (int i = 1; i <= 10; ++i) TextBagg1[i]->installEventFilter(keys_);
+    for (int k = 1; k <= 3; ++k) TextFuel[k]->installEventFilter(keys_);
 
     connect(Command170All, &QPushButton::clicked, this, &Form1WB::FillSeats170);
     connect(CommandGo1, &QPushButton::clicked, this, &Form1WB::OnGo);

@@ -58,6 +58,7 @@ class Form1WB : public QMainWindow {
 
 public:
     Form1WB(CalcState& s, MessageBoxes& messages, ProgramEnd& end, QWidget* parent = nullptr);
+    ~Form1WB() override;
 
     // Controls, named as the rest of the program knows them. Arrays are indexed from 1.
     QScrollArea* ScrollFrame1 = nullptr;  // the scrolling view holding Frame1
@@ -148,6 +149,7 @@ private:
     CalcState& s_;
     MessageBoxes& messages_;
     ProgramEnd& end_;
+    QObject* keys_ = nullptr;  // the loading boxes' key handling
     WBFormLayout layout_;
     QPointer<FormWBconfig> wbConfig_;
 };

@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "wb/form1wb.h"
+#include "wb/wb_config_file.h"
 
 #include <QAction>
 #include <QLabel>
@@ -103,8 +104,13 @@ void Program::OnLandingClosed() {
     if (!form1T_->isVisible() && !WeightAndBalanceVisible()) SaveSettingsAndEnd();
 }
 
+// Closing the Weight & Balance window as the last main window keeps its loading in the configuration
+// file before the settings are written.
 void Program::OnWeightAndBalanceClosed() {
-    if (!form1T_->isVisible() && !form1L_->isVisible()) SaveSettingsAndEnd();
+    if (form1T_->isVisible() || form1L_->isVisible()) return;
+    const WriteResult written = SaveCurrentSettings(s_, form1WB_->Snapshot());
+    if (!written.ok) messages_.Warn(nullptr, QString::fromStdString(written.message));
+    SaveSettingsAndEnd();
 }
 
 void Program::SaveSettingsAndEnd() { ::SaveSettingsAndEnd(s_, *form1T_, *form1L_, messages_, end_); }

@@ -219,6 +219,7 @@ TEST(FormStartup, WeightAndBalanceOpensFromBothInputWindowsAndCountsAsAMainWindo
     Form1WB* wb = run.program.WeightAndBalance();
     ASSERT_NE(wb, nullptr);
     EXPECT_TRUE(wb->isVisible());
+    wb->TextSeat1[1]->setText("185");
     l.findChild<QAction*>("mnuWB")->trigger();
     EXPECT_EQ(run.program.WeightAndBalance(), wb) << "one window, shown again";
 
@@ -228,6 +229,9 @@ TEST(FormStartup, WeightAndBalanceOpensFromBothInputWindowsAndCountsAsAMainWindo
     wb->close();
     EXPECT_EQ(run.ends, 1);
     EXPECT_TRUE(fs::exists(folder / "Kel93p.ini"));
+    // The loading typed is kept in the configuration in use (the first seat's weight is item 3).
+    const std::string config = ReadFile(folder / "WBconfig01.txt");
+    EXPECT_NE(config.find("\r\n\"185\"\r\n"), std::string::npos) << config.substr(0, 40);
 }
 
 TEST(FormStartup, ClosingTheLastInputWindowSavesAndEnds) {
