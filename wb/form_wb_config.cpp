@@ -122,6 +122,10 @@ FormWBconfig::FormWBconfig(CalcState& s, MessageBoxes& messages, Form1WB& wb)
     FormLoad();
 }
 
+// The key handling goes first: the boxes see focus events while the window's children go down, and
+// by then the window is no longer one.
+FormWBconfig::~FormWBconfig() { delete keys_; }
+
 void FormWBconfig::BuildControls() {
     QPalette p = palette();
     p.setColor(QPalette::Window, EditorBackground);
@@ -200,11 +204,11 @@ void FormWBconfig::BuildControls() {
     for (int i = 1; i <= 24; ++i) row(FrameLoad1, "Seat1", i, 12, LabelSeat1[i], NameSeat1[i], TextSeat1[i]);
     for (int i = 1; i <= 10; ++i) row(FrameBags1, "Bagg1", i, 5, LabelBagg1[i], NameBagg1[i], TextBagg1[i]);
 
-    auto* keys = new EditorKeys(this, s_);
+    keys_ = new EditorKeys(this, s_);
     std::vector<QWidget*> tabOrder{TextBOW, TextBOWarm, Text2, Text1};
     for (int i = 1; i <= 24; ++i) tabOrder.insert(tabOrder.end(), {NameSeat1[i], TextSeat1[i]});
     for (int i = 1; i <= 10; ++i) tabOrder.insert(tabOrder.end(), {NameBagg1[i], TextBagg1[i]});
-    for (QWidget* w : tabOrder) w->installEventFilter(keys);
+    for (QWidget* w : tabOrder) w->installEventFilter(keys_);
     tabOrder.insert(tabOrder.end(), {CommandDone, CommandCancel});
     for (std::size_t n = 1; n < tabOrder.size(); ++n) setTabOrder(tabOrder[n - 1], tabOrder[n]);
 

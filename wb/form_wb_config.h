@@ -29,6 +29,7 @@ class FormWBconfig : public QWidget {
 public:
     // Creates the editor hidden over `wb` at its position, reading the installation's template.
     FormWBconfig(CalcState& s, MessageBoxes& messages, Form1WB& wb);
+    ~FormWBconfig() override;
 
     // Controls, named as the rest of the program knows them. Station arrays are indexed from 1.
     QLabel* LabelTitle = nullptr;
@@ -86,6 +87,7 @@ private:
     MessageBoxes& messages_;
     Form1WB& wb_;
     WBConfigHeld held_{};
+    QObject* keys_ = nullptr;
 };
 
 // "W&&B &Configuration" of the W&B window: the loading shown is written into the configuration file

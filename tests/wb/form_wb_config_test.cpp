@@ -312,4 +312,13 @@ TEST(FormWBconfig, ALoadingThatCannotBeWrittenKeepsTheEditorClosed) {
     EXPECT_EQ(e.wb->TextSeat1[1]->text(), "185");
 }
 
+TEST(FormWBconfig, AnOpenEditorGoesDownWithTheWindowItIsOver) {
+    Editing e;
+    e.Open();
+    const QPointer<FormWBconfig> editor = e.wb->WBconfigEditor();
+    editor->TextSeat1[3]->setFocus();
+    e.wb.reset();
+    EXPECT_TRUE(editor.isNull());
+}
+
 }  // namespace
