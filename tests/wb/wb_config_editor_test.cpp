@@ -181,6 +181,7 @@ TEST(WBConfigEditorSave, CountBoxesAreBoundedAndConfigurationOneStoresThem) {
     // Counts in use: 8 seats, 3 baggage areas.
     const std::vector<Case> cases = {
         {"30", "11", "24", "10", 24, 10},
+        {"99", "99", "24", "10", 24, 10},
         {"0", "", "1", "1", 1, 1},
         {"", "0.4", "1", "1", 1, 1},
         {"2.5", "3.5", "2.5", "3.5", 2, 4},
