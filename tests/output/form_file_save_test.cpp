@@ -8,7 +8,9 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <fstream>
 
 #include "core/app/text_encoding.h"
@@ -280,6 +282,17 @@ TEST(OutputEditor, PrintsToAPdfAndSaysSoWhenThePrinterFails) {
         EXPECT_TRUE(f.messages.Shown().empty());
     }
     EXPECT_EQ(ReadFile(f.folder / "out.pdf").substr(0, 5), "%PDF-");
+    if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
+        const fs::path text = f.folder / "out.txt";
+        ASSERT_EQ(std::system(("pdftotext -layout '" + (f.folder / "out.pdf").string() + "' '" + text.string() + "'").c_str()), 0);
+        // The PDF text tool spaces words by their place on the page: compare with blanks folded.
+        const auto folded = [](const std::string& t) { return std::regex_replace(t, std::regex("[ ]+"), " "); };
+        const std::string printed = folded(ReadFile(text));
+        for (const char* line : {"TAKEOFF, For XQ-BTD Ed. 3", "Runway Length........ 8000 ft",
+                                 "--- Weight Not Limited! ----", "Field Length Limited results"}) {
+            EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
+        }
+    }
 
     f.services.printer = &f.printer;  // a printer that fails
     OutputEditor editor(f.s, f.services);
