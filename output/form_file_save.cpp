@@ -93,7 +93,8 @@ QIcon ToolIcon(const QString& key) {
 
 QPushButton* Button(QWidget* parent, const QString& caption, int widthTw, const QFont* font, const char* colour) {
     auto* b = new QPushButton(caption, parent);
-    b->setFixedSize(TwipsToPixels(widthTw), TwipsToPixels(350));
+    // At least the designed size; wider where the installed font needs it for the caption.
+    b->setMinimumSize(TwipsToPixels(widthTw), TwipsToPixels(350));
     if (font) b->setFont(*font);
     if (colour) b->setStyleSheet(QString("QPushButton { background-color: %1; }").arg(colour));
     return b;

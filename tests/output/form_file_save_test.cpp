@@ -5,7 +5,11 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QTextCursor>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -346,6 +350,28 @@ TEST(OutputEditor, FileTypeDescriptions) {
     EXPECT_EQ(FileTypeDescription("/a/dvbh01.hlp"), "Help File");
     EXPECT_EQ(FileTypeDescription("/a/b.doc"), "DOC File");
     EXPECT_EQ(FileTypeDescription("/a/b"), "File");
+}
+
+}  // namespace
+
+namespace {
+
+// The editor as a person sees it, with a takeoff document; under a real X server the test script can
+// ask for a picture of the screen (Q763_SCREENSHOT_DIR).
+TEST(OutputEditor, ShowsItsToolbarDocumentAndStatusBar) {
+    EditorFixture f("editor-screen");
+    f.s.TODocSnapshot = ShortRun("Takeoff Weight....... 71234 (lb)\r\nV1................... 121 (Kts)\r\n");
+    OutputEditor editor(f.s, f.services);
+    FormFileSave* w = editor.Open("Takeoff", nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->Toolbar1->isVisible());
+    EXPECT_TRUE(w->RichTextBox1->isVisible());
+    EXPECT_GE(w->RichTextBox1->height(), 500);
+    EXPECT_TRUE(w->Command6->geometry().right() < w->width());
+    if (const char* dir = std::getenv("Q763_SCREENSHOT_DIR")) {
+        QTest::qWait(300);
+        w->screen()->grabWindow(0).save(QString(dir) + "/output-editor.png");
+    }
 }
 
 }  // namespace
