@@ -45,9 +45,13 @@ FormHelp1::FormHelp1(const CalcState& s, MessageBoxes& messages, QWidget* parent
     setObjectName("FormHelp1");
     setWindowTitle("Help Instructions");
     setAttribute(Qt::WA_DeleteOnClose);
+    QFont buttonFont;
+    buttonFont.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"});
+    buttonFont.setPointSizeF(8.25);
     for (int page = 1; page <= 7; ++page) {
         const PageButton& b = PageButtons[page];
         Command[page] = new QPushButton(b.caption, this);
+        Command[page]->setFont(buttonFont);
         Command[page]->setObjectName(QString("Command%1").arg(page));
         Command[page]->setGeometry(TwipsToPixels(b.leftTw), 0, TwipsToPixels(b.widthTw), TwipsToPixels(330));
         connect(Command[page], &QPushButton::clicked, this, [this, page] {

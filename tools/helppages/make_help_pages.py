@@ -118,7 +118,7 @@ def page_rtf(text):
         elif line.startswith("## "):
             rtf.append("\\pard\\sb120\\sa60\\plain\\f0\\fs22\\b\\cf1 " + escape(line[3:]) + "\\par\r\n")
         elif line.startswith("- "):
-            rtf.append("\\pard\\li360\\fi-240\\sa40\\plain\\f0\\fs20 \\'95\\tab " + escape(line[2:]) + "\\par\r\n")
+            rtf.append("\\pard\\li360\\fi-240\\sa40\\plain\\f0\\fs20 \\'95  " + escape(line[2:]) + "\\par\r\n")
         else:
             rtf.append("\\pard\\sb60\\sa60\\plain\\f0\\fs20 " + escape(line) + "\\par\r\n")
     rtf.append("}")
