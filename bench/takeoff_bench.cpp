@@ -1,7 +1,7 @@
 // Timing of CalcTakeoff on a fixed set of takeoffs: per case the time of one computation, the number
 // of chart evaluations it makes (chart_evals) and the time per evaluation (time_per_eval).
 //
-//   cmake --build <build> --target takeoff_bench && <build>/bin/takeoff_bench
+//   cmake --build <build> --target takeoff_bench && <build>/tests-bin/takeoff_bench
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 // Every file the program writes goes through here: the bytes go to a temporary file in the same
-// folder, which is then renamed over the old file. On failure the old file stays as it was.
+// folder, which is then renamed over the old file. On failure the old file stays as it was. The new
+// file has mode 0644. A temporary file that an earlier write of the same file left behind (its
+// process was ended mid-write) is removed first.
 #pragma once
 
 #include <filesystem>
@@ -12,3 +14,8 @@ struct WriteResult {
 };
 
 WriteResult WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// The temporary file a write of `file` by process `pid` uses (attempt 0 first, further attempts when
+// that name is taken): a hidden name of fixed length in the same folder, short enough beside any
+// file name the folder can hold.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& file, long pid, int attempt = 0);

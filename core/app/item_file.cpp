@@ -12,14 +12,15 @@ constexpr const char* kLineEnd = "\r\n";
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-// The text of an item for an error report, kept short.
+// The text of an item for an error report, kept short and printable: the file may hold any bytes,
+// and a message box shows this text.
 std::string Shown(const std::string& text, bool quoted) {
     constexpr std::size_t kMax = 40;
-    std::string shown = text;
-    if (text.size() > kMax) {
+    std::string shown = PrintableText(text);
+    if (shown.size() > kMax) {
         std::size_t cut = kMax;  // not inside a UTF-8 sequence
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-        shown = text.substr(0, cut) + "...";
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+        shown = shown.substr(0, cut) + "...";
     }
     return quoted ? "\"" + shown + "\"" : shown;
 }

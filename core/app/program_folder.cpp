@@ -2,7 +2,12 @@
 
 #include "core/app/text_encoding.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -48,17 +53,32 @@ fs::path ResolveInFolder(const fs::path& folder, const std::string& name) {
     return folder / PlainName(name);
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& file) {
-    std::error_code ec;
-    if (fs::is_directory(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes;
-    char buf[8192];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        bytes.append(buf, static_cast<std::size_t>(in.gcount()));
-        if (in.eof()) break;
+std::optional<std::string> ReadWholeFile(const fs::path& file, std::size_t maxBytes) {
+    // Opened without waiting, so that a pipe cannot hold the program up; only a regular file is read.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<std::string> bytes;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) <= maxBytes) {
+        bytes.emplace();
+        bytes->reserve(static_cast<std::size_t>(st.st_size));
+        char buf[8192];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                bytes.reset();
+                break;
+            }
+            if (n == 0) break;
+            // The file may have grown since it was measured.
+            if (bytes->size() + static_cast<std::size_t>(n) > maxBytes) {
+                bytes.reset();
+                break;
+            }
+            bytes->append(buf, static_cast<std::size_t>(n));
+        }
     }
-    if (in.bad()) return std::nullopt;
+    ::close(fd);
     return bytes;
 }

@@ -107,3 +107,32 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     }
     return true;
 }
+
+std::string PrintableText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const unsigned char b = static_cast<unsigned char>(text[pos]);
+        if (b < 0x80) {
+            out += b >= 0x20 && b != 0x7F ? static_cast<char>(b) : '?';
+            ++pos;
+            continue;
+        }
+        char32_t c = 0;
+        const std::size_t length = DecodeUtf8(text, pos, c);
+        if (length == 0) {
+            out += '?';
+            ++pos;
+        } else {
+            // The C1 controls and the line and paragraph separators show nothing either.
+            const bool control = (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+            if (control) {
+                out += '?';
+            } else {
+                out.append(text.substr(pos, length));
+            }
+            pos += length;
+        }
+    }
+    return out;
+}

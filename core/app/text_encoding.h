@@ -16,3 +16,7 @@ std::string Windows1252FromUtf8(std::string_view text);
 
 // True when the two texts are equal but for the case of the letters A to Z.
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+
+// The text as a message may show it: every control character (C0, DEL, C1, line and paragraph
+// separators) and every byte that is not part of a valid UTF-8 sequence becomes '?'.
+std::string PrintableText(std::string_view text);

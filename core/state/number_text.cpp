@@ -14,8 +14,10 @@ double RoundHundredth(double x) { return std::floor(x * 100 + 0.5) / 100; }
 
 namespace {
 
-// The significant digits and the decimal exponent of a finite, non-zero magnitude: the shortest
-// digits that read back as the same double, cut to 15 when that needs more.
+// The significant digits and the decimal exponent of a finite, non-zero magnitude: the fewest digits
+// that read back as the same double. Every value that 15 digits hold gets at most 15; the others get
+// the 16 or 17 they need, so that a stored number always reads back whole (cut to 15, the largest
+// doubles would round above the largest double and could not be read at all).
 void SignificantDigits(double magnitude, std::string& digits, int& exponent) {
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
@@ -23,13 +25,6 @@ void SignificantDigits(double magnitude, std::string& digits, int& exponent) {
     std::size_t e = text.find('e');
     std::string mantissa = text.substr(0, e);
     std::erase(mantissa, '.');
-    if (mantissa.size() > 15) {
-        res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
-        text.assign(buf, res.ptr);
-        e = text.find('e');
-        mantissa = text.substr(0, e);
-        std::erase(mantissa, '.');
-    }
     while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
     digits = mantissa;
     exponent = std::atoi(text.c_str() + e + 1);

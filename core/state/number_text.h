@@ -11,9 +11,11 @@ double RoundWhole(double x);
 double RoundTenth(double x);
 double RoundHundredth(double x);
 
-// Plain number text: shortest form up to 15 significant digits, a point as the decimal separator,
-// no thousands separator, never an exponent (large and tiny values are written out in full, so the
-// lenient parse reads them back); -0 prints as "0". Independent of the locale.
+// Plain number text: the shortest form that reads back as the same double (at most 15 significant
+// digits wherever 15 hold the value, 16 or 17 only where they do not), a point as the decimal
+// separator, no thousands separator, never an exponent (large and tiny values are written out in
+// full, so the lenient and the stored-number parse both read them back); -0 prints as "0".
+// Independent of the locale. Every finite value reads back exactly.
 std::string NumberText(double x);
 
 // Lenient parse of a box text: leading blanks, an optional sign, digits with at most one point;

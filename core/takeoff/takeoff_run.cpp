@@ -7,6 +7,7 @@
 #include "core/takeoff/takeoff_driver.h"
 #include "installation_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
@@ -33,11 +34,22 @@ void AddBasicItem(std::string& list, std::string_view item) {
     list += CrLf;
 }
 
+// The largest magnitude at which a typed value is taken. Every check with a limit rejects far less,
+// and every conversion of values this large (pressure altitude, wind component, depth in mm, SID
+// distance) stays finite; beyond it a text of hundreds of digits would carry an infinity or a NaN
+// into CalcState.
+constexpr double LargestTypedValue = 1e15;
+
+double Bounded(double x) {
+    if (std::isnan(x)) return 0;
+    return std::clamp(x, -LargestTypedValue, LargestTypedValue);
+}
+
 // The working copy of the box texts; every value is read afresh from its text when it is needed.
 class Boxes {
 public:
     explicit Boxes(const std::array<std::string, 16>& texts) : text_(texts) {}
-    double Value(int box) const { return ParseLenient(text_[box]); }
+    double Value(int box) const { return Bounded(ParseLenient(text_[box])); }
     const std::string& Text(int box) const { return text_[box]; }
     void Rewrite(int box, std::string text, TakeoffOutcome& out) {
         text_[box] = text;
@@ -84,10 +96,13 @@ void CheckBasicInputs(Boxes& box, CalcState& s, std::string& list, TakeoffOutcom
     s.ClearwayArr[1] = box.Value(14);
     s.ClearwayFt = s.ClearwayArr[1];
     if (s.ClearwayFt > 0.25 * s.RWYlengthArr[1]) AddBasicItem(list, "Clearway > 25% Runway");
+    // A negative clearway or stopway would shorten the runway the distances are taken on, and the
+    // results would no longer be the runway's.
+    if (s.ClearwayFt < 0) AddBasicItem(list, "Clearway Length");
 
     s.StopwayArr[1] = box.Value(15);
     s.StopwayFt = s.StopwayArr[1];
-    if (s.StopwayFt > 16100) AddBasicItem(list, "Stopway Length");
+    if (s.StopwayFt < 0 || s.StopwayFt > 16100) AddBasicItem(list, "Stopway Length");
 
     if (box.Value(4) < -2 || box.Value(4) > 2) AddBasicItem(list, "Runway Slope");
     s.RWYslopeArr[1] = box.Value(4);
@@ -111,7 +126,7 @@ void CheckObstacleAndSID(const TakeoffInputs& in, Boxes& box, CalcState& s, std:
     const bool sid = in.ObsSIDMode == ObsSIDModeSID;
     const bool obstacle = in.ObsSIDMode == ObsSIDModeObstacle;
     s.ObsSIDMode = sid || obstacle ? in.ObsSIDMode : ObsSIDNone;
-    s.SIDunitsPct = static_cast<Integer>(in.SIDunitsPct);
+    if (in.SIDunitsPct == 0 || in.SIDunitsPct == 1) s.SIDunitsPct = static_cast<Integer>(in.SIDunitsPct);
     if (sid) {
         s.SIDgradient = box.Value(9);
         s.SIDaltFt = box.Value(10);
@@ -128,13 +143,15 @@ void CheckObstacleAndSID(const TakeoffInputs& in, Boxes& box, CalcState& s, std:
         if (s.SIDaltFt > 18000) AddBasicItem(list, "SID Altitude");
         if (s.SIDgradient == 0) AddBasicItem(list, "SID Gradient");
 
-        // The SID becomes an obstacle at the SID altitude, at the distance the gradient reaches it.
+        // The SID becomes an obstacle at the SID altitude, at the distance the gradient reaches it;
+        // a gradient of a few hundred zeros after the point puts it no farther than the largest
+        // typed distance.
         s.ObstHeightFt = s.SIDaltFt - s.FieldElevCalcFt;
         if (s.SIDgradient != 0) {
             if (s.SIDunitsPct == 1) {
-                s.ObstDistFt = s.ObstHeightFt * 100 / s.SIDgradient;
+                s.ObstDistFt = Bounded(s.ObstHeightFt * 100 / s.SIDgradient);
             } else if (s.SIDunitsPct == 0) {
-                s.ObstDistFt = s.ObstHeightFt * 6076.115 / s.SIDgradient;
+                s.ObstDistFt = Bounded(s.ObstHeightFt * 6076.115 / s.SIDgradient);
             }
         }
         if (s.SIDunitsPct == 1 && s.SIDgradient > 19) AddBasicItem(list, "SID Gradient");
@@ -154,11 +171,16 @@ void TakeConfigurationCodes(const TakeoffInputs& in, CalcState& s) {
 }
 
 void CheckContamination(const TakeoffInputs& in, CalcState& s, std::string& list) {
-    s.TORWYcondSel = static_cast<Integer>(in.RunwayCondition);
+    // Like an option group: an index outside the list means no entry is selected.
+    if (in.RunwayCondition >= 0 && in.RunwayCondition < RWYcondCount) {
+        s.TORWYcondSel = static_cast<Integer>(in.RunwayCondition);
+    }
+    // The depth as the window stores it (and the settings file keeps); its millimetres are taken no
+    // larger than the largest typed value, so that hundreds of digits give no infinity.
     s.TOContamDepthIn = ParseLenient(in.DepthText);
     s.TOAntiIceSel = s.AntiIce;
     s.FieldElevCalcFt = s.FieldElevFt;
-    s.TOContamDepthMm = s.TOContamDepthIn * 25.4;
+    s.TOContamDepthMm = Bounded(s.TOContamDepthIn * 25.4);
     s.RWYcond = s.TORWYcondSel;
 
     // Depth of water that holds as much as the contaminant.

@@ -23,10 +23,12 @@ struct TakeoffInputs {
     int AntiSkid = 1;
     int ECS = 1;
     int GndSpoilers = 1;
-    int RunwayCondition = 0;  // index of the runway-condition list
+    int RunwayCondition = 0;  // index of the runway-condition list; outside 0..6 none is selected
+                              // and TORWYcondSel keeps its value
     std::string DepthText;    // contaminant depth, in
     // The obstacle/SID mode and the SID unit in force. The run stores both in CalcState, so the
-    // computation works on the same; a mode other than 1 or 2 is stored as 0.
+    // computation works on the same; a mode other than 1 or 2 is stored as 0, a unit other than 0
+    // or 1 leaves SIDunitsPct as it is.
     double ObsSIDMode = 0;  // 1 SID, 2 obstacle; anything else neither
     int SIDunitsPct = 0;    // 1 percent, 0 ft per nautical mile
 };

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -40,13 +42,105 @@ TEST(WriteFileAtomically, CreatesAndReplacesTheWholeFile) {
     EXPECT_EQ(EntriesIn(dir), 1u) << "no temporary file is left behind";
 }
 
-TEST(WriteFileAtomically, KeepsThePermissionsOfTheFileItReplaces) {
+// A written file is 0644 whatever the old file allowed, so that a file the program once could not
+// read does not stay unreadable.
+TEST(WriteFileAtomically, WrittenFileIsOwnerReadWriteOthersRead) {
     const fs::path file = FreshTestFolder("atomic_mode") / "WBconfig01.txt";
+    constexpr fs::perms kWritten = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                   fs::perms::others_read;
     ASSERT_TRUE(WriteFileAtomically(file, "a").ok);
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_TRUE(WriteFileAtomically(file, "b").ok);
-    EXPECT_EQ(fs::status(file).permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(file).permissions(), kWritten);
+    for (fs::perms old : {fs::perms::none, fs::perms::owner_write, fs::perms::owner_read | fs::perms::group_read,
+                          fs::perms::all}) {
+        fs::permissions(file, old);
+        ASSERT_TRUE(WriteFileAtomically(file, "b").ok);
+        EXPECT_EQ(fs::status(file).permissions(), kWritten);
+        EXPECT_EQ(Contents(file), "b");
+    }
+}
+
+// The process id of a process that has ended.
+long EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST(WriteFileAtomically, RemovesWhatAKilledWriteOfTheSameFileLeft) {
+    const fs::path dir = FreshTestFolder("atomic_leftovers");
+    const fs::path file = dir / "Kel93p.ini";
+    const fs::path other = dir / "WBconfig01.txt";
+    const long ended = EndedProcess();
+    // A process that runs while the write happens.
+    const pid_t running = ::fork();
+    if (running == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+
+    const fs::path gone = TemporaryPathFor(file, ended);
+    const fs::path goneRetry = TemporaryPathFor(file, ended, 3);
+    const fs::path live = TemporaryPathFor(file, running);
+    const fs::path otherFiles = TemporaryPathFor(other, ended);
+    for (const fs::path& p : {gone, goneRetry, live, otherFiles}) std::ofstream(p, std::ios::binary) << "partial";
+    // Names near the pattern that are not a temporary file of this writer.
+    const fs::path lookalike = dir / (gone.filename().string() + ".bak");
+    const fs::path noPid = dir / (gone.filename().string().substr(0, 23) + "-x.tmp");
+    std::ofstream(lookalike, std::ios::binary) << "keep";
+    std::ofstream(noPid, std::ios::binary) << "keep";
+
+    const bool written = WriteFileAtomically(file, "new").ok;
+    ::kill(running, SIGKILL);
+    ::waitpid(running, nullptr, 0);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(Contents(file), "new");
+    EXPECT_FALSE(fs::exists(gone)) << "its writer has ended";
+    EXPECT_FALSE(fs::exists(goneRetry)) << "a further attempt of an ended writer";
+    EXPECT_TRUE(fs::exists(live)) << "its writer still runs";
+    EXPECT_TRUE(fs::exists(otherFiles)) << "it belongs to another file";
+    EXPECT_TRUE(fs::exists(lookalike));
+    EXPECT_TRUE(fs::exists(noPid));
+}
+
+// A real write ended mid-way: a file-size limit with its signal left at the default ends the child
+// inside the write, as a kill would, and its temporary file stays behind. The next write of the file
+// clears it.
+TEST(WriteFileAtomically, NextWriteClearsWhatAWriteEndedMidWayLeft) {
+    const fs::path dir = FreshTestFolder("atomic_killed");
+    const fs::path file = dir / "Kel93p.ini";
+    ASSERT_TRUE(WriteFileAtomically(file, "old").ok);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        struct rlimit none {};
+        ::setrlimit(RLIMIT_CORE, &none);
+        struct rlimit small {1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        WriteFileAtomically(file, std::string(65536, 'n'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the write was ended by its signal";
+    EXPECT_EQ(Contents(file), "old");
+    EXPECT_EQ(EntriesIn(dir), 2u) << "the ended write left its temporary file";
+
+    ASSERT_TRUE(WriteFileAtomically(file, "new").ok);
+    EXPECT_EQ(Contents(file), "new");
+    EXPECT_EQ(EntriesIn(dir), 1u);
+}
+
+TEST(WriteFileAtomically, TemporaryNameFitsBesideTheLongestFileName) {
+    const fs::path dir = FreshTestFolder("atomic_long_name");
+    const long nameMax = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(nameMax, 20);
+    const fs::path file = dir / std::string(static_cast<std::size_t>(nameMax), 'w');
+    ASSERT_TRUE(WriteFileAtomically(file, "long").ok);
+    EXPECT_EQ(Contents(file), "long");
+    EXPECT_LE(TemporaryPathFor(file, 4194304, 99).filename().string().size(), 40u);
+    EXPECT_EQ(EntriesIn(dir), 1u);
 }
 
 TEST(WriteFileAtomically, FailureNamesTheFileAndLeavesTheFolderAsItWas) {

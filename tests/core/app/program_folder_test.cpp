@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "support/test_paths.h"
 
@@ -64,6 +65,29 @@ TEST(ProgramFolder, ReadWholeFileGivesEveryByteOrNothing) {
     EXPECT_EQ(ReadWholeFile(dir / "empty.txt"), std::string());
     EXPECT_EQ(ReadWholeFile(dir / "missing.txt"), std::nullopt);
     EXPECT_EQ(ReadWholeFile(dir / "sub"), std::nullopt);
+}
+
+// Only a regular file of at most the cap is read: a pipe would block the start for ever, a device
+// such as /dev/zero never ends, and neither is a file of the program.
+TEST(ProgramFolder, ReadWholeFileReadsOnlyARegularFileUpToItsCap) {
+    const fs::path dir = FreshTestFolder("folder_odd_files");
+    ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.ini");
+    fs::create_symlink("/dev/null", dir / "null.ini");
+    Touch(dir / "real.ini", "abc");
+    fs::create_symlink(dir / "real.ini", dir / "link.ini");
+    Touch(dir / "at_cap.ini", std::string(SmallFileMaxBytes, 'x'));
+    Touch(dir / "over_cap.ini", std::string(SmallFileMaxBytes + 1, 'x'));
+
+    EXPECT_EQ(ReadWholeFile(dir / "fifo.ini"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(dir / "zero.ini"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(dir / "null.ini"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(dir / "link.ini"), "abc") << "a link to a regular file is that file";
+    EXPECT_EQ(ReadWholeFile(dir / "at_cap.ini")->size(), SmallFileMaxBytes);
+    EXPECT_EQ(ReadWholeFile(dir / "over_cap.ini"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(dir / "over_cap.ini", SmallFileMaxBytes + 1)->size(), SmallFileMaxBytes + 1)
+        << "a reader of a larger kind of file passes its own cap";
+    EXPECT_EQ(ReadWholeFile(dir / "real.ini", 2), std::nullopt);
 }
 
 }  // namespace

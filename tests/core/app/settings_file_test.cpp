@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/app/program_folder.h"
+#include "core/state/number_text.h"
 #include "support/test_paths.h"
 
 namespace fs = std::filesystem;
@@ -156,6 +158,60 @@ TEST(SettingsFile, SaveThenLoadRestoresEveryValue) {
     EXPECT_FALSE(loaded.SIDunitsPref);
     EXPECT_EQ(loaded.TOContamDepthIn, 0.25);
     EXPECT_EQ(loaded.LDContamDepthIn, 0.5);
+}
+
+// Any depth a user can type is saved as text that the next start reads back whole, and so is every
+// item after it: 400 nines read as the largest double, which 15 digits would round beyond.
+TEST(SettingsFile, EveryTypedDepthReadsBackWithTheItemsAfterIt) {
+    const std::vector<std::string> typed = {std::string(400, '9'), "-" + std::string(400, '9'),
+                                            "0." + std::string(330, '0') + "1", "0.30000000000000004",
+                                            "0.1234567890123456789", "179769313486231580000" + std::string(288, '0')};
+    for (const std::string& text : typed) {
+        const fs::path folder = FreshTestFolder("settings-depths");
+        Filled f = FilledSettings(folder);
+        f.s.TOContamDepthIn = ParseLenient(text);
+        f.s.LDContamDepthIn = -ParseLenient(text);
+        ASSERT_TRUE(SaveSettingsFile(f.s, f.w).ok);
+        CalcState loaded;
+        loaded.AppPath = folder.string();
+        const SettingsLoad load = LoadSettingsFile(loaded);
+        EXPECT_EQ(load.state, SettingsFileState::Complete) << text << ": " << load.message;
+        EXPECT_EQ(loaded.TOContamDepthIn, f.s.TOContamDepthIn) << text;
+        EXPECT_EQ(loaded.LDContamDepthIn, f.s.LDContamDepthIn) << text;
+    }
+}
+
+// A pipe, a device or an oversized file in place of the settings file: the start goes on at once
+// with the defaults and one message, as for any file that cannot be read.
+TEST(SettingsFile, OddFileInPlaceOfTheSettingsIsUnreadable) {
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases = {
+        {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"link to /dev/urandom", [](const fs::path& p) { fs::create_symlink("/dev/urandom", p); }},
+        {"oversized file", [](const fs::path& p) { WriteFile(p, std::string(SmallFileMaxBytes + 1, '\n')); }},
+    };
+    for (const auto& [what, make] : cases) {
+        const fs::path folder = FreshTestFolder("settings-odd");
+        make(folder / SettingsFileName);
+        CalcState s;
+        s.AppPath = folder.string();
+        const SettingsLoad load = LoadSettingsFile(s);
+        EXPECT_EQ(load.state, SettingsFileState::Partial) << what;
+        EXPECT_EQ(load.message, "The settings file Kel93p.ini could not be read. Default values are used.") << what;
+        EXPECT_EQ(load.record, SettingsRecord{}) << what;
+    }
+}
+
+// The message about a damaged file quotes what stood there, but never a control character.
+TEST(SettingsFile, DamagedItemIsQuotedInPrintableCharactersOnly) {
+    std::vector<std::string> lines = ReferenceLines();
+    lines[3] = std::string("Take\0off\x1B[2J\x07\x7F\x81\x9D", 16);
+    lines[3] += "\xA9 end";
+    const SettingsLoad load = ReadSettingsRecord(JoinLines(lines));
+    ASSERT_EQ(load.state, SettingsFileState::Partial);
+    EXPECT_NE(load.message.find("item 4 should be a string but is Take?off?[2J????\xC2\xA9 end"), std::string::npos)
+        << load.message;
+    for (unsigned char c : load.message) EXPECT_TRUE(c >= 0x20 && c != 0x7F) << static_cast<int>(c);
 }
 
 TEST(SettingsFile, StandardFlightPathItemSetsTheNonStandardFlag) {

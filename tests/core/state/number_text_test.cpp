@@ -4,8 +4,14 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <locale>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -73,14 +79,18 @@ TEST(NumberText, PrintsShortestPlainForm) {
         {1.85, "1.85"},
         {91000, "91000"},
         {-11, "-11"},
-        {40507.433333333334, "40507.4333333333"},
-        {0.1 + 0.2, "0.3"},
-        {1.0 / 3.0, "0.333333333333333"},
-        {2.0 / 3.0, "0.666666666666667"},
-        {123456789.123456789, "123456789.123457"},
+        {0.3, "0.3"},
+        {40507.4333333333, "40507.4333333333"},
+        {123456789.123457, "123456789.123457"},
         {1e15, "1000000000000000"},
         {1e20, "100000000000000000000"},
-        {123456789012345678.0, "123456789012346000"},
+        // Values that 15 digits do not hold get the 16 or 17 digits that read back as the same double.
+        {40507.433333333334, "40507.433333333334"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1.0 / 3.0, "0.3333333333333333"},
+        {2.0 / 3.0, "0.6666666666666666"},
+        {123456789.123456789, "123456789.12345679"},
+        {123456789012345678.0, "123456789012345680"},
         {-2.5e16, "-25000000000000000"},
         {0.0000001, "0.0000001"},
         {1.5e-10, "0.00000000015"},
@@ -108,6 +118,44 @@ TEST(NumberText, IgnoresTheLocale) {
 TEST(NumberText, LenientParseReadsWhatItPrints) {
     for (double x : {0.5, -0.5, 87655.0, 1e20, 1.5e-10, 40507.4333333333, -1234.56}) {
         EXPECT_EQ(NumberText(ParseLenient(NumberText(x))), NumberText(x)) << "x=" << x;
+    }
+}
+
+// Every finite double, written as number text, reads back as the same double through both the parse
+// of the program's files and the parse of a box: random bit patterns, the extremes and subnormals.
+TEST(NumberText, EveryFiniteDoubleReadsBackExactly) {
+    std::vector<double> values = {DBL_MAX, -DBL_MAX, std::nextafter(DBL_MAX, 0.0), DBL_MIN, -DBL_MIN,
+                                  std::nextafter(DBL_MIN, 0.0), std::numeric_limits<double>::denorm_min(),
+                                  -std::numeric_limits<double>::denorm_min(), 1e308, 9.999999999999999e307,
+                                  1e-308, 0.1, 1e23, 9007199254740993.0, 5e-324 * 3};
+    std::mt19937_64 random(763);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = random();
+        double x = 0;
+        std::memcpy(&x, &bits, sizeof x);
+        if (std::isfinite(x)) values.push_back(x);
+    }
+    // Typed-looking values: a few digits at every scale.
+    std::uniform_int_distribution<int> digits(0, 999999), scale(-320, 300);
+    for (int i = 0; i < 5000; ++i) values.push_back(digits(random) * std::pow(10.0, scale(random)));
+
+    for (double x : values) {
+        const std::string text = NumberText(x);
+        const std::optional<double> stored = ParseStoredNumber(text);
+        ASSERT_TRUE(stored.has_value()) << text;
+        EXPECT_EQ(*stored, x) << text;
+        EXPECT_EQ(ParseLenient(text), x) << text;
+        // At most 17 significant digits, and only where 15 do not hold the value.
+        std::string significant = text;
+        std::erase_if(significant, [](char c) { return c < '0' || c > '9'; });
+        significant.erase(0, significant.find_first_not_of('0'));
+        significant.erase(significant.find_last_not_of('0') + 1);
+        EXPECT_LE(significant.size(), 17u) << text;
+        char fifteen[40];
+        std::snprintf(fifteen, sizeof fifteen, "%.14e", x);
+        if (std::strtod(fifteen, nullptr) == x) {
+            EXPECT_LE(significant.size(), 15u) << text;
+        }
     }
 }
 

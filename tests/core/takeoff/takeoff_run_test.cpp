@@ -12,6 +12,7 @@
 #include "core/state/number_text.h"
 #include "core/takeoff/conversions.h"
 #include "installation_values.h"
+#include "support/calc_state_fields.h"
 
 namespace {
 
@@ -81,6 +82,12 @@ TEST(TakeoffChecks, EachBasicCheckFailsAlone) {
         {"clearway over a quarter of the runway", [](TakeoffInputs& in) { in.Text1[14] = "2001"; },
          Basic("Clearway > 25% Runway\r\n")},
         {"stopway 16101", [](TakeoffInputs& in) { in.Text1[15] = "16101"; }, Basic("Stopway Length\r\n")},
+        {"negative clearway", [](TakeoffInputs& in) { in.Text1[14] = "-1"; }, Basic("Clearway Length\r\n")},
+        {"clearway -9000 on 8000 ft", [](TakeoffInputs& in) { in.Text1[14] = "-9000"; },
+         Basic("Clearway Length\r\n")},
+        {"negative stopway", [](TakeoffInputs& in) { in.Text1[15] = "-0.5"; }, Basic("Stopway Length\r\n")},
+        {"stopway of 400 negative digits", [](TakeoffInputs& in) { in.Text1[15] = "-" + std::string(400, '9'); },
+         Basic("Stopway Length\r\n")},
         {"slope 2.1 up", [](TakeoffInputs& in) { in.Text1[4] = "2.1"; }, Basic("Runway Slope\r\n")},
         {"slope 2.1 down", [](TakeoffInputs& in) { in.Text1[4] = "-2.1"; }, Basic("Runway Slope\r\n")},
         {"temperature -46", [](TakeoffInputs& in) { in.Text1[6] = "-46"; }, Basic("Temperature\r\n")},
@@ -545,6 +552,86 @@ TEST(TakeoffConversions, DepthCodesAndWeightAreStored) {
     CheckList(in, s);
     EXPECT_EQ(s.UseProposedWt, 0);
     EXPECT_EQ(s.WeightInputLb, 0);
+}
+
+// Like the option groups, a runway-condition index or SID unit the window cannot hold selects
+// nothing: the stored selection stays, and is never a code narrowed out of a larger number.
+TEST(TakeoffConversions, CodesOutsideTheirListsKeepTheStoredSelection) {
+    for (int condition : {-1, RWYcondCount, 65536 + Slush, -65536}) {
+        TakeoffInputs in = PassingWindow();
+        in.RunwayCondition = condition;
+        CalcState s = StartedState();
+        s.TORWYcondSel = Wet;
+        CheckList(in, s);
+        EXPECT_EQ(s.TORWYcondSel, Wet) << condition;
+        EXPECT_EQ(s.RWYcond, Wet) << condition;
+    }
+    for (int unit : {-1, 2, 65536 + 1}) {
+        TakeoffInputs in = PassingWindow();
+        in.ObsSIDMode = ObsSIDModeSID;
+        in.SIDunitsPct = unit;
+        in.Text1[9] = "300";
+        in.Text1[10] = "3000";
+        CalcState s = StartedState();
+        s.SIDunitsPct = 0;
+        EXPECT_EQ(CheckList(in, s), "") << unit;
+        EXPECT_EQ(s.SIDunitsPct, 0) << unit;
+        EXPECT_NEAR(s.ObstDistFt, 2000 * 6076.115 / 300, 1e-9) << unit;
+    }
+}
+
+// Texts of hundreds of digits in any box, alone or all at once, in every mode and runway condition:
+// whatever the run lists or computes, no field of CalcState is left infinite or NaN, and no text
+// shows such a value.
+TEST(TakeoffRun, NoTypedValueLeavesANonFiniteValue) {
+    ASSERT_GT(CountedStateFields(), 50) << "the field list was read from the record's header";
+    const std::string huge(400, '9');
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    const std::vector<std::string> texts = {huge, "-" + huge, tiny, "-" + tiny};
+    std::vector<std::pair<std::string, std::function<void(TakeoffInputs&, const std::string&)>>> changes;
+    for (int box = 1; box <= 15; ++box) {
+        changes.push_back({"box " + std::to_string(box), [box](TakeoffInputs& in, const std::string& x) {
+                               in.Text1[box] = x;
+                           }});
+    }
+    changes.push_back({"every box", [](TakeoffInputs& in, const std::string& x) {
+                           for (int box = 1; box <= 15; ++box) in.Text1[box] = x;
+                           in.DepthText = x;
+                       }});
+    changes.push_back({"depth", [](TakeoffInputs& in, const std::string& x) { in.DepthText = x; }});
+    // The SID gradient and the obstacle distance that pass their checks.
+    changes.push_back({"SID gradient", [](TakeoffInputs& in, const std::string& x) {
+                           in.Text1[9] = x;
+                           in.Text1[10] = "3000";
+                       }});
+    changes.push_back({"obstacle distance", [](TakeoffInputs& in, const std::string& x) {
+                           in.Text1[9] = "300";
+                           in.Text1[10] = x;
+                       }});
+
+    for (double mode : {0.0, 1.0, 2.0}) {
+        for (int condition : {Dry, StandingWater, Slush, LooseDrySnow}) {
+            for (const auto& [what, change] : changes) {
+                for (const std::string& x : texts) {
+                    TakeoffInputs in = PassingWindow();
+                    in.ObsSIDMode = mode;
+                    in.RunwayCondition = condition;
+                    change(in, x);
+                    CalcState s = StartedState();
+                    const TakeoffOutcome out = RunTakeoff(in, s);
+                    const std::string where = what + " = " + x.substr(0, 8) + "..., mode " + NumberText(mode) +
+                                              ", condition " + std::to_string(condition);
+                    EXPECT_EQ(NonFiniteFields(s), std::vector<std::string>{}) << where;
+                    // The depth stays as the window stores it, so that the settings file keeps it.
+                    EXPECT_EQ(s.TOContamDepthIn, ParseLenient(in.DepthText)) << where;
+                    for (const std::string& text : {out.OutputA, out.OutputB, s.TOoutTextA, s.TOoutTextB}) {
+                        EXPECT_EQ(text.find("NaN"), std::string::npos) << where;
+                        EXPECT_EQ(text.find("Infinity"), std::string::npos) << where;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(TakeoffConversions, InputsAreStoredWhenALaterCheckFails) {
