@@ -1,6 +1,6 @@
 // Rich text as the output editor and the help viewer read it: any bytes give a document, and what
 // the reader gives writes and reads back to the same text and the same formats.
-#include "fuzz/fuzz_target.h"
+#include "tests/fuzz/fuzz_target.h"
 
 #include "output/rich_text.h"
 
