@@ -45,8 +45,12 @@ const TakeoffConditions kLooseDrySnow{.flaps = Flaps20, .rwyCond = LooseDrySnow,
 const TakeoffConditions kCompactedSnow{.flaps = Flaps20, .rwyCond = CompactedSnow, .runwayFt = 8000};
 const TakeoffConditions kIce{.flaps = Flaps20, .rwyCond = Ice, .runwayFt = 9000};
 const TakeoffConditions kSID{.runwayFt = 8000, .obsSidMode = ObsSIDModeSID, .obstDistFt = 15000, .sidAltFt = 1200};
+const TakeoffConditions kWetSID{.rwyCond = Wet, .runwayFt = 8000, .obsSidMode = ObsSIDModeSID, .obstDistFt = 15000,
+                                .sidAltFt = 1200};
 const TakeoffConditions kObstacle{.runwayFt = 9000, .obsSidMode = ObsSIDModeObstacle, .obstHeightFt = 2500,
                                   .obstDistFt = 40000};
+const TakeoffConditions kWetObstacle{.rwyCond = Wet, .runwayFt = 9000, .obsSidMode = ObsSIDModeObstacle,
+                                     .obstHeightFt = 2500, .obstDistFt = 40000};
 const TakeoffConditions kObstacleStepPath{.runwayFt = 9000, .obsSidMode = ObsSIDModeObstacle, .obstHeightFt = 2500,
                                           .obstDistFt = 40000, .stepIntegratedPath = true};
 
@@ -60,7 +64,9 @@ BENCHMARK_CAPTURE(Takeoff, loose_dry_snow, kLooseDrySnow)->Unit(benchmark::kMicr
 BENCHMARK_CAPTURE(Takeoff, compacted_snow, kCompactedSnow)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Takeoff, ice, kIce)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Takeoff, sid, kSID)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Takeoff, wet_sid, kWetSID)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Takeoff, obstacle_standard_path, kObstacle)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Takeoff, wet_obstacle_standard_path, kWetObstacle)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Takeoff, obstacle_step_integrated_path, kObstacleStepPath)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,9 @@
 #include "fieldlength/field_length_chain.h"
 
+#include <array>
+
+#include "core/state/codes.h"
+
 #include "fieldlength/distance_dispatch.h"
 #include "fieldlength/erl_available.h"
 #include "fieldlength/erl_required.h"
@@ -14,4 +18,12 @@ void RunFieldLengthChainAvailable(CalcState& s) {
     CalcASDavail(s);
     CalcAGDavail(s);
     CalcERLavail(s);
+}
+
+std::span<const Integer> DrierRunwayConditions(Integer rwyCond) {
+    static constexpr std::array<Integer, 2> kDryThenWet = {Dry, Wet};
+    const std::span<const Integer> all(kDryThenWet);
+    if (rwyCond <= Dry) return all.first(0);
+    if (rwyCond == Wet) return all.first(1);
+    return all;
 }

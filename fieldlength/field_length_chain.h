@@ -4,6 +4,8 @@
 // length no longer reaches the required one.
 #pragma once
 
+#include <span>
+
 #include "core/state/calc_state.h"
 
 // CalcERLreq, CalcASDavail, CalcAGDavail, CalcERLavail, always in this order. Leaves EffRWYlengthFt,
@@ -14,3 +16,8 @@ void RunFieldLengthChain(CalcState& s);
 // The runway-dependent steps only (CalcASDavail, CalcAGDavail, CalcERLavail): the required length does
 // not depend on the runway, so a search over runway lengths computes it once.
 void RunFieldLengthChainAvailable(CalcState& s);
+
+// The runway conditions drier than `rwyCond`, driest first: none for a dry runway (or a code below
+// dry), dry for a wet runway, dry and wet for a contaminated one. A wetter runway is never credited
+// with more than a drier one allows, so the searches compare each of these with the runway's own.
+std::span<const Integer> DrierRunwayConditions(Integer rwyCond);

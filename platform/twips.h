@@ -2,6 +2,8 @@
 // inch a pixel is 15 twips.
 #pragma once
 
+class QWidget;
+
 inline constexpr int TwipsPerPixel = 15;
 
 // Pixels for a twips value, rounded down (also for negative positions left of or above the screen).
@@ -11,3 +13,30 @@ constexpr int TwipsToPixels(long twips) {
 }
 
 constexpr long PixelsToTwips(int pixels) { return static_cast<long>(pixels) * TwipsPerPixel; }
+
+// A control's place in its container: left and top edge, width and height, in twips.
+struct TwipRect {
+    long Left = 0;
+    long Top = 0;
+    long Width = 0;
+    long Height = 0;
+};
+
+// The same place in pixels. Each edge is converted on its own, so that two controls the layout puts
+// side by side stay side by side after rounding.
+struct PixelRect {
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+    friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+constexpr PixelRect ToPixels(const TwipRect& r) {
+    const int x = TwipsToPixels(r.Left);
+    const int y = TwipsToPixels(r.Top);
+    return {x, y, TwipsToPixels(r.Left + r.Width) - x, TwipsToPixels(r.Top + r.Height) - y};
+}
+
+// Places a control in its container at a twips rectangle.
+void PlaceInTwips(QWidget* widget, const TwipRect& r);

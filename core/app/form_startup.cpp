@@ -8,8 +8,12 @@
 #include "output/form_splash.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
+#include "wb/form1wb.h"
+#include "wb/wb_config_file.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QObject>
 
 Program::Program(std::string programFolder, MessageBoxes& messages, ProgramEnd& end)
@@ -40,6 +44,20 @@ void Program::Main() {
 
     QObject::connect(form1T_.get(), &Form1T::ClosedByUser, form1T_.get(), [this] { OnTakeoffClosed(); });
     QObject::connect(form1L_.get(), &Form1L::ClosedByUser, form1L_.get(), [this] { OnLandingClosed(); });
+    QObject::connect(form1T_.get(), &Form1T::ExitChosen, form1T_.get(), [this] { SaveSettingsAndEnd(); });
+    QObject::connect(form1L_.get(), &Form1L::ExitChosen, form1L_.get(), [this] { SaveSettingsAndEnd(); });
+    form1T_->SetCopySource(form1L_.get());
+    form1L_->SetCopySource(form1T_.get());
+    // Both input windows open the Weight & Balance window from their "&Weight && Bal." command.
+    for (QMainWindow* input : {static_cast<QMainWindow*>(form1T_.get()), static_cast<QMainWindow*>(form1L_.get())}) {
+        QAction* mnuWB = input->findChild<QAction*>("mnuWB");
+        if (!mnuWB) {
+            mnuWB = input->menuBar()->addAction("&Weight && Bal.");
+            mnuWB->setObjectName("mnuWB");
+        }
+        mnuWB->setEnabled(true);
+        QObject::connect(mnuWB, &QAction::triggered, input, [this] { ShowWeightAndBalance(); });
+    }
 
     if (s_.ShowTermsForm) {
         licence_ = new FormLicence(s_, end_, [this] { ShowSplash(); });
@@ -56,24 +74,48 @@ void Program::ShowSplash() {
     splash_->show();
 }
 
-// The main window the user was in last. The Weight & Balance window is not part of the program yet,
-// so every mode other than "Landing" opens the Takeoff window.
+// The main window the user was in last.
 void Program::ShowMainWindow() {
     if (s_.CurrentMode == "Landing") {
         form1L_->show();
+    } else if (s_.CurrentMode == "WB") {
+        ShowWeightAndBalance();
     } else {
         form1T_->show();
     }
 }
 
-// Closing the last visible input window ends the program, with the settings written; closing one of
-// two only hides it.
+// The Weight & Balance window, created when it is first asked for, in front of the others.
+void Program::ShowWeightAndBalance() {
+    if (!form1WB_) {
+        form1WB_ = std::make_unique<Form1WB>(s_, messages_, end_);
+        QObject::connect(form1WB_.get(), &Form1WB::ClosedByUser, form1WB_.get(),
+                         [this] { OnWeightAndBalanceClosed(); });
+    }
+    form1WB_->show();
+    form1WB_->raise();
+    form1WB_->activateWindow();
+}
+
+bool Program::WeightAndBalanceVisible() const { return form1WB_ && form1WB_->isVisible(); }
+
+// Closing the last visible main window ends the program, with the settings written; closing one of
+// several only hides it.
 void Program::OnTakeoffClosed() {
-    if (!form1L_->isVisible()) SaveSettingsAndEnd();
+    if (!form1L_->isVisible() && !WeightAndBalanceVisible()) SaveSettingsAndEnd();
 }
 
 void Program::OnLandingClosed() {
-    if (!form1T_->isVisible()) SaveSettingsAndEnd();
+    if (!form1T_->isVisible() && !WeightAndBalanceVisible()) SaveSettingsAndEnd();
+}
+
+// Closing the Weight & Balance window as the last main window keeps its loading in the configuration
+// file before the settings are written.
+void Program::OnWeightAndBalanceClosed() {
+    if (form1T_->isVisible() || form1L_->isVisible()) return;
+    const WriteResult written = SaveCurrentSettings(s_, form1WB_->Snapshot());
+    if (!written.ok) messages_.Warn(nullptr, QString::fromStdString(written.message));
+    SaveSettingsAndEnd();
 }
 
 void Program::SaveSettingsAndEnd() { ::SaveSettingsAndEnd(s_, *form1T_, *form1L_, messages_, end_); }

@@ -13,6 +13,7 @@
 
 class Form1L;
 class Form1T;
+class Form1WB;
 class FormLicence;
 class FormSplash;
 class MessageBoxes;
@@ -36,6 +37,7 @@ public:
     CalcState& State() { return s_; }
     Form1T* Takeoff() { return form1T_.get(); }
     Form1L* Landing() { return form1L_.get(); }
+    Form1WB* WeightAndBalance() { return form1WB_.get(); }  // null until it is first shown
     FormLicence* Licence() const;  // null once it has closed
     FormSplash* Splash() const;    // null once it has closed
 
@@ -44,6 +46,9 @@ private:
     void ShowMainWindow();
     void OnTakeoffClosed();
     void OnLandingClosed();
+    void ShowWeightAndBalance();
+    void OnWeightAndBalanceClosed();
+    bool WeightAndBalanceVisible() const;
 
     std::string programFolder_;
     MessageBoxes& messages_;
@@ -51,6 +56,7 @@ private:
     CalcState s_;
     std::unique_ptr<Form1T> form1T_;
     std::unique_ptr<Form1L> form1L_;
+    std::unique_ptr<Form1WB> form1WB_;
     QPointer<FormLicence> licence_;
     QPointer<FormSplash> splash_;
 };

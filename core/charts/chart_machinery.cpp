@@ -1,5 +1,6 @@
 #include "core/charts/chart_machinery.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "core/charts/chart_eval_counter.h"
@@ -90,3 +91,18 @@ void CorrectForInput(CalcState& s, double u, const PieceList& negativeSide, cons
 }
 
 void CorrectForConfig(CalcState& s, const PieceList& map) { s.ChartResult = Eval(map, s.ChartResult); }
+
+void CorrectForAntiIce(CalcState& s, const PieceList& map) {
+    s.ChartResult = std::min(s.ChartResult, Eval(map, s.ChartResult));
+}
+
+void FlatRatedReference(CalcState& s, const PieceList& breakTemp, const PieceList& flatRated,
+                        std::span<const PieceList> tempLines, void (*interp)(CalcState&)) {
+    s.ChartBreakTemp = Eval(breakTemp, s.ChartPAFt);
+    if (s.ChartOATDegC <= s.ChartBreakTemp) {
+        s.ChartResult = Eval(flatRated, s.ChartPAFt);
+    } else {
+        FillSlots(s, tempLines, s.ChartOATDegC);
+        interp(s);
+    }
+}

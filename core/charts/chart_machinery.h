@@ -169,3 +169,17 @@ void CorrectForInput(CalcState& s, double u, const PieceList& negativeSide, cons
 
 // A configuration effect (anti-ice, ECS off, ...) maps the running value; the caller tests the code.
 void CorrectForConfig(CalcState& s, const PieceList& map);
+
+// Engine anti-ice takes thrust, so its map never raises a climb gradient: the running value becomes
+// the smaller of itself and its map (at low gradients some fitted maps lie a little above the value).
+void CorrectForAntiIce(CalcState& s, const PieceList& map);
+
+// ---------------------------------------------------------------------------------------------
+// Flat-rated climb charts
+//
+// The reference value of a climb chart at the climb point ChartPAFt / ChartOATDegC, into ChartResult:
+// up to the flat-rating break temperature (breakTemp at ChartPAFt, left in ChartBreakTemp, the break
+// itself included) the engine gives full rated thrust and the value depends on the altitude alone
+// (flatRated); above it the temperature lines are filled at ChartOATDegC and interpolated by interp.
+void FlatRatedReference(CalcState& s, const PieceList& breakTemp, const PieceList& flatRated,
+                        std::span<const PieceList> tempLines, void (*interp)(CalcState&));

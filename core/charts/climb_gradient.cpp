@@ -37,32 +37,12 @@ const SecondSegmentChart kFlaps20{kF20Edge,
                                   grad2nd_f20_supplied::kTailwind,
                                   grad2nd_f20_supplied::kHeadwind};
 
-// Anti-ice takes thrust: its map never raises the gradient. At low gradients the fitted maps lie a
-// little above the unchanged value, which would let anti-ice improve a poor climb.
-void ApplyAntiIceMap(CalcState& s, const PieceList& map) {
-    s.ChartResult = std::min(s.ChartResult, Eval(map, s.ChartResult));
-}
-
-// The reference value R of the chart at the climb point: on the flat-rated side (at or below the
-// edge, the edge included) it depends on the altitude alone, above it the temperature lines are
-// interpolated at the altitude.
-void ReferenceValue(CalcState& s, const PieceList& edge, const PieceList& coldRef,
-                    std::span<const PieceList> tempLines, void (*interp)(CalcState&)) {
-    s.ChartBreakTemp = Eval(edge, s.ChartPAFt);
-    if (s.ChartOATDegC <= s.ChartBreakTemp) {
-        s.ChartResult = Eval(coldRef, s.ChartPAFt);
-    } else {
-        FillSlots(s, tempLines, s.ChartOATDegC);
-        interp(s);
-    }
-}
-
 void SecondSegment(CalcState& s, const SecondSegmentChart& c) {
-    ReferenceValue(s, c.edge, c.coldRef, c.tempLines, InterpChartPA10);
+    FlatRatedReference(s, c.edge, c.coldRef, c.tempLines, InterpChartPA10);
     FillSlots(s, c.weightLines, s.ChartResult);
     InterpWt10(s);
-    if (s.AntiIce == 1) ApplyAntiIceMap(s, c.cowl);
-    if (s.AntiIce == 2) ApplyAntiIceMap(s, c.cowlWing);
+    if (s.AntiIce == 1) CorrectForAntiIce(s, c.cowl);
+    if (s.AntiIce == 2) CorrectForAntiIce(s, c.cowlWing);
     if (s.ECSon == 0) CorrectForConfig(s, c.ecsOff);
     CorrectForInput(s, s.HeadwindKts, c.tailwind, c.headwind);
     s.Grad2ndSegPct = s.ChartResult;
@@ -83,12 +63,12 @@ void CalcGrad2ndSeg(CalcState& s) {
 }
 
 void CalcGradEnr(CalcState& s) {
-    ReferenceValue(s, kEnrEdge, kEnrColdRef, kEnrTempLines, InterpChartPA11);
+    FlatRatedReference(s, kEnrEdge, kEnrColdRef, kEnrTempLines, InterpChartPA11);
     FillSlots(s, kEnrWeightLines, s.ChartResult);
     InterpWt6(s);
-    if (s.AntiIce == 1) ApplyAntiIceMap(s, kEnrCowl);
+    if (s.AntiIce == 1) CorrectForAntiIce(s, kEnrCowl);
     if (s.AntiIce == 2) {
-        ApplyAntiIceMap(s, kEnrCowlWing);
+        CorrectForAntiIce(s, kEnrCowlWing);
         s.ChartResult = s.ChartResult + kEnrCowlWingOffset;
     }
     CorrectForInput(s, s.HeadwindKts, kEnrTailwind, kEnrHeadwind);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Integer fields are 16-bit, Long fields 32-bit, as the stored formats and codes expect.
 using Integer = std::int16_t;
@@ -231,7 +232,8 @@ struct CalcState {
     // ---- Airport look-up ----
     Arr<std::string, 24> ArptRec{};
     Arr<std::string, 27> RWYlineFields{};
-    std::array<Arr<std::string, 27>, 11> RWYtab{};  // RWYtab[r][f], r 0..10, f 0..27
+    // RWYtab[r][f]: runway rows from 1 (row 0 unused), fields 1..26; as many rows as the airport has.
+    std::vector<Arr<std::string, 27>> RWYtab = std::vector<Arr<std::string, 27>>(1);
     Integer RWYcount = 0;
     Integer MagVarDeg = 0;
     Integer MagHdgDeg = 0;
@@ -241,8 +243,9 @@ struct CalcState {
     std::string SurfaceText;
     Integer ArptNotFound = 0;
     Integer RWYmissing = 0;
-    Arr<double, 30> EndMagHdgArr{};
-    Arr<double, 30> EndSlopeArr{};
+    // Indexed by the runway end's place in the list from 1 (element 0 unused), two per runway row.
+    std::vector<double> EndMagHdgArr = std::vector<double>(1);
+    std::vector<double> EndSlopeArr = std::vector<double>(1);
     Arr<double, 30> EndClearwayArr{};
     Arr<double, 30> EndStopwayArr{};
     std::string SavedElev;

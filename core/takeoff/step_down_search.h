@@ -117,9 +117,10 @@ StepDownResult StepDownSearch(const StepDownPlan& plan, Test&& test) {
 inline constexpr double RWYreqFloorFt = 1000;
 
 // Field-length-limited weight: the heaviest weight from MTOWLb down at which the available effective
-// runway length is at least the required one. Sets WtLimFieldLb; clears OffChart first and sets it to
-// -1 when no weight down to MinTOWLb passes. Leaves WeightLb and the field-length chain at its last
-// trial.
+// runway length is at least the required one, on the runway's own condition and on each drier one
+// (so a wetter runway never allows more weight). Sets WtLimFieldLb; clears OffChart first and sets it
+// to -1 when no weight down to MinTOWLb passes. Leaves WeightLb and the field-length chain at its last
+// trial, as the runway's own condition leaves it.
 void TOWtLimField(CalcState& s);
 
 // Brake-energy-limited weight: from the current WeightLb down, the heaviest weight at which V1 (raised
@@ -129,8 +130,10 @@ void TOWtLimBrakeEnergy(CalcState& s);
 
 // Runway length required at the current WeightLb: the shortest trial runway (from RWYlengthFt down)
 // at which the available effective runway length no longer exceeds the required one, both rounded to
-// a tenth of a foot. Sets RWYreqFt; clears OffChart first and sets it to -1 when it fails. Leaves the
-// runway distances and the chain outputs at its last trial and WeightLb unchanged.
+// a tenth of a foot, on the runway's own condition or on a drier one: the longest runway these
+// conditions need, so a wetter runway never needs less. Sets RWYreqFt; clears OffChart first and sets
+// it to -1 when it fails. Leaves the runway distances and the chain outputs at its last trial, as the
+// runway's own condition leaves them, and WeightLb unchanged.
 void CalcRWYreq(CalcState& s);
 
 // The runway distances of a trial runway of length L, with the clearway and stopway of the runway.

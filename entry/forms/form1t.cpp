@@ -7,16 +7,14 @@
 #include "core/state/number_text.h"
 #include "platform/program_end.h"
 #include "platform/twips.h"
+#include "platform/window_fonts.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontDatabase>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,46 +23,36 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextDocument>
-#include <QVBoxLayout>
+
+#include <span>
 
 namespace {
 
-constexpr int FrameSIDClosedTwips = 800;  // boxes 9 and 10 out of sight
-constexpr int FrameSIDOpenTwips = 1700;
+// The designed layout, in twips within the background frame (or within a control's frame).
+constexpr TwipRect DesignedSize{0, 0, 9885, 10305};
+constexpr TwipRect FrameAirportRect{60, 400, 4215, 2175};
+constexpr TwipRect FrameWeatherRect{4320, 400, 4395, 1515};
+constexpr TwipRect CopyRect{8820, 540, 915, 975};
+constexpr TwipRect FrameSIDRect{4320, 1980, 4695, 1700};
+constexpr TwipRect FrameConfigRect{60, 2640, 4215, 3500};
+constexpr int FrameSIDClosedTwips = 800;  // only the mode buttons show
+constexpr int FrameSIDOpenTwips = 1700;   // boxes 9 and 10 show below them
 
-// Captions of the boxes other than the obstacle/SID pair, whose captions follow the mode.
-const char* const BoxCaptions[16] = {
-    "",
-    "Field Elevation (ft)",
-    "Runway Heading (deg)",
-    "Runway Length (ft)",
-    "Runway Slope (%)",
-    "Altimeter Setting (in-Hg / hPa)",
-    "Temperature (deg C)",
-    "Wind Direction (deg)",
-    "Wind Speed (Kts)",
-    "",
-    "",
-    "",
-    "",
-    "Proposed Weight (lb)",
-    "Clearway (ft)",
-    "Stopway (ft)",
+// "Airport Information:", top to bottom.
+using BoxRow = FormInputWindow::BoxRow;
+constexpr BoxRow AirportRows[] = {
+    {1, "Airport Elevation", "ft", 240},    {2, "Runway Heading", "deg", 555},
+    {3, "Runway Length", "ft", 870},        {14, "Clearway Length", "ft", 1185},
+    {15, "Stopway Length", "ft", 1500},     {4, "Runway Slope", "%", 1815},
 };
-
-// A result box wide enough for its longest result line, so that a pilot reads every value without
-// scrolling sideways.
-QPlainTextEdit* ResultBox(QWidget* parent, const char* name, int columns) {
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    box->setLineWrapMode(QPlainTextEdit::NoWrap);
-    const int frame = 2 * box->frameWidth() + 2 * static_cast<int>(box->document()->documentMargin());
-    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(columns, QChar('0'))) + frame + 4);
-    return box;
-}
+// "Weather Info.", top to bottom. The temperature unit is designed "deg C"; the load shows the degree sign.
+constexpr BoxRow WeatherRows[] = {
+    {5, "Altimeter Setting", "in-Hg", 240}, {6, "Temperature", "deg C", 540},
+    {7, "Wind Direction", "deg", 840},      {8, "Wind Speed", "Kts", 1140},
+};
+constexpr long BoxHeight = 300;
+constexpr long CaptionHeight = 255;
+constexpr long CaptionDrop = 30;  // a caption's top below its box's top, so their text lines up
 
 // A text that carries CR LF line breaks, as a box shows it.
 QString BoxText(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
@@ -79,122 +67,101 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const TextColour& 
 
 }  // namespace
 
-Form1T::Form1T(CalcState& s, ProgramEnd& end, QWidget* parent) : FormInputWindow(s, end, parent) {
+Form1T::Form1T(CalcState& s, ProgramEnd& end, QWidget* parent)
+    : FormInputWindow(s, end, InputWindowKind::Takeoff, parent) {
     setObjectName("Form1T");
     BuildControls();
+    BuildMenus();
+    OpenAtDesignedSize();
     FormLoad();
 }
 
 void Form1T::BuildControls() {
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
-    auto* columns = new QHBoxLayout(central);
+    BuildCommon({.designedSize = DesignedSize,
+                 .ident = {60, 0, 7755, 315},
+                 .clear = {7800, 0, 1155, 315},
+                 .info = {4440, 5460, 5175, 345},
+                 .warning = {4440, 5820, 5175, 435},
+                 .outputA = {40, 6360, 5595, 3855},
+                 .outputB = {5640, 6360, 4215, 3855},
+                 .go = {8820, 4440, 675, 375},
+                 .runwayFrame = {4320, 4200, 4155, 795},
+                 .combo = {240, 300, 3675, 330},
+                 .depthLabel = {4800, 5040, 1695, 390},
+                 .depthBox = {6540, 5040, 900, 300},
+                 .depthLabelName = "LabelDepth",
+                 .outputBPoints = 9.75,
+                 .comboPoints = 8.25,
+                 .depthBoxPoints = 8.25});
+    LabelDepth = Frame0->findChild<QLabel*>("LabelDepth");
 
-    // Left column: identification, airport and the input boxes.
-    auto* inputs = new QGridLayout;
-    columns->addLayout(inputs);
-    AddIdentification(central, inputs);
+    AddBoxRows(Frame(Frame0, "FrameAirport", "Airport Information:", FrameAirportRect, false), AirportRows, 570,
+               Label1, Text1, LabelUnit);
+    AddBoxRows(Frame(Frame0, "FrameWeather", "Weather Info.", FrameWeatherRect, false), WeatherRows, 750, Label1,
+               Text1, LabelUnit);
+    Label8 = LabelUnit[6];
+    Label8->setObjectName("Label8");
 
-    FrameSID = new QGroupBox(central);
-    FrameSID->setObjectName("FrameSID");
-    auto* frameLayout = new QGridLayout(FrameSID);
-    int row = 2;
-    for (int box = 1; box <= 15; ++box) {
-        const bool inFrame = box == 9 || box == 10;
-        QWidget* owner = inFrame ? static_cast<QWidget*>(FrameSID) : central;
-        Label1[box] = new QLabel(QString::fromUtf8(BoxCaptions[box]), owner);
-        Label1[box]->setObjectName(QString("Label1_%1").arg(box));
-        Text1[box] = new QLineEdit(owner);
-        Text1[box]->setObjectName(QString("Text1_%1").arg(box));
-        if (inFrame) {
-            frameLayout->addWidget(Label1[box], box - 9, 0);
-            frameLayout->addWidget(Text1[box], box - 9, 1);
-            continue;
-        }
-        inputs->addWidget(Label1[box], row, 0);
-        inputs->addWidget(Text1[box], row, 1);
-        ++row;
-        if (box == 8) inputs->addWidget(FrameSID, row++, 0, 1, 2);
+    CommandCopyL = Command(Frame0, "CommandCopyL", "Copy Data From Landing", CopyRect);
+
+    // The obstacle/SID frame: the three mode buttons in one row, boxes 9 and 10 below them, and the
+    // hidden boxes 11 and 12 that only carry values for the run.
+    FrameSID = Frame(Frame0, "FrameSID", "Obstacle/SID", FrameSIDRect, false);
+    CommandObs = Command(FrameSID, "CommandObs", "Obstacle", {120, 270, 1425, 375});
+    CommandSid = Command(FrameSID, "CommandSid", "SID Gradient", {1635, 270, 1425, 375});
+    CommandNone = Command(FrameSID, "CommandNone", "Neither", {3150, 270, 1425, 375});
+    for (int box = 9; box <= 12; ++box) {
+        const long top = 810 + (box - 9) * 390;
+        Label1[box] = Caption(FrameSID, QString("Label1_%1").arg(box), QString(),
+                              {120, top + CaptionDrop, 3180, CaptionHeight});
+        Text1[box] = InputBox(FrameSID, box, {3360, top, 1215, BoxHeight});
     }
-    inputs->setRowStretch(row, 1);
-    // Boxes 11 and 12 carry values for the run only and are never shown.
     for (int box : {11, 12}) {
         Label1[box]->hide();
         Text1[box]->hide();
     }
 
-    // Middle column: configuration.
-    auto* config = new QVBoxLayout;
-    columns->addLayout(config);
-    CheckWeight[1] = new QCheckBox("Use Proposed Weight", central);
+    // "Aircraft Configuration": one frame of option buttons per setting, top to bottom.
+    QGroupBox* config = Frame(Frame0, "FrameConfig", "Aircraft Configuration", FrameConfigRect, false);
+    const auto top = [](int row) { return 240 + row * 645L; };
+    const auto flaps = AddOptionFrame(config, "FrameFlaps", "Flaps", top(0),
+                                      {{"OptionFlaps1", "10 Deg."}, {"OptionFlaps2", "20 Deg."}});
+    OptionFlaps1 = flaps[0];
+    OptionFlaps2 = flaps[1];
+    const auto eai = AddOptionFrame(config, "FrameEAI", "Anti-Ice", top(1),
+                                    {{"OptionEAI1", "OFF"}, {"OptionEAI2", "Cowl Only"}, {"OptionEAI3", "Cowl+Wing"}});
+    OptionEAI1 = eai[0];
+    OptionEAI2 = eai[1];
+    OptionEAI3 = eai[2];
+    const auto antiSkid =
+        AddOptionFrame(config, "FrameASK", "Anti-Skid", top(2), {{"OptionASK1", "ON"}, {"OptionASK2", "OFF"}});
+    OptionASK1 = antiSkid[0];
+    OptionASK2 = antiSkid[1];
+    const auto ecs = AddOptionFrame(config, "FrameRB", "ECS Setting", top(3), {{"OptionRB1", "ON"}, {"OptionRB2", "OFF"}});
+    OptionRB1 = ecs[0];
+    OptionRB2 = ecs[1];
+    const auto spoilers = AddOptionFrame(config, "FrameAPR", "Ground  Spoilers", top(4),
+                                         {{"OptionAPR1", "Auto"}, {"OptionAPR2", "Manual"}});
+    OptionAPR1 = spoilers[0];
+    OptionAPR2 = spoilers[1];
+
+    // The proposed weight in one row: caption, box and tick.
+    Label1[13] = Caption(Frame0, "Label1_13", "Proposed Weight", {4440, 3850 + CaptionDrop, 1740, CaptionHeight});
+    Text1[13] = InputBox(Frame0, 13, {6240, 3850, 1320, BoxHeight});
+    CheckWeight[1] = new QCheckBox("Use Proposed Weight", Frame0);
     CheckWeight[1]->setObjectName("CheckWeight1");
-    config->addWidget(CheckWeight[1]);
+    CheckWeight[1]->setFont(SansSerifFont(8.25));
+    PlaceInTwips(CheckWeight[1], {7680, 3850, 2130, BoxHeight});
 
-    QGroupBox* flaps = OptionGroup(central, "FrameFlaps", "Flaps");
-    auto* flapsButtons = new QButtonGroup(this);
-    OptionFlaps1 = AddOption(flaps, flapsButtons, "OptionFlaps1", "10 Deg.");
-    OptionFlaps2 = AddOption(flaps, flapsButtons, "OptionFlaps2", "20 Deg.");
-    config->addWidget(flaps);
+    // The tab order follows the window from top to bottom; box 1 comes first.
+    SetTabOrderChain({
+        Text1[1], Text1[2], Text1[3], Text1[14], Text1[15], Text1[4], Text1[5], Text1[6], Text1[7], Text1[8],
+        CommandObs, CommandSid, CommandNone, Text1[9], Text1[10], OptionFlaps1, OptionEAI1, OptionASK1,
+        OptionRB1, OptionAPR1, Text1[13], CheckWeight[1], Combo1, TextDepth1, CommandGo1, TextInfo[1],
+        CommandClear1, CommandCopyL});
 
-    QGroupBox* eai = OptionGroup(central, "FrameEAI", "Engine Anti-Ice");
-    auto* eaiButtons = new QButtonGroup(this);
-    OptionEAI1 = AddOption(eai, eaiButtons, "OptionEAI1", "OFF");
-    OptionEAI2 = AddOption(eai, eaiButtons, "OptionEAI2", "Cowl Only");
-    OptionEAI3 = AddOption(eai, eaiButtons, "OptionEAI3", "Cowl+Wing");
-    config->addWidget(eai);
-
-    QGroupBox* ecs = OptionGroup(central, "FrameRB", "ECS");
-    auto* ecsButtons = new QButtonGroup(this);
-    OptionRB1 = AddOption(ecs, ecsButtons, "OptionRB1", "ON");
-    OptionRB2 = AddOption(ecs, ecsButtons, "OptionRB2", "OFF");
-    config->addWidget(ecs);
-
-    QGroupBox* spoilers = OptionGroup(central, "FrameAPR", "Ground Spoilers");
-    auto* spoilerButtons = new QButtonGroup(this);
-    OptionAPR1 = AddOption(spoilers, spoilerButtons, "OptionAPR1", "Auto");
-    OptionAPR2 = AddOption(spoilers, spoilerButtons, "OptionAPR2", "Manual");
-    config->addWidget(spoilers);
-
-    QGroupBox* antiSkid = OptionGroup(central, "FrameASK", "Anti-Skid");
-    auto* antiSkidButtons = new QButtonGroup(this);
-    OptionASK1 = AddOption(antiSkid, antiSkidButtons, "OptionASK1", "ON");
-    OptionASK2 = AddOption(antiSkid, antiSkidButtons, "OptionASK2", "OFF");
-    config->addWidget(antiSkid);
-
-    config->addWidget(AddRunwayCondition(central));
-
-    CommandGo1 = new QPushButton("Go", central);
-    CommandGo1->setObjectName("CommandGo1");
-    config->addWidget(CommandGo1);
-    config->addStretch();
-
-    // Right column: warning and results.
-    auto* results = new QVBoxLayout;
-    columns->addLayout(results, 1);
-    LabelWarning = new QLabel(central);
-    LabelWarning->setObjectName("LabelWarning");
-    results->addWidget(LabelWarning);
-    auto* boxes = new QHBoxLayout;
-    results->addLayout(boxes, 1);
-    TextOutputA = ResultBox(central, "TextOutputA", 44);
-    TextOutputB = ResultBox(central, "TextOutputB", 30);
-    boxes->addWidget(TextOutputA);
-    boxes->addWidget(TextOutputB);
-
-    QMenu* options = menuBar()->addMenu("&Options");
-    MnuUseStdFpath = options->addAction("Use Standard Flight Path");
-    MnuUseStdFpath->setObjectName("MnuUseStdFpath");
-    MnuUseStdFpath->setCheckable(true);
-    options->addSeparator();
-    mnuOptionsSIDperc = options->addAction("SID Gradient (%)");
-    mnuOptionsSIDperc->setObjectName("mnuOptionsSIDperc");
-    mnuOptionsSIDperc->setCheckable(true);
-    mnuOptionsSIDftnm = options->addAction("SID Gradient (ft/nm)");
-    mnuOptionsSIDftnm->setObjectName("mnuOptionsSIDftnm");
-    mnuOptionsSIDftnm->setCheckable(true);
-
-    // Handlers. The anti-ice buttons, the runway list, the depth box, the check box and the menu items
-    // keep CalcState in step; the other option groups are read when they are needed.
+    // Handlers. The anti-ice buttons, the runway list, the depth box, the check box, the mode buttons
+    // and the menu items keep CalcState in step; the other option groups are read when needed.
     connect(CheckWeight[1], &QCheckBox::toggled, this, [this](bool on) { s_.UseProposedWt = on ? 1 : 0; });
     const std::array<QRadioButton*, 3> eaiOptions{OptionEAI1, OptionEAI2, OptionEAI3};
     for (int code = 0; code < 3; ++code) {
@@ -204,22 +171,48 @@ void Form1T::BuildControls() {
     }
     connect(Combo1, &QComboBox::currentIndexChanged, this, &Form1T::OnCombo1Changed);
     connect(TextDepth1, &QLineEdit::textChanged, this, &Form1T::OnDepthChanged);
-    connect(MnuUseStdFpath, &QAction::triggered, this, &Form1T::OnUseStdFpathToggled);
-    connect(mnuOptionsSIDperc, &QAction::triggered, this, [this] { ChooseSIDunit(true); });
-    connect(mnuOptionsSIDftnm, &QAction::triggered, this, [this] { ChooseSIDunit(false); });
+    connect(CommandObs, &QPushButton::clicked, this, [this] { SetObsSIDMode(ObsSIDModeObstacle); });
+    connect(CommandSid, &QPushButton::clicked, this, [this] { SetObsSIDMode(ObsSIDModeSID); });
+    connect(CommandNone, &QPushButton::clicked, this, [this] { SetObsSIDMode(ObsSIDNone); });
     connect(CommandGo1, &QPushButton::clicked, this, &Form1T::OnGo);
-
-    // Open at the size the controls ask for: the platform would otherwise cut a first window to part
-    // of the screen and squeeze the input boxes.
-    resize(sizeHint());
+    connect(CommandClear1, &QPushButton::clicked, this, &Form1T::OnClear);
+    connect(CommandCopyL, &QPushButton::clicked, this, &Form1T::CopyBoxesFromSource);
 }
 
-// The load handler: the window takes the recorded position, and every control its default.
+void Form1T::BuildMenus() {
+    const DatabaseItems items =
+        BuildMenuBar({"mnuFileDatabase", "mnuFileUpdate", "mnuAirportsData", "mnuAirportsUpdate", "Update"});
+    mnuFileDatabase = items.fileDatabase;
+    mnuFileUpdate = items.fileUpdate;
+    mnuAirportsData = items.airportsData;
+    mnuAirportsUpdate = items.airportsUpdate;
+
+    items.options->setObjectName("mnuOptions");
+    mnuOptionsSIDperc = MenuItem(items.options, "mnuOptionsSIDperc", "SID Gradient (%)", true);
+    mnuOptionsSIDftnm = MenuItem(items.options, "mnuOptionsSIDftnm", "SID Gradient (ft/nm)", true);
+    MnuUseStdFpath = MenuItem(items.options, "MnuUseStdFpath", "Use Standard Flight Path", true);
+    for (QAction* item : {mnuOptionsSIDperc, mnuOptionsSIDftnm, MnuUseStdFpath}) item->setCheckable(true);
+    connect(mnuOptionsSIDperc, &QAction::triggered, this, [this] { ChooseSIDunit(true); });
+    connect(mnuOptionsSIDftnm, &QAction::triggered, this, [this] { ChooseSIDunit(false); });
+    connect(MnuUseStdFpath, &QAction::triggered, this, &Form1T::OnUseStdFpathToggled);
+}
+
+// The load handler: the window takes the recorded position, and every control its default; the
+// settings file then replaces what it holds.
 void Form1T::FormLoad() {
     move(TwipsToPixels(s_.FormLeft), TwipsToPixels(s_.FormTop));
+    UpdateCombo1();
+    TextDepth1->setText(QString());
+    Label8->setText(QString::fromUtf8("\u00B0 C"));
+    TextOutputA->setPlainText(QString::fromStdString("TAKEOFF, For  " + s_.TailNumber + "\n\n"));
+    TextOutputB->setPlainText("\n");
+    LabelWarning->setText(QString());
+    TextInfo[1]->setText("Airport Name, Location");
+    for (int box = 1; box <= 13; ++box) Text1[box]->setText("0");
+    Text1[1]->setFocus();
+    setWindowState(Qt::WindowNoState);
+
     const SettingsWindowValues defaults;
-    for (int box = 1; box <= 15; ++box) Text1[box]->setText(QString::fromStdString(defaults.takeoffBoxes[box]));
-    TextInfo[1]->setText(QString::fromStdString(defaults.takeoffAirport));
     SetUseProposedWeight(defaults.useProposedWeight);
     SelectFlaps(defaults.flaps);
     SelectAntiIce(defaults.takeoffAntiIce);
@@ -227,10 +220,26 @@ void Form1T::FormLoad() {
     SelectGroundSpoilers(defaults.takeoffSpoilers);
     SelectAntiSkid(defaults.takeoffAntiSkid);
     SelectRunwayCondition(WindowDefaults::RunwayCondition);
-    SetDepthText(QString::fromStdString(NumberText(WindowDefaults::ContaminantDepthIn)));
     SetUseStdFlightPath(WindowDefaults::UseStdFlightPath);
-    SetObsSIDMode(WindowDefaults::ObsSIDMode);
+    SetObsSIDMode(s_.ObsSIDMode);
     ChooseSIDunit(WindowDefaults::SIDunitsPercent);
+}
+
+// "Clear Form": every box and the depth to 0, flaps 10 and anti-ice off, fresh result boxes, a dry
+// runway, the focus on box 1. ECS, anti-skid, spoilers, the obstacle/SID mode, the proposed-weight
+// tick and the menu choices stay.
+void Form1T::OnClear() {
+    for (int box = 1; box <= 15; ++box) Text1[box]->setText("0");
+    SetDepthText("0");
+    TextInfo[1]->setText(QString());
+    SelectFlaps(Flaps10);
+    SelectAntiIce(EAIoff);
+    TextOutputA->setPlainText(QString::fromStdString("TAKEOFF - 1, For  " + s_.TailNumber + "\n\n"));
+    TextOutputB->setPlainText(QString());
+    LabelWarning->setText(QString());
+    SelectRunwayCondition(Dry);
+    s_.TORWYcondSel = Dry;
+    Text1[1]->setFocus();
 }
 
 void Form1T::ChooseSIDunit(bool percent) {
@@ -267,7 +276,7 @@ void Form1T::SetFrameSIDHeight(int twips) {
         Label1[box]->setVisible(open);
         Text1[box]->setVisible(open);
     }
-    FrameSID->setFixedHeight(TwipsToPixels(twips));
+    PlaceInTwips(FrameSID, {FrameSIDRect.Left, FrameSIDRect.Top, FrameSIDRect.Width, twips});
 }
 
 void Form1T::SetObsSIDMode(double mode) {

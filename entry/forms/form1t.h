@@ -1,7 +1,8 @@
-// The Takeoff window: the takeoff inputs, the option groups, the obstacle/SID frame, the menu of the
-// flight-path and SID-unit choices, and the two result boxes. Each control's handler keeps CalcState
-// in step with it; the Select/Set methods do what a user's choice does, so the settings file can set
-// the controls through them (setting a Qt control from code does not run its click handler).
+// The Takeoff window: the takeoff inputs, the option groups, the obstacle/SID frame with its mode
+// buttons, the menu bar with the flight-path and SID-unit choices, and the two result boxes. Each
+// control's handler keeps CalcState in step with it; the Select/Set methods do what a user's choice
+// does, so the settings file can set the controls through them (setting a Qt control from code does
+// not run its click handler).
 #pragma once
 
 #include "core/state/calc_state.h"
@@ -14,7 +15,6 @@
 class ProgramEnd;
 class QAction;
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -32,6 +32,9 @@ public:
     // Controls, named as the rest of the program knows them. Arrays are indexed from 1.
     std::array<QLineEdit*, 16> Text1{};      // boxes 1..15; 11 and 12 hidden
     std::array<QLabel*, 16> Label1{};        // captions of the boxes
+    std::array<QLabel*, 16> LabelUnit{};     // unit beside a box, where it has one
+    QLabel* Label8 = nullptr;                // temperature unit (LabelUnit[6])
+    QLabel* LabelDepth = nullptr;            // caption of the depth box
     std::array<QCheckBox*, 2> CheckWeight{};  // element 1: "Use Proposed Weight"
     QRadioButton* OptionFlaps1 = nullptr;
     QRadioButton* OptionFlaps2 = nullptr;
@@ -45,13 +48,23 @@ public:
     QRadioButton* OptionASK1 = nullptr;
     QRadioButton* OptionASK2 = nullptr;
     QGroupBox* FrameSID = nullptr;
-    QAction* MnuUseStdFpath = nullptr;
+    QPushButton* CommandObs = nullptr;
+    QPushButton* CommandSid = nullptr;
+    QPushButton* CommandNone = nullptr;
+    QPushButton* CommandCopyL = nullptr;
+
+    // Menu items of this window's own (the others are the shared ones).
+    QAction* mnuFileDatabase = nullptr;
+    QAction* mnuFileUpdate = nullptr;
+    QAction* mnuAirportsData = nullptr;
+    QAction* mnuAirportsUpdate = nullptr;
     QAction* mnuOptionsSIDperc = nullptr;
     QAction* mnuOptionsSIDftnm = nullptr;
-    QPlainTextEdit* TextOutputA = nullptr;
-    QPlainTextEdit* TextOutputB = nullptr;
-    QLabel* LabelWarning = nullptr;
-    QPushButton* CommandGo1 = nullptr;
+    QAction* MnuUseStdFpath = nullptr;
+
+    QLineEdit* Box(int box) const override { return box >= 1 && box <= 15 ? Text1[box] : nullptr; }
+    // No minimum until the Weight & Balance window has set the shared one.
+    TwipRect MinimumSizeTwips() const override { return {0, 0, s_.FormMinWidth, s_.FormMinHeight}; }
 
     // The SID unit in force from SIDunitsPref: SIDunitsPct, the two menu check marks and the caption
     // of box 9.
@@ -89,6 +102,8 @@ public:
 private:
     void FormLoad();
     void BuildControls();
+    void BuildMenus();
+    void OnClear();
     void OnAntiIceSelected(int eaiCode);
     void OnCombo1Changed(int index);
     void OnDepthChanged(const QString& text);

@@ -2,56 +2,348 @@
 
 #include "core/state/codes.h"
 #include "platform/program_end.h"
+#include "platform/window_fonts.h"
+#include "platform/wrapping_button.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGridLayout>
+#include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
+#include <QTimer>
 
-FormInputWindow::FormInputWindow(CalcState& s, ProgramEnd& end, QWidget* parent)
-    : QMainWindow(parent), s_(s), end_(end) {}
+namespace {
 
-void FormInputWindow::AddIdentification(QWidget* central, QGridLayout* inputs) {
-    LabelIdent1 = new QLabel(central);
-    LabelIdent1->setObjectName("LabelIdent1");
-    inputs->addWidget(LabelIdent1, 0, 0, 1, 2);
-    TextInfo[1] = new QLineEdit(central);
-    TextInfo[1]->setObjectName("TextInfo1");
-    inputs->addWidget(TextInfo[1], 1, 0, 1, 2);
+// Designed colours.
+const QColor BackgroundColour(0xD0, 0xCF, 0xCC);
+const QColor IdentBackground(0x42, 0x47, 0x4A);
+const QColor IdentText(0xFC, 0xFB, 0xD8);
+const QColor WarningBackground(0xED, 0xEF, 0xED);
+const QColor WarningRed(0xFF, 0x00, 0x00);
+const QColor OptionCaptionBlue(0x00, 0x00, 0xC0);
+
+// Designed sizes in points.
+constexpr double BoxPoints = 9.75;      // input boxes, frame captions
+constexpr double SmallPoints = 8.25;    // captions of boxes, option buttons
+constexpr double WarningPoints = 12;
+constexpr double OutputAPoints = 11.25;
+constexpr double GoPoints = 12;
+
+// The columns of a box row in its frame, in twips.
+constexpr long RowCaptionLeft = 120, RowCaptionWidth = 2040;
+constexpr long RowBoxLeft = 2220, RowBoxWidth = 1290;
+constexpr long RowUnitLeft = 3570;
+constexpr long BoxHeight = 300;
+constexpr long CaptionHeight = 255;
+constexpr long CaptionDrop = 30;  // a caption's top below its box's top, so their text lines up
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
 }
 
-QGroupBox* FormInputWindow::AddRunwayCondition(QWidget* central) {
-    QGroupBox* runway = OptionGroup(central, "FrameRWYcond", "Runway Condition");
+QPlainTextEdit* ResultBox(QWidget* parent, const char* name, double points, const TwipRect& r) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFont(FixedPitchFont(points));
+    box->document()->setDocumentMargin(2);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    PlaceInTwips(box, r);
+    return box;
+}
+
+}  // namespace
+
+FormInputWindow::FormInputWindow(CalcState& s, ProgramEnd& end, InputWindowKind kind, QWidget* parent)
+    : QMainWindow(parent), s_(s), end_(end), kind_(kind) {
+    // The menu bar stays in the window, where its items without a drop-down (the window switches)
+    // behave as items.
+    menuBar()->setNativeMenuBar(false);
+}
+
+void FormInputWindow::BuildCommon(const CommonLayout& layout) {
+    Frame0 = new QFrame(this);
+    Frame0->setObjectName("Frame0");
+    Frame0->setFrameShape(QFrame::NoFrame);
+    Frame0->setAutoFillBackground(true);
+    SetColour(Frame0, QPalette::Window, BackgroundColour);
+    setCentralWidget(Frame0);
+
+    LabelIdent1 = Caption(Frame0, "LabelIdent1", QString(), layout.ident);
+    LabelIdent1->setFont(SansSerifFont(BoxPoints));
+    LabelIdent1->setAutoFillBackground(true);
+    LabelIdent1->setIndent(4);
+    SetColour(LabelIdent1, QPalette::Window, IdentBackground);
+    SetColour(LabelIdent1, QPalette::WindowText, IdentText);
+    CommandClear1 = Command(Frame0, "CommandClear1", "Clear Form", layout.clear);
+
+    QGroupBox* runway = Frame(Frame0, "FrameRWYcond", "Runway Condition", layout.runwayFrame, false);
     Combo1 = new QComboBox(runway);
     Combo1->setObjectName("Combo1");
-    for (const char* name : RWYcondNames) Combo1->addItem(QString::fromUtf8(name));
-    runway->layout()->addWidget(Combo1);
-    runway->layout()->addWidget(new QLabel("Contaminant Depth (in)", runway));
-    TextDepth1 = new QLineEdit(runway);
+    Combo1->setFont(SansSerifFont(layout.comboPoints));
+    PlaceInTwips(Combo1, layout.combo);
+
+    Caption(Frame0, layout.depthLabelName, "Contaminant Depth (in.)", layout.depthLabel, true);
+    TextDepth1 = InputBox(Frame0, DepthBox, layout.depthBox);
     TextDepth1->setObjectName("TextDepth1");
-    runway->layout()->addWidget(TextDepth1);
-    return runway;
+    TextDepth1->setFont(SansSerifFont(layout.depthBoxPoints));
+
+    CommandGo1 = Command(Frame0, "CommandGo1", "Go", layout.go);
+    CommandGo1->setFont(FixedPitchFont(GoPoints));
+
+    TextInfo[1] = new QLineEdit(Frame0);
+    TextInfo[1]->setObjectName("TextInfo1");
+    TextInfo[1]->setFont(SansSerifFont(BoxPoints));
+    TextInfo[1]->setAlignment(Qt::AlignCenter);
+    PlaceInTwips(TextInfo[1], layout.info);
+
+    LabelWarning = Caption(Frame0, "LabelWarning", QString(), layout.warning, true);
+    LabelWarning->setFrameShape(QFrame::Box);
+    LabelWarning->setAlignment(Qt::AlignCenter);
+    LabelWarning->setFont(SansSerifFont(WarningPoints));
+    LabelWarning->setAutoFillBackground(true);
+    SetColour(LabelWarning, QPalette::Window, WarningBackground);
+    SetColour(LabelWarning, QPalette::WindowText, WarningRed);
+
+    TextOutputA = ResultBox(Frame0, "TextOutputA", OutputAPoints, layout.outputA);
+    TextOutputB = ResultBox(Frame0, "TextOutputB", layout.outputBPoints, layout.outputB);
+
+    designedSize_ = layout.designedSize;
 }
 
-QGroupBox* FormInputWindow::OptionGroup(QWidget* parent, const char* name, const char* caption) {
-    auto* group = new QGroupBox(QString::fromUtf8(caption), parent);
-    group->setObjectName(name);
-    new QVBoxLayout(group);
-    return group;
+// The client area at the designed size, the menu bar above it.
+void FormInputWindow::OpenAtDesignedSize() {
+    resize(TwipsToPixels(designedSize_.Width), TwipsToPixels(designedSize_.Height) + menuBar()->sizeHint().height());
 }
 
-QRadioButton* FormInputWindow::AddOption(QGroupBox* group, QButtonGroup* buttons, const char* name,
-                                         const char* caption) {
-    auto* button = new QRadioButton(QString::fromUtf8(caption), group);
+QGroupBox* FormInputWindow::Frame(QWidget* parent, const char* name, const char* caption, const TwipRect& r,
+                                  bool optionFrame) {
+    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+    frame->setObjectName(name);
+    frame->setFont(SansSerifFont(BoxPoints));
+    // Frames of option buttons carry blue captions; their buttons keep black text.
+    if (optionFrame) SetColour(frame, QPalette::WindowText, OptionCaptionBlue);
+    PlaceInTwips(frame, r);
+    return frame;
+}
+
+QRadioButton* FormInputWindow::Option(QGroupBox* frame, QButtonGroup* buttons, const char* name,
+                                      const char* caption, const TwipRect& r) {
+    auto* button = new QRadioButton(QString::fromUtf8(caption), frame);
     button->setObjectName(name);
+    button->setFont(SansSerifFont(SmallPoints));
+    SetColour(button, QPalette::WindowText, Qt::black);
     buttons->addButton(button);
-    group->layout()->addWidget(button);
+    PlaceInTwips(button, r);
     return button;
+}
+
+QLabel* FormInputWindow::Caption(QWidget* parent, const QString& name, const QString& text, const TwipRect& r,
+                                 bool wrap) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(SansSerifFont(SmallPoints));
+    label->setWordWrap(wrap);
+    SetColour(label, QPalette::WindowText, Qt::black);
+    PlaceInTwips(label, r);
+    return label;
+}
+
+QPushButton* FormInputWindow::Command(QWidget* parent, const char* name, const char* caption, const TwipRect& r) {
+    auto* button = new WrappingButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(name);
+    button->setFont(SansSerifFont(SmallPoints));
+    // A focused button is pressed by Enter as well as by the space bar.
+    button->setAutoDefault(true);
+    PlaceInTwips(button, r);
+    return button;
+}
+
+FormInputWindow::BoxRowControls FormInputWindow::AddBoxRow(QGroupBox* frame, const BoxRow& row, long unitWidth) {
+    return {Caption(frame, QString("Label1_%1").arg(row.box), row.caption,
+                    {RowCaptionLeft, row.top + CaptionDrop, RowCaptionWidth, CaptionHeight}),
+            InputBox(frame, row.box, {RowBoxLeft, row.top, RowBoxWidth, BoxHeight}),
+            Caption(frame, QString("LabelUnit_%1").arg(row.box), row.unit,
+                    {RowUnitLeft, row.top + CaptionDrop, unitWidth, CaptionHeight})};
+}
+
+void FormInputWindow::AddBoxRows(QGroupBox* frame, std::span<const BoxRow> rows, long unitWidth,
+                                 std::span<QLabel*> captions, std::span<QLineEdit*> boxes, std::span<QLabel*> units) {
+    for (const BoxRow& row : rows) {
+        const BoxRowControls controls = AddBoxRow(frame, row, unitWidth);
+        captions[row.box] = controls.caption;
+        boxes[row.box] = controls.box;
+        units[row.box] = controls.unit;
+    }
+}
+
+std::vector<QRadioButton*> FormInputWindow::AddOptionFrame(QGroupBox* config, const char* name, const char* caption,
+                                                           long top, std::initializer_list<OptionName> options) {
+    // Places in the frame for two buttons and for three.
+    constexpr TwipRect Two[] = {{240, 255, 1500, 285}, {2040, 255, 1500, 285}};
+    constexpr TwipRect Three[] = {{150, 255, 1170, 285}, {1335, 255, 1275, 285}, {2625, 255, 1320, 285}};
+    QGroupBox* frame = Frame(config, name, caption, {120, top, 3975, 600}, true);
+    auto* group = new QButtonGroup(this);
+    std::vector<QRadioButton*> buttons;
+    for (const OptionName& option : options) {
+        const std::size_t i = buttons.size();
+        buttons.push_back(Option(frame, group, option.name, option.caption, options.size() == 3 ? Three[i] : Two[i]));
+    }
+    return buttons;
+}
+
+QLineEdit* FormInputWindow::InputBox(QWidget* parent, int box, const TwipRect& r) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString("Text1_%1").arg(box));
+    edit->setFont(SansSerifFont(BoxPoints));
+    PlaceInTwips(edit, r);
+    boxNumbers_[edit] = box;
+    edit->installEventFilter(this);
+    return edit;
+}
+
+QAction* FormInputWindow::MenuItem(QMenu* menu, const char* name, const char* caption, bool enabled) {
+    QAction* item = menu->addAction(QString::fromUtf8(caption));
+    item->setObjectName(name);
+    item->setEnabled(enabled);
+    return item;
+}
+
+FormInputWindow::DatabaseItems FormInputWindow::BuildMenuBar(const DatabaseItemNames& names) {
+    const bool takeoff = kind_ == InputWindowKind::Takeoff;
+    DatabaseItems items{};
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("mnuFile");
+    mnuFileOpen = MenuItem(file, "mnuFileOpen", "&Open", false);
+    // Only the Takeoff window saves an airport file.
+    mnuFileSave = MenuItem(file, "mnuFileSave", "&Save Airport Data", false);
+    mnuFileSave->setVisible(takeoff);
+    MnuFileSaveOutput = MenuItem(file, "MnuFileSaveOutput", "Print/Save Output", false);
+    items.fileDatabase = MenuItem(file, names.fileDatabase, "Database", false);
+    items.fileUpdate = MenuItem(file, names.fileUpdate, names.updateCaption, false);
+    mnuFilePrint = MenuItem(file, "mnuFilePrint", "&Print", false);
+    mnuFileExit = MenuItem(file, "mnuFileExit", "E&xit", true);
+    connect(mnuFileExit, &QAction::triggered, this, &FormInputWindow::ExitChosen);
+
+    // The window switches are items of the bar itself; a window's own switch does nothing.
+    const auto barItem = [this](const char* name, const char* caption, bool enabled) {
+        QAction* item = menuBar()->addAction(QString::fromUtf8(caption));
+        item->setObjectName(name);
+        item->setEnabled(enabled);
+        return item;
+    };
+    mnuTakeoff = barItem("mnuTakeoff", "&Takeoff", takeoff);
+    mnuLanding = barItem("mnuLanding", "&Landing", !takeoff);
+    mnuWB = barItem("mnuWB", "&Weight && Bal.", false);
+
+    QMenu* airports = menuBar()->addMenu("Airports");
+    airports->setObjectName("mnuAirports");
+    items.airportsData = MenuItem(airports, names.airportsData, "Database", false);
+    items.airportsUpdate = MenuItem(airports, names.airportsUpdate, names.updateCaption, false);
+
+    items.options = menuBar()->addMenu("&Options");
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("mnuHelp");
+    mnuHelpMainHelp = MenuItem(help, "mnuHelpMainHelp", "&Main Help", false);
+    mnuHelpLicense = MenuItem(help, "mnuHelpLicense", "View License", false);
+    mnuHelpAbout = MenuItem(help, "mnuHelpAbout", "&About This Software", false);
+    return items;
+}
+
+void FormInputWindow::SetTabOrderChain(std::initializer_list<QWidget*> order) {
+    QWidget* previous = nullptr;
+    for (QWidget* widget : order) {
+        if (previous != nullptr) setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+void FormInputWindow::UpdateCombo1() {
+    Combo1->clear();
+    for (const char* name : RWYcondNames) Combo1->addItem(QString::fromUtf8(name));
+    Combo1->setCurrentIndex(Dry);
+}
+
+void FormInputWindow::CopyBoxesFromSource() {
+    if (copySource_ == nullptr) return;
+    for (int box = 1; box <= 8; ++box) Box(box)->setText(copySource_->Box(box)->text());
+}
+
+// The input boxes: the whole text is selected when a box gets the focus, however it got it; typed
+// characters pass the box's filter; Enter, Down and Up move the focus in the window's order.
+bool FormInputWindow::eventFilter(QObject* watched, QEvent* event) {
+    const auto found = boxNumbers_.find(watched);
+    if (found == boxNumbers_.end()) return QMainWindow::eventFilter(watched, event);
+    const int box = found->second;
+    if (event->type() == QEvent::FocusIn) {
+        auto* edit = static_cast<QLineEdit*>(watched);
+        // After the focus event: a mouse click would otherwise place the cursor over the selection.
+        QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: FollowFocus(box, FocusKey::Enter); return true;
+        case Qt::Key_Down: FollowFocus(box, FocusKey::Down); return true;
+        case Qt::Key_Up: FollowFocus(box, FocusKey::Up); return true;
+        // Editing and moving keys are not typed characters.
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Delete: return false;
+        default: break;
+    }
+    // Shortcuts (copy, paste, select all, undo) are editing commands, not typed characters.
+    if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) return false;
+    for (char32_t code : key->text().toUcs4()) {
+        if (FilterTypedChar(kind_, box, code) != KeyVerdict::Accept) return true;
+    }
+    return false;
+}
+
+// A target that is hidden or disabled cannot take the focus; the focus then stays.
+void FormInputWindow::FollowFocus(int box, FocusKey key) {
+    const int target = NextFocus(kind_, box, key);
+    if (target == box) return;
+    QWidget* widget = target == GoButton ? static_cast<QWidget*>(CommandGo1) : Box(target);
+    if (widget == nullptr || !widget->isVisibleTo(this) || !widget->isEnabled()) return;
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
+void FormInputWindow::ApplyMinimumSize() {
+    // The background frame fills the client area below the menu bar.
+    const TwipRect minimum = MinimumSizeTwips();
+    const QSize least(TwipsToPixels(minimum.Width), TwipsToPixels(minimum.Height) + menuBar()->sizeHint().height());
+    if (minimumSize() == least) return;
+    setMinimumSize(least);
+    // A minimum raised while the window is smaller (the shared one, set by another window) takes
+    // effect once this resize is done.
+    if (width() < least.width() || height() < least.height()) {
+        QTimer::singleShot(0, this, [this] { resize(size().expandedTo(minimumSize())); });
+    }
+}
+
+void FormInputWindow::showEvent(QShowEvent* event) {
+    ApplyMinimumSize();
+    QMainWindow::showEvent(event);
+}
+
+void FormInputWindow::resizeEvent(QResizeEvent* event) {
+    ApplyMinimumSize();
+    QMainWindow::resizeEvent(event);
 }
 
 void FormInputWindow::closeEvent(QCloseEvent* event) {

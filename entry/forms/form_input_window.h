@@ -1,49 +1,176 @@
-// What the Takeoff and Landing windows share: the identification strip with the airport box, the
-// option groups, the runway-condition list with its depth box, and closing by hiding (the program then
-// decides whether closing this window ends it).
+// What the Takeoff and Landing windows share: the background frame with the designed twips layout,
+// the identification strip, the airport box, the runway-condition list with its depth box, the
+// warning, the two result boxes, "Go", "Clear Form" and the copy button, the key filters and focus
+// orders of the input boxes, the minimum size, and closing by hiding (the program then decides
+// whether closing this window ends it).
 #pragma once
 
 #include "core/state/calc_state.h"
+#include "entry/forms/input_keys.h"
+#include "platform/twips.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <initializer_list>
+#include <map>
+#include <span>
+#include <vector>
 
 class ProgramEnd;
+class QAction;
 class QButtonGroup;
 class QComboBox;
-class QGridLayout;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 
 class FormInputWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    QFrame* Frame0 = nullptr;              // borderless background frame holding every control
     QLabel* LabelIdent1 = nullptr;
     std::array<QLineEdit*, 2> TextInfo{};  // element 1: airport name and location
     QComboBox* Combo1 = nullptr;           // runway condition, in RWYcondCode order
     QLineEdit* TextDepth1 = nullptr;       // contaminant depth (in)
+    QLabel* LabelWarning = nullptr;
+    QPlainTextEdit* TextOutputA = nullptr;
+    QPlainTextEdit* TextOutputB = nullptr;
+    QPushButton* CommandGo1 = nullptr;
+    QPushButton* CommandClear1 = nullptr;
+
+    // Menu items both windows have. Items whose windows are not part of the program yet are disabled.
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* MnuFileSaveOutput = nullptr;
+    QAction* mnuFilePrint = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QAction* mnuTakeoff = nullptr;
+    QAction* mnuLanding = nullptr;
+    QAction* mnuWB = nullptr;
+    QAction* mnuHelpMainHelp = nullptr;
+    QAction* mnuHelpLicense = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+    // Input box `box` of this window (Text1(box)); null outside the window's boxes.
+    virtual QLineEdit* Box(int box) const = 0;
+
+    // The window whose boxes 1 to 8 (airport, runway and weather) the copy button takes.
+    void SetCopySource(const FormInputWindow* source) { copySource_ = source; }
+
+    // Empties the runway-condition list and fills it with the seven conditions in code order; the
+    // list then shows "Dry Runway".
+    void UpdateCombo1();
+
+    // The smallest client size the window keeps, in twips.
+    virtual TwipRect MinimumSizeTwips() const = 0;
+
+    // A box with its caption on the left and its unit on the right, one row of a frame.
+    struct BoxRow {
+        int box;
+        const char* caption;
+        const char* unit;
+        long top;  // of the box, in the frame
+    };
 
 signals:
     // The user closed the window; it is hidden now, and the program decides whether that ends it.
     void ClosedByUser();
+    // "E&xit" was chosen.
+    void ExitChosen();
 
 protected:
-    FormInputWindow(CalcState& s, ProgramEnd& end, QWidget* parent);
+    FormInputWindow(CalcState& s, ProgramEnd& end, InputWindowKind kind, QWidget* parent);
+
+    // Where the controls common to both windows sit, in twips within the background frame.
+    struct CommonLayout {
+        TwipRect designedSize;  // client area; only Width and Height count
+        TwipRect ident, clear, info, warning, outputA, outputB, go, runwayFrame, combo;
+        TwipRect depthLabel, depthBox;
+        const char* depthLabelName;
+        double outputBPoints;
+        double comboPoints;
+        double depthBoxPoints;
+    };
+    void BuildCommon(const CommonLayout& layout);
+    // Once the menu bar is built: the window takes its designed size.
+    void OpenAtDesignedSize();
+
+    // Controls placed at their twips rectangle in a container.
+    static QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, const TwipRect& r,
+                            bool optionFrame);
+    static QRadioButton* Option(QGroupBox* frame, QButtonGroup* buttons, const char* name, const char* caption,
+                                const TwipRect& r);
+    static QLabel* Caption(QWidget* parent, const QString& name, const QString& text, const TwipRect& r,
+                           bool wrap = false);
+    static QPushButton* Command(QWidget* parent, const char* name, const char* caption, const TwipRect& r);
+    struct BoxRowControls {
+        QLabel* caption;
+        QLineEdit* box;
+        QLabel* unit;
+    };
+    BoxRowControls AddBoxRow(QGroupBox* frame, const BoxRow& row, long unitWidth);
+    // The rows of a frame, each control stored at its box number.
+    void AddBoxRows(QGroupBox* frame, std::span<const BoxRow> rows, long unitWidth, std::span<QLabel*> captions,
+                    std::span<QLineEdit*> boxes, std::span<QLabel*> units);
+
+    // A frame of two or three option buttons in one row, one of the settings of "Aircraft
+    // Configuration"; the buttons in the order given.
+    struct OptionName {
+        const char* name;
+        const char* caption;
+    };
+    std::vector<QRadioButton*> AddOptionFrame(QGroupBox* config, const char* name, const char* caption, long top,
+                                              std::initializer_list<OptionName> options);
+
+    // An input box whose typed characters and Enter, Up and Down follow the window's tables.
+    QLineEdit* InputBox(QWidget* parent, int box, const TwipRect& r);
+    static QAction* MenuItem(QMenu* menu, const char* name, const char* caption, bool enabled);
+
+    // The menu bar: "&File", the three window switches, "Airports", "&Options" and "&Help". The two
+    // windows name their database and update items apart; the window fills its own options menu.
+    struct DatabaseItemNames {
+        const char* fileDatabase;
+        const char* fileUpdate;
+        const char* airportsData;
+        const char* airportsUpdate;
+        const char* updateCaption;
+    };
+    struct DatabaseItems {
+        QAction* fileDatabase;
+        QAction* fileUpdate;
+        QAction* airportsData;
+        QAction* airportsUpdate;
+        QMenu* options;
+    };
+    DatabaseItems BuildMenuBar(const DatabaseItemNames& names);
+
+    // The Tab key goes through the controls in this order.
+    void SetTabOrderChain(std::initializer_list<QWidget*> order);
+
+    // The copy button's action: boxes 1 to 8 from the copy source.
+    void CopyBoxesFromSource();
 
     void closeEvent(QCloseEvent* event) override;
-
-    // The identification label and the airport box, in the first two rows of the input grid.
-    void AddIdentification(QWidget* central, QGridLayout* inputs);
-    // The runway-condition group: the list of the seven conditions and the depth box below it.
-    QGroupBox* AddRunwayCondition(QWidget* central);
-
-    static QGroupBox* OptionGroup(QWidget* parent, const char* name, const char* caption);
-    static QRadioButton* AddOption(QGroupBox* group, QButtonGroup* buttons, const char* name, const char* caption);
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     CalcState& s_;
     ProgramEnd& end_;
+
+private:
+    void FollowFocus(int box, FocusKey key);
+    void ApplyMinimumSize();
+
+    InputWindowKind kind_;
+    TwipRect designedSize_;
+    std::map<const QObject*, int> boxNumbers_;  // watched boxes and their numbers
+    const FormInputWindow* copySource_ = nullptr;
 };

@@ -253,6 +253,45 @@ TEST(RequiredLengthSupplied, HeavierHotterAndHigherNeedMoreRunway) {
     }
 }
 
+// Every half degree, 250 ft and 1000 lb of the days flown: no supplied member needs less runway on a
+// hotter day or at a higher field, not by a foot.
+TEST(RequiredLengthSupplied, NeverLessOnAHotterDayOrAtAHigherField) {
+    CalcState s;  // one state for the whole grid: only the point changes
+    const auto required = [&s](void (*member)(CalcState&), double pa, double t, double w) {
+        s.PressAltFt = pa;
+        s.OATDegC = t;
+        s.WeightLb = w;
+        member(s);
+        return s.EffRWYlengthFt;
+    };
+    for (const Member& m : kSuppliedMembers) {
+        double worstHeat = 0, worstHeight = 0;
+        std::string whereHeat, whereHeight;
+        for (double w = 50000; w <= 91000; w += 1000) {
+            for (double pa = 0; pa <= 14000; pa += 250) {
+                double colder = required(m.run, pa, std::ceil(ColdestTakeoffOATAt(pa)), w);
+                for (double t = std::ceil(ColdestTakeoffOATAt(pa)); t + 0.5 <= HottestTakeoffOATAt(pa); t += 0.5) {
+                    const double hotter = required(m.run, pa, t + 0.5, w);
+                    if (colder - hotter > worstHeat) {
+                        worstHeat = colder - hotter;
+                        whereHeat = std::to_string(pa) + " ft, " + std::to_string(t + 0.5) + " C, " + std::to_string(w) + " lb";
+                    }
+                    if (pa + 250 <= 14000 && t <= HottestTakeoffOATAt(pa + 250)) {
+                        const double higher = required(m.run, pa + 250, t, w);
+                        if (colder - higher > worstHeight) {
+                            worstHeight = colder - higher;
+                            whereHeight = std::to_string(pa + 250) + " ft, " + std::to_string(t) + " C, " + std::to_string(w) + " lb";
+                        }
+                    }
+                    colder = hotter;
+                }
+            }
+        }
+        EXPECT_EQ(worstHeat, 0) << m.name << " needs less on a hotter day at " << whereHeat;
+        EXPECT_EQ(worstHeight, 0) << m.name << " needs less at a higher field at " << whereHeight;
+    }
+}
+
 // Where the flaps-10 dry 12000 ft line's cold-day piece (a cubic from -18.1 to 6.9 deg C) is read.
 bool InColdDayBump(double pressAltFt, double oatDegC) {
     return pressAltFt > 10000 && pressAltFt < 14000 && oatDegC >= -18.1 && oatDegC < 6.9;

@@ -1,5 +1,6 @@
 #include "core/app/form_startup.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "support/test_paths.h"
+#include "wb/form1wb.h"
 
 namespace fs = std::filesystem;
 
@@ -102,7 +104,9 @@ TEST(FormStartup, SplashOpensTheWindowOfTheLastModeAfterItsSecondTick) {
     const struct {
         const char* mode;
         bool takeoffShown;
-    } cases[] = {{"Takeoff", true}, {"Landing", false}, {"WB", true}};
+        bool landingShown;
+        bool wbShown;
+    } cases[] = {{"Takeoff", true, false, false}, {"Landing", false, true, false}, {"WB", false, false, true}};
     for (const auto& c : cases) {
         const fs::path folder = FreshTestFolder("startup-splash");
         SettingsRecord r;
@@ -124,7 +128,9 @@ TEST(FormStartup, SplashOpensTheWindowOfTheLastModeAfterItsSecondTick) {
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 3000)) << c.mode;
         EXPECT_EQ(run.program.Takeoff()->isVisible(), c.takeoffShown) << c.mode;
-        EXPECT_EQ(run.program.Landing()->isVisible(), !c.takeoffShown) << c.mode;
+        EXPECT_EQ(run.program.Landing()->isVisible(), c.landingShown) << c.mode;
+        EXPECT_EQ(run.program.WeightAndBalance() && run.program.WeightAndBalance()->isVisible(), c.wbShown)
+            << c.mode;
         EXPECT_EQ(run.ends, 0);
     }
 }
@@ -196,6 +202,38 @@ TEST(FormStartup, DontShowAgainThenExitStartsNextTimeWithTheSplash) {
 
 // Closing the last visible input window ends the program with the settings written; closing one of
 // two only hides it.
+TEST(FormStartup, WeightAndBalanceOpensFromBothInputWindowsAndCountsAsAMainWindow) {
+    const fs::path folder = FreshTestFolder("startup-wb");
+    ProgramRun run(folder);
+    run.program.Main();
+    Form1T& t = *run.program.Takeoff();
+    Form1L& l = *run.program.Landing();
+    EXPECT_EQ(run.program.WeightAndBalance(), nullptr);
+    t.show();
+    for (QMainWindow* input : {static_cast<QMainWindow*>(&t), static_cast<QMainWindow*>(&l)}) {
+        QAction* mnuWB = input->findChild<QAction*>("mnuWB");
+        ASSERT_NE(mnuWB, nullptr);
+        EXPECT_EQ(mnuWB->text(), "&Weight && Bal.");
+    }
+    t.findChild<QAction*>("mnuWB")->trigger();
+    Form1WB* wb = run.program.WeightAndBalance();
+    ASSERT_NE(wb, nullptr);
+    EXPECT_TRUE(wb->isVisible());
+    wb->TextSeat1[1]->setText("185");
+    l.findChild<QAction*>("mnuWB")->trigger();
+    EXPECT_EQ(run.program.WeightAndBalance(), wb) << "one window, shown again";
+
+    // While W&B is open, closing the Takeoff window does not end the program; closing W&B then does.
+    t.close();
+    EXPECT_EQ(run.ends, 0);
+    wb->close();
+    EXPECT_EQ(run.ends, 1);
+    EXPECT_TRUE(fs::exists(folder / "Kel93p.ini"));
+    // The loading typed is kept in the configuration in use (the first seat's weight is item 3).
+    const std::string config = ReadFile(folder / "WBconfig01.txt");
+    EXPECT_NE(config.find("\r\n\"185\"\r\n"), std::string::npos) << config.substr(0, 40);
+}
+
 TEST(FormStartup, ClosingTheLastInputWindowSavesAndEnds) {
     const fs::path folder = FreshTestFolder("startup-close");
     ProgramRun run(folder);
@@ -225,6 +263,30 @@ TEST(FormStartup, ClosingTheLastInputWindowSavesAndEnds) {
     l.show();
     l.close();
     EXPECT_EQ(run.ends, 1);
+}
+
+// "E&xit" in either window writes the settings file and ends; the copy buttons take the other window's boxes.
+TEST(FormStartup, ExitSavesAndEndsAndTheWindowsCopyFromEachOther) {
+    for (bool fromLanding : {false, true}) {
+        const fs::path folder = FreshTestFolder(fromLanding ? "startup-exit-landing" : "startup-exit-takeoff");
+        ProgramRun run(folder);
+        run.program.Main();
+        Form1T& t = *run.program.Takeoff();
+        Form1L& l = *run.program.Landing();
+        l.Text1[3]->setText("7500");
+        t.CommandCopyL->click();
+        EXPECT_EQ(t.Text1[3]->text(), "7500");
+        t.Text1[6]->setText("-5");
+        l.CommandCopyT->click();
+        EXPECT_EQ(l.Text1[6]->text(), "-5");
+
+        (fromLanding ? l.mnuFileExit : t.mnuFileExit)->trigger();
+        EXPECT_EQ(run.ends, 1) << fromLanding;
+        SettingsLoad load = ReadSettingsRecord(ReadFile(folder / "Kel93p.ini"));
+        EXPECT_EQ(load.state, SettingsFileState::Complete);
+        EXPECT_EQ(load.record.windows.takeoffBoxes[3], "7500");
+        EXPECT_EQ(load.record.windows.landingBoxes[6], "-5");
+    }
 }
 
 }  // namespace

@@ -240,12 +240,17 @@ def _band_ranges(lo, hi, limits):
 def fit_bands(target: Callable[[float], float], lo: float, hi: float, limits: Sequence[float],
               degrees: Sequence[int] | int, anchors: Iterable = (), continuous: bool = False,
               samples: int = 41, below: Sequence[bool] | None = None, sig: int = 15,
-              weight: Callable[[float], float] | None = None) -> PieceList:
+              weight: Callable[[float], float] | None = None,
+              monotone: tuple | None = None, bounds: Iterable = ()) -> PieceList:
     """Fits target over lo..hi as a piece list with the given interior limits (ascending, len n-1) and
     one degree (0-3) per band (len n, or one int for all). Each band is fitted on `samples` evenly
     spaced points of its own range. anchors: (x, y) points the fit must pass; the piece that x falls
     in (by the band sense) carries the constraint. continuous: the two pieces at each interior limit
     take the same value there (one bool, or one per limit). below: per limit, True when a value on the limit takes the piece below.
+    monotone: (direction, xs): the fitted list rises (+1) or falls (-1) from each of the ascending xs to
+    the next, never against that direction. bounds: (x, sense, value) points at which the fit is at
+    least (sense +1) or at most (sense -1) the value. With either, the least-squares fit is solved
+    under those inequalities.
     Returns pieces written highest power first (Lin/Quad/Cubic), the last one with limit ELSE."""
     limits = list(limits)
     n = len(limits) + 1
@@ -291,13 +296,31 @@ def fit_bands(target: Callable[[float], float], lo: float, hi: float, limits: Se
         _, sv, vt = np.linalg.svd(C)
         rank = int(np.sum(sv > sv[0] * 1e-12)) if len(sv) else 0
         N = vt[rank:].T
-        if N.shape[1]:
-            z = np.linalg.lstsq(A @ N, y - A @ p0, rcond=None)[0]
-            p = p0 + N @ z
-        else:
-            p = p0
     else:
-        p = np.linalg.lstsq(A, y, rcond=None)[0]
+        p0, N = np.zeros(unknowns), np.eye(unknowns)
+    if N.shape[1]:
+        z = np.linalg.lstsq(A @ N, y - A @ p0, rcond=None)[0]
+    else:
+        z = np.zeros(0)
+
+    # Inequalities G p >= h, as rows of the fitted value at a point (by the band sense).
+    grow, gval = [], []
+    if monotone is not None:
+        direction, xs = monotone
+        xs = [float(x) for x in xs]
+        for x0, x1 in zip(xs, xs[1:]):
+            grow.append(direction * (row(probe.index(x1), x1) - row(probe.index(x0), x0)))
+            gval.append(0.0)
+    for x, sense, value in bounds:
+        grow.append(sense * row(probe.index(x), float(x)))
+        gval.append(sense * float(value))
+    if grow and N.shape[1]:
+        G, h = np.array(grow) @ N, np.array(gval) - np.array(grow) @ p0
+        # A hair inside every inequality, so the rounding of the written coefficients keeps it.
+        h = h + 1e-9 * max(1.0, float(np.max(np.abs(y))))
+        if (G @ z < h).any():
+            z = _least_squares_under(A @ N, y - A @ p0, G, h, z)
+    p = p0 + N @ z
 
     pieces = []
     for band in range(n):
@@ -307,6 +330,30 @@ def fit_bands(target: Callable[[float], float], lo: float, hi: float, limits: Se
         limit = limits[band] if band < n - 1 else ELSE
         pieces.append(Piece(limit, poly, below[band] if band < n - 1 else False))
     return PieceList(pieces)
+
+
+def _least_squares_under(M, r, G, h, z0):
+    """min |M z - r|^2 subject to G z >= h (z0 unused but for its size): the least-distance form
+    solved by non-negative least squares (Lawson and Hanson), exact up to rounding."""
+    from scipy.optimize import nnls
+    U, S, Vt = np.linalg.svd(M, full_matrices=False)
+    if S.size == 0 or S[-1] <= S[0] * 1e-13:
+        raise FitCheckError("fit under inequalities: the fit has no unique solution")
+    VS = Vt.T / S                      # z = VS (x + U^T r)
+    Utr = U.T @ r
+    E = G @ VS
+    f = h - E @ Utr
+    # min |x| subject to E x >= f.
+    n = E.shape[1]
+    A = np.vstack([E.T, f[None, :]])
+    b = np.zeros(n + 1)
+    b[-1] = 1.0
+    u, _ = nnls(A, b, maxiter=50 * A.shape[1])
+    res = A @ u - b
+    if abs(res[-1]) < 1e-12:
+        raise FitCheckError("fit under inequalities found no solution (the inequalities contradict)")
+    x = -res[:n] / res[-1]
+    return VS @ (x + Utr)
 
 
 def fit_poly(target, lo, hi, degree, anchors=(), samples=41, sig=15) -> Poly:

@@ -194,6 +194,72 @@ TEST(ClimbLimitWeightSupplied, HigherAndHotterNeverRaiseTheLimit) {
     }
 }
 
+// Every 50 ft and 0.05 deg C of the days flown, across the flat-rating edges too: the largest rise of
+// the limit from one temperature to the next. The given flaps-10 anti-ice-off chart itself rises a
+// little where a hot day crosses its edge between grid altitudes; a supplied chart rises no more,
+// except where its given edge steps at a grid altitude, so that just below it a day between the two
+// edge values reads the next line's hot side colder than its own edge (flaps 10 cowl and wing at
+// 14000 ft, flaps 20 cowl and wing at 10000 ft).
+TEST(ClimbLimitWeightSupplied, HotterDayRisesNoMoreThanTheGivenEdgesForce) {
+    struct Case { Variant chart; const char* name; double mostLb; };
+    const Case cases[] = {
+        {TOWtLimClimbF10EAIoff, "F10 off (given)", 25},
+        {TOWtLimClimbF10EAIcowl, "F10 cowl", 45},
+        {TOWtLimClimbF10EAIcowlWing, "F10 cowl+wing, edge step at 14000 ft", 205},
+        {TOWtLimClimbF20EAIoffECSon, "F20 ECS on", 45},
+        {TOWtLimClimbF20EAIoffECSoff, "F20 ECS off", 45},
+        {TOWtLimClimbF20EAIcowl, "F20 cowl", 45},
+        {TOWtLimClimbF20EAIcowlWing, "F20 cowl+wing, edge step at 10000 ft", 130},
+    };
+    CalcState s;  // one state for the whole grid: only the field point changes
+    s.MTOWLb = MTOWLimitLb;
+    const auto at = [&s](Variant chart, double p, double t) {
+        s.PressAltFt = p;
+        s.OATDegC = t;
+        chart(s);
+        return s.WtLimClimbLb;
+    };
+    for (const Case& c : cases) {
+        double worst = 0, worstP = 0, worstT = 0;
+        for (double p = 0; p <= 14000; p += 50) {
+            double colder = at(c.chart, p, ColdestTakeoffOATAt(p));
+            for (double t = ColdestTakeoffOATAt(p) + 0.05; t <= HottestTakeoffOATAt(p); t += 0.05) {
+                const double hotter = at(c.chart, p, t);
+                if (hotter - colder > worst) {
+                    worst = hotter - colder;
+                    worstP = p;
+                    worstT = t;
+                }
+                colder = hotter;
+            }
+        }
+        EXPECT_LE(worst, c.mostLb) << c.name << ": rises " << worst << " lb at " << worstP << " ft, " << worstT << " C";
+    }
+}
+
+TEST(ClimbLimitWeightSupplied, FlapsTwentyEcsOffNeverAllowsLessThanEcsOn) {
+    CalcState s;  // one state for the whole grid: only the field point changes
+    s.MTOWLb = MTOWLimitLb;
+    const auto at = [&s](Variant chart, double p, double t) {
+        s.PressAltFt = p;
+        s.OATDegC = t;
+        chart(s);
+        return s.WtLimClimbLb;
+    };
+    double worst = 0, worstP = 0, worstT = 0;
+    for (double p = 0; p <= 14000; p += 50) {
+        for (double t = ColdestTakeoffOATAt(p); t <= HottestTakeoffOATAt(p); t += 0.05) {
+            const double over = at(TOWtLimClimbF20EAIoffECSon, p, t) - at(TOWtLimClimbF20EAIoffECSoff, p, t);
+            if (over > worst) {
+                worst = over;
+                worstP = p;
+                worstT = t;
+            }
+        }
+    }
+    EXPECT_EQ(worst, 0) << "ECS on allows " << worst << " lb more at " << worstP << " ft, " << worstT << " C";
+}
+
 TEST(ClimbLimitWeightSupplied, FlatRatedWeightsOfTheManualAreMet) {
     struct Case { Variant chart; double p, t, expected; const char* name; };
     const Case cases[] = {

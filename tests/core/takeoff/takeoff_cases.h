@@ -25,6 +25,8 @@ struct TakeoffConditions {
     double sidAltFt = 0;
     double fieldElevFt = 0;
     bool stepIntegratedPath = false;
+    int ecs = 1;
+    int spoilersAuto = 1;
 };
 
 inline CalcState TakeoffState(const TakeoffConditions& c) {
@@ -35,8 +37,8 @@ inline CalcState TakeoffState(const TakeoffConditions& c) {
     s.RWYcond = static_cast<Integer>(c.rwyCond);
     s.AntiIce = static_cast<Integer>(c.antiIce);
     s.AntiSkid = 1;
-    s.ECSon = 1;
-    s.GndSpoilersAuto = 1;
+    s.ECSon = static_cast<Integer>(c.ecs);
+    s.GndSpoilersAuto = static_cast<Integer>(c.spoilersAuto);
     s.PressAltFt = c.pressAltFt;
     s.PressAltSavedFt = c.pressAltFt;
     s.OATDegC = c.oatDegC;

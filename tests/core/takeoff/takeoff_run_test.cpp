@@ -884,12 +884,12 @@ struct RunCase {
 TEST(TakeoffRun, PrintsTheComputation) {
     const std::vector<RunCase> cases = {
         {"dry", [](TakeoffInputs&) {}, "Field Length Limited!",
-         "Max TOW Allowed ........... 83937 (lb)\r\n"
+         "Max TOW Allowed ........... 83884 (lb)\r\n"
          "Effective Runway Length .... 5942 (ft)\r\n"
          "Actual Accel.-Stop Dist..... 5999 (ft)\r\n"
          "Actual Accel.-Go Dist....... 5986 (ft)\r\n"
          "\r\n"
-         "Initial 2nd. Seg. Gradient...5.3 (%)\r\n"
+         "Initial 2nd. Seg. Gradient...5.4 (%)\r\n"
          "En-Route Seg. Gradient...... 4 (%)\r\n"
          "\r\n"
          " Takeoff Thrust .......... 1.58\r\n"
@@ -909,7 +909,7 @@ TEST(TakeoffRun, PrintsTheComputation) {
          " Vmbe......... 183 (Kts)\r\n"
          "\r\n"},
         {"wet", [](TakeoffInputs& in) { in.RunwayCondition = Wet; }, "Field Length Limited!",
-         "Max TOW Allowed ........... 82569 (lb)\r\n"
+         "Max TOW Allowed ........... 82534 (lb)\r\n"
          "Effective Runway Length .... 5887 (ft)\r\n"
          "Actual Accel.-Stop Dist..... 5999 (ft)\r\n"
          "Actual Accel.-Go Dist....... 5986 (ft)\r\n"
@@ -937,7 +937,7 @@ TEST(TakeoffRun, PrintsTheComputation) {
              in.RunwayCondition = Slush;
              in.DepthText = "0.25";
          }, "Field Length Limited!",
-         "Max TOW Allowed ........... 69895 (lb)\r\n"
+         "Max TOW Allowed ........... 69876 (lb)\r\n"
          "Effective Runway Length .... 4926 (ft)\r\n"
          "Actual Accel.-Stop Dist..... 5998 (ft)\r\n"
          "Actual Accel.-Go Dist....... 5998 (ft)\r\n"
@@ -967,9 +967,9 @@ TEST(TakeoffRun, PrintsTheComputation) {
              in.Text1[10] = "8000";
          }, "SID Limited!",
          "Max TOW Allowed ........... 65676 (lb)\r\n"
-         "Effective Runway Length .... 3773 (ft)\r\n"
-         "Actual Accel.-Stop Dist..... 3791 (ft)\r\n"
-         "Actual Accel.-Go Dist....... 3793 (ft)\r\n"
+         "Effective Runway Length .... 3778 (ft)\r\n"
+         "Actual Accel.-Stop Dist..... 3796 (ft)\r\n"
+         "Actual Accel.-Go Dist....... 3798 (ft)\r\n"
          "\r\n"
          "Initial 2nd. Seg. Gradient...9.3 (%)\r\n"
          "En-Route Seg. Gradient...... 7.6 (%)\r\n"
@@ -995,13 +995,13 @@ TEST(TakeoffRun, PrintsTheComputation) {
              in.Text1[9] = "400";
              in.Text1[10] = "8000";
          }, "Obstacle Limited!",
-         "Max TOW Allowed ........... 61582 (lb)\r\n"
-         "Effective Runway Length .... 3472 (ft)\r\n"
-         "Actual Accel.-Stop Dist..... 3498 (ft)\r\n"
-         "Actual Accel.-Go Dist....... 3500 (ft)\r\n"
+         "Max TOW Allowed ........... 61559 (lb)\r\n"
+         "Effective Runway Length .... 3475 (ft)\r\n"
+         "Actual Accel.-Stop Dist..... 3501 (ft)\r\n"
+         "Actual Accel.-Go Dist....... 3503 (ft)\r\n"
          "\r\n"
          "Initial 2nd. Seg. Gradient...10.8 (%)\r\n"
-         "En-Route Seg. Gradient...... 8.6 (%)\r\n"
+         "En-Route Seg. Gradient...... 8.7 (%)\r\n"
          "\r\n"
          " Takeoff Thrust .......... 1.58\r\n"
          " Max. Continuous Thrust .. 1.48\r\n"

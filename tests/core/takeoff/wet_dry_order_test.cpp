@@ -9,12 +9,6 @@
 
 namespace {
 
-// The flaps-10 dry required-length chart needs more runway on cold days around 12000 ft than its
-// neighbours (chart data, kept as it is); there the dry weight comes out low and the wet one may pass it.
-bool InColdDayBumpOfFlapsTenDry(int flaps, double pressAltFt, double oatDegC) {
-    return flaps == Flaps10 && pressAltFt > 10000 && pressAltFt < 14000 && oatDegC > -18.1 && oatDegC < 6.9;
-}
-
 double FieldLimitedWeight(TakeoffConditions c, int rwyCond, bool& offChart) {
     c.rwyCond = rwyCond;
     CalcState s = TakeoffState(c);
@@ -45,7 +39,6 @@ TEST(WetDryOrder, WetRunwayNeverAllowsMoreFieldLimitedWeightThanDry) {
             for (double oat = coldest; oat <= hottest; oat += 7) {
                 for (double runway = 4000; runway <= 12000; runway += 2000) {
                     ++total;
-                    if (InColdDayBumpOfFlapsTenDry(k.flaps, pa, oat)) continue;
                     TakeoffConditions c;
                     c.flaps = k.flaps;
                     c.pressAltFt = pa;
@@ -62,7 +55,7 @@ TEST(WetDryOrder, WetRunwayNeverAllowsMoreFieldLimitedWeightThanDry) {
                 }
             }
         }
-        EXPECT_GT(compared, total / 2) << k.what;  // the sweep really compares, not only skips
+        EXPECT_GT(compared, total / 2) << k.what;  // the sweep really compares, not only off-chart cases
     }
 }
 

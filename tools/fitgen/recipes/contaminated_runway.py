@@ -10,7 +10,8 @@ Everything starts from the given rows in fieldlength/contaminated_given.h (read 
   given values a knot is kept within them and in their direction; after the last given value a line
   never rises with depth, so deeper contaminant never makes a distance worth more than the data say.
   The line is then fitted into its fixed bands (kinds as the chart fixes them) with equal values at
-  every limit, exact anchors, and no band rising where its target falls.
+  every limit, exact anchors, and no band rising where its target falls. A line is checked to rise
+  with depth only towards a given value of its line at least as high further on.
 - Wind and slope factors. With both end bands given: a cubic Hermite bridge between them (through the
   downhill anchor of the accelerate-stop side). With one end given: that band continued with its own
   relative growth, f(x) = f(x0) (x / x0)^e, e = x0 f'(x0) / f(x0). Fitted with equal values at limits.
@@ -316,6 +317,8 @@ def depth_family(grid, limits, kinds, first, full, fixed_extra, anchors, flat_li
         for x, v in anchors.get(k, []):
             F.check_anchor(pl, x, v, 1e-6, f"{what} line {k}")
         F.check_continuity(pl, join_tol, f"{what} line {k}")
+        check_depth_credit(pl, k, limits[k], first[k], anchors.get(k, []), fixed_extra.get(k, {}),
+                           k in flat_lines, f"{what} line {k}")
         for b in range(len(kinds[k])):
             check(pl.pieces[b].poly.degree == KIND_DEGREE[kinds[k][b]], f"{what} line {k} band {b} kind")
         lines[k] = pl
@@ -328,6 +331,28 @@ def depth_family(grid, limits, kinds, first, full, fixed_extra, anchors, flat_li
             check(vals[k + 1] - vals[k] >= spacing, f"{what}: lines {k} and {k + 1} closer than {spacing} ft "
                   f"at {D} mm")
     return lines
+
+
+def check_depth_credit(pl, k, limits, first, anchors, extra, flat, what):
+    """A supplied line never credits more with depth than the given values of its line do: beyond its
+    given first band, at every hundredth of a millimetre, it rises with depth only towards a given value
+    at least as high further on (an anchor or a given band of its line), so it never rises beyond the
+    last of them nor above the highest."""
+    if flat:
+        return
+    edges = [0.0] + list(limits) + [HI_DEPTH]
+    given_pts = [(x, v) for x, v in anchors]
+    for b, poly in extra.items():
+        a, e = edges[b], min(edges[b + 1], HI_DEPTH)
+        given_pts += [(a + (e - a) * i / 20, poly(a + (e - a) * i / 20)) for i in range(21)]
+    prev = None
+    for D in np.arange(limits[0], HI_DEPTH + 1e-9, 0.01).tolist():
+        v = pl(D)
+        if prev is not None and v > prev + 1e-6:
+            later = [gv for x, gv in given_pts if x >= D - 1e-12]
+            check(bool(later) and v <= max(later) + 1e-6,
+                  f"{what}: rises to {v:.4f} ft at {D:.2f} mm with no given value as high further on")
+        prev = v
 
 
 # ---------------------------------------------------------------------------------------------------

@@ -36,6 +36,10 @@ line and its first two and last weight lines. The rest is derived from those, in
    passes the example's factor. The temperature line of that altitude passes the factor exactly
    (its hot band quadratic, so it can bend through it), and the finished chart is checked to give
    the example's factor, line value and length to the digits the manual prints.
+5. Heat and altitude. Each temperature line is fitted under the constraint that it never falls over
+   the days flown in the two altitude spans it bounds, so a hotter day never needs less runway; the
+   finished chart is checked every 250 ft, half degree and 1000 lb to need no less on a hotter day or
+   at a higher field.
 """
 
 from __future__ import annotations
@@ -257,6 +261,34 @@ def check_order(member, ref, sense, what):
                                   f"{m[ti, wi]:.1f} ft against {r[ti, wi]:.1f} ft")
 
 
+def flown_temperatures(j):
+    """Every quarter degree of the days flown between the altitudes next to grid altitude j, the
+    coldest of the span above to the hottest of the span below: the days line j is read on."""
+    lo = math.floor(coldest_day(ALTITUDES[min(j + 1, len(ALTITUDES) - 1)])) - 1.0
+    hi = math.ceil(hottest_day(ALTITUDES[max(j - 1, 0)])) + 1.0
+    return np.arange(lo, hi + 1e-9, 0.25).tolist()
+
+
+def check_heat_and_altitude(member, what):
+    """On the finished chart, at every order weight, a hotter day or a higher field never needs less
+    runway: every 250 ft from sea level to 15000 ft, every half degree flown."""
+    for pa in np.arange(0.0, 15000.0 + 1, 250.0).tolist():
+        temps = np.arange(math.ceil(coldest_day(pa)), hottest_day(pa) + 1e-9, 0.5)
+        m = member.lengths(pa, temps)
+        falls = np.diff(m, axis=0) < 0
+        if falls.any():
+            ti, wi = np.argwhere(falls)[0]
+            raise F.FitCheckError(f"{what}: at {pa} ft, {ORDER_WEIGHTS[wi]} lb, {temps[ti + 1]} deg C needs "
+                                  f"{m[ti, wi] - m[ti + 1, wi]:.3g} ft less than {temps[ti]} deg C")
+        if pa > 0:
+            both = temps[temps <= hottest_day(pa - 250.0)]
+            lower = member.lengths(pa, both) < member.lengths(pa - 250.0, both)
+            if lower.any():
+                ti, wi = np.argwhere(lower)[0]
+                raise F.FitCheckError(f"{what}: at {pa} ft, {both[ti]} deg C, {ORDER_WEIGHTS[wi]} lb needs less "
+                                      f"than 250 ft lower")
+
+
 def respread(limits, count):
     """`count` limits spread over the span of `limits` the way they are spread (by index)."""
     if count <= 0:
@@ -317,7 +349,9 @@ def generate():
         "  altitude between it and the line below and on every day flown (with a 0.3 % margin in length);",
         "- the manual's worked contaminated value (8000 ft, 30 deg C, 91000 lb: factor 67.187, 13000 ft line",
         "  48.257, 16361.4 ft) passed exactly: the 13000 ft line at that weight, and the 8000 ft line at that",
-        "  temperature through a length ratio that grows with altitude up to 8000 ft and is held above.",
+        "  temperature through a length ratio that grows with altitude up to 8000 ft and is held above;",
+        "- every temperature line fitted so that it never falls over the days flown beside it: a hotter day",
+        "  or a higher field never needs less runway.",
         "These are not the flight manual's own fits.",
     ]
     for name, m in MEMBERS.items():
@@ -442,12 +476,15 @@ def generate():
             degrees = degrees_for(bands, False) if bands > 3 else [2] * bands
             if any(t >= limits[-1] for t, _ in t_anchors.get(j, ())):
                 degrees[-1] = 2
+            # A hotter day never needs less runway: the line never falls over the days flown in the two
+            # spans it bounds.
+            rising = (1, flown_temperatures(j))
             # Where the fit falls on the wrong side of the bound, the target is pushed past it there
             # (and at the neighbouring degrees) and the line fitted again.
             for _ in range(ORDER_ATTEMPTS):
                 target = lambda t, v=values: float(np.interp(t, temps, v))
                 pl = F.fit_bands(target, T_LO, hi, limits, degrees, anchors=t_anchors.get(j, ()),
-                                 continuous=True, sig=15)
+                                 continuous=True, sig=15, monotone=rising)
                 fitted = np.array([pl(t) for t in temps])
                 short = sense * (bound - fitted)
                 if not (short > 0).any():
@@ -460,6 +497,7 @@ def generate():
                 raise F.FitCheckError(f"{name} temperature line {j}: cannot keep the order against {ref}")
             F.check_max_deviation(pl, lambda t: float(np.interp(t, temps, goal)), coldest, hottest, TOL_T,
                                   f"{name} temperature line {j}")
+            F.check_monotone(pl, rising[1], +1, f"{name} temperature line {j} on the days flown")
             for t, value in t_anchors.get(j, ()):
                 F.check_anchor(pl, t, value, 1e-9, f"{name} temperature line {j}")
             t_lines.append(pl)
@@ -476,6 +514,7 @@ def generate():
                 raise F.FitCheckError(f"{name} at {pa} ft, {t} deg C, {weight} lb: factor, line {k} and "
                                       f"length {got} against {factor}, {value}, {length}")
         check_order(member, ref_chart, sense, f"{name} against {ref}")
+        check_heat_and_altitude(member, f"{name}")
         # The factor rises with altitude at every temperature flown.
         F.check_all([(t, j) for t in np.arange(-40.0, 50.1, 0.5).tolist() for j in range(1, 10)],
                     lambda t, j: all_t[j](t) > all_t[j - 1](t), f"{name} temperature lines in altitude order")

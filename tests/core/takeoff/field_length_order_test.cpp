@@ -1,0 +1,147 @@
+// The field-length order of the searches: a wetter or contaminated runway never allows more
+// field-length-limited weight and never needs less runway than a drier one, and every search leaves
+// the chain as the runway's own condition leaves it.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+
+#include "core/takeoff/chart_entry_points.h"
+#include "core/takeoff/step_down_search.h"
+#include "fieldlength/erl_required.h"
+#include "tests/core/takeoff/takeoff_cases.h"
+
+namespace {
+
+struct NamedConditions {
+    const char* what;
+    TakeoffConditions c;
+};
+
+// Flaps 20, calm, level: runways where the charts alone put a contaminated or wet runway above a
+// drier one, and ordinary ones.
+const NamedConditions kCases[] = {
+    {"13000 ft, 23 C, 8000 ft runway", {.flaps = Flaps20, .pressAltFt = 13000, .oatDegC = 23, .runwayFt = 8000}},
+    {"2000 ft, 49 C, 4000 ft runway", {.flaps = Flaps20, .pressAltFt = 2000, .oatDegC = 49, .runwayFt = 4000}},
+    {"14000 ft, 21 C, 8000 ft runway, 20 kt headwind",
+     {.flaps = Flaps20, .pressAltFt = 14000, .oatDegC = 21, .headwindKts = 20, .runwayFt = 8000}},
+    {"sea level, 15 C, 4500 ft runway", {.flaps = Flaps20, .runwayFt = 4500}},
+    {"6000 ft, 30 C, 7000 ft runway, 1500 ft stopway",
+     {.flaps = Flaps20, .pressAltFt = 6000, .oatDegC = 30, .runwayFt = 7000, .stopwayFt = 1500}},
+};
+
+struct Condition {
+    const char* what;
+    int rwyCond;
+    double eqDepthMm;
+};
+// Driest first.
+const Condition kConditions[] = {
+    {"dry", Dry, 0},           {"wet", Wet, 0},
+    {"standing water 0 mm", StandingWater, 0}, {"standing water 6 mm", StandingWater, 6},
+    {"slush 3 mm", Slush, 3},  {"compacted snow", CompactedSnow, 0},
+    {"ice", Ice, 0},
+};
+
+CalcState On(TakeoffConditions c, const Condition& cond) {
+    c.rwyCond = cond.rwyCond;
+    c.eqDepthMm = cond.eqDepthMm;
+    return TakeoffState(c);
+}
+
+double FieldLimitedWeight(CalcState s) {
+    SetRunwayDistances(s, s.RWYlengthFt);
+    TOWtLimField(s);
+    return s.WtLimFieldLb;  // 0 when off the chart
+}
+
+double RunwayRequired(CalcState s, double weightLb) {
+    s.WeightLb = weightLb;
+    SetRunwayDistances(s, s.RWYlengthFt);
+    CalcRWYreq(s);
+    return s.RWYreqFt;
+}
+
+// Dry is drier than wet, and both are drier than every contaminated runway.
+bool IsDrier(const Condition& drier, const Condition& wetter) {
+    return drier.rwyCond < wetter.rwyCond && drier.rwyCond <= Wet;
+}
+
+TEST(FieldLengthOrder, WetterRunwayNeverAllowsMoreWeightNorNeedsLessRunway) {
+    for (const NamedConditions& nc : kCases) {
+        double weight[std::size(kConditions)];
+        for (std::size_t i = 0; i < std::size(kConditions); ++i) weight[i] = FieldLimitedWeight(On(nc.c, kConditions[i]));
+        for (std::size_t i = 0; i < std::size(kConditions); ++i) {
+            for (std::size_t d = 0; d < std::size(kConditions); ++d) {
+                if (!IsDrier(kConditions[d], kConditions[i])) continue;
+                const auto where = [&] {
+                    return std::string(nc.what) + ": " + kConditions[i].what + " against " + kConditions[d].what;
+                };
+                // Off the chart (0) on the drier runway means off the chart on the wetter one too.
+                EXPECT_LE(weight[i], weight[d]) << where();
+                // At the wetter runway's weight (or the lightest one) the wetter runway needs at least
+                // the drier one's runway.
+                const double w = weight[i] > 0 ? weight[i] : MinTOWLimitLb;
+                const double wetterRunway = RunwayRequired(On(nc.c, kConditions[i]), w);
+                const double drierRunway = RunwayRequired(On(nc.c, kConditions[d]), w);
+                if (drierRunway > 0) {
+                    EXPECT_GE(wetterRunway, drierRunway) << where() << " at " << w << " lb";
+                }
+            }
+        }
+    }
+}
+
+TEST(FieldLengthOrder, ContaminatedChartsAloneWouldPassAWeightTheWetRunwayFails) {
+    // High and warm, the contaminated charts credit more than the wet ones: the contaminated chain on
+    // its own passes a weight the wet runway cannot lift; the search keeps to the wet runway's weight.
+    const TakeoffConditions c{.flaps = Flaps20, .pressAltFt = 13000, .oatDegC = 23, .runwayFt = 8000};
+    const Condition snow{"compacted snow", CompactedSnow, 0};
+    const Condition wet{"wet", Wet, 0};
+    const double wetWeight = FieldLimitedWeight(On(c, wet));
+    ASSERT_GT(wetWeight, MinTOWLimitLb);
+    CalcState s = On(c, snow);
+    s.WeightLb = wetWeight + 2000;
+    SetRunwayDistances(s, s.RWYlengthFt);
+    RunFieldLengthChain(s);
+    EXPECT_GE(s.EffRWYlengthAvailFt, s.EffRWYlengthFt);  // the contaminated chain alone passes
+    EXPECT_LE(FieldLimitedWeight(On(c, snow)), wetWeight);
+}
+
+// The chain's fields after a search, against the runway's own condition run again at the same point.
+void ExpectChainOfOwnCondition(const CalcState& searched, const char* what) {
+    CalcState own = searched;
+    RunFieldLengthChainAvailable(own);
+    EXPECT_EQ(searched.ASDavailCorrFt, own.ASDavailCorrFt) << what;
+    EXPECT_EQ(searched.AGDavailCorrFt, own.AGDavailCorrFt) << what;
+    EXPECT_EQ(searched.ASDmaxFt, own.ASDmaxFt) << what;
+    EXPECT_EQ(searched.AGDmaxFt, own.AGDmaxFt) << what;
+    EXPECT_EQ(searched.V1VRratio, own.V1VRratio) << what;
+    EXPECT_EQ(searched.EffRWYlengthAvailFt, own.EffRWYlengthAvailFt) << what;
+    CalcERLreq(own);
+    EXPECT_EQ(searched.EffRWYlengthFt, own.EffRWYlengthFt) << what;
+    EXPECT_EQ(searched.RWYcond, own.RWYcond) << what;
+}
+
+TEST(FieldLengthOrder, SearchesLeaveTheChainAsTheRunwaysOwnConditionLeavesIt) {
+    for (const NamedConditions& nc : kCases) {
+        for (const Condition& cond : kConditions) {
+            const std::string what = std::string(nc.what) + ", " + cond.what;
+            CalcState field = On(nc.c, cond);
+            SetRunwayDistances(field, field.RWYlengthFt);
+            TOWtLimField(field);
+            ExpectChainOfOwnCondition(field, (what + ", field-length limit").c_str());
+
+            CalcState runway = On(nc.c, cond);
+            runway.WeightLb = 60000;
+            SetRunwayDistances(runway, runway.RWYlengthFt);
+            CalcRWYreq(runway);
+            if (runway.OffChart == 0) {
+                EXPECT_EQ(runway.TORAFt, runway.RWYreqFt) << what;
+            }
+            ExpectChainOfOwnCondition(runway, (what + ", runway required").c_str());
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+#include "entry/airportdb/frm_arpt_db.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "entry/airportdb/airport_fixture.h"
+#include "entry/forms/form1l.h"
+#include "entry/forms/form1t.h"
+#include "platform/message_box.h"
+#include "platform/program_end.h"
+#include "platform/twips.h"
+
+namespace {
+
+struct LookupFixture {
+    explicit LookupFixture(const std::string& mode, const std::string& folder = "frm_lookup") {
+        s.AppPath = FixtureFolder(folder).string();
+        s.CurrentMode = mode;
+        s.LastArptID = "QXA";
+        takeoff = std::make_unique<Form1T>(s, end);
+        landing = std::make_unique<Form1L>(s, end);
+    }
+    // Boxes 1-4 and the airport box of the window CurrentMode names.
+    std::vector<QString> Boxes() const {
+        if (s.CurrentMode == "Takeoff") {
+            return {takeoff->Text1[1]->text(), takeoff->Text1[2]->text(), takeoff->Text1[3]->text(),
+                    takeoff->Text1[4]->text(), takeoff->TextInfo[1]->text()};
+        }
+        return {landing->Text1[1]->text(), landing->Text1[2]->text(), landing->Text1[3]->text(),
+                landing->Text1[4]->text(), landing->TextInfo[1]->text()};
+    }
+    std::unique_ptr<FrmArptDB> Open() { return std::make_unique<FrmArptDB>(s, takeoff.get(), landing.get(), messages); }
+
+    CalcState s;
+    ProgramEnd end;
+    RecordedMessageBoxes messages;
+    std::unique_ptr<Form1T> takeoff;
+    std::unique_ptr<Form1L> landing;
+};
+
+void Choose(FrmArptDB& w, int place) { emit w.Combo1->activated(place - 1); }
+
+TEST(FrmArptDB, LoadShowsTheLastIdentifierAndTheCaption) {
+    LookupFixture f("Takeoff");
+    auto w = f.Open();
+    EXPECT_EQ(w->Text1->text(), "QXA");
+    EXPECT_TRUE(w->windowTitle().startsWith(" Airport Data     "));
+    EXPECT_EQ(w->Combo1->placeholderText(), "Select Runway");
+    EXPECT_EQ(w->height(), TwipsToPixels(7000));
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST(FrmArptDB, SearchShowsTheReportWithTheIdentifierHighlighted) {
+    LookupFixture f("Takeoff");
+    auto w = f.Open();
+    w->CmndFind->click();
+    QString expected = QString::fromUtf8(QxaReport);
+    expected.replace("\r\n", "\n");
+    EXPECT_EQ(w->RTBox1->toPlainText().toStdString(), expected.toStdString());
+    EXPECT_TRUE(w->RTBox1->isVisible() || !w->isVisible());
+
+    // Only "QXA" of "(QXA)" is bold and blue.
+    QTextCursor c(w->RTBox1->document());
+    const auto formatAt = [&](int pos) {
+        c.setPosition(pos + 1);
+        return c.charFormat();
+    };
+    for (int pos = 20; pos <= 24; ++pos) {
+        const bool ident = pos >= 21 && pos <= 23;
+        EXPECT_EQ(formatAt(pos).fontWeight() == QFont::Bold, ident) << pos;
+        EXPECT_EQ(formatAt(pos).foreground().color() == QColor(0, 0, 255), ident) << pos;
+    }
+    EXPECT_EQ(w->RTBox1->textCursor().position(), 21);
+    EXPECT_FALSE(w->RTBox1->textCursor().hasSelection());
+    EXPECT_EQ(f.s.LastArptID, "QXA");
+}
+
+TEST(FrmArptDB, IdentifierBoxTakesCapitalsAndDigitsOnly) {
+    LookupFixture f("Takeoff");
+    auto w = f.Open();
+    w->show();
+    w->Text1->clear();
+    w->Text1->setFocus();
+    QTest::keyClicks(w->Text1, "k-a s.e9");
+    EXPECT_EQ(w->Text1->text(), "KASE9");
+    QTest::keyClick(w->Text1, Qt::Key_Backspace);
+    EXPECT_EQ(w->Text1->text(), "KASE");
+    // Pasted text keeps only what could be typed.
+    w->Text1->clear();
+    w->Text1->insert("q\"x a");
+    emit w->Text1->textEdited(w->Text1->text());
+    EXPECT_EQ(w->Text1->text(), "QXA");
+    // Enter moves to Search and does not search.
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    EXPECT_TRUE(w->RTBox1->toPlainText().isEmpty());
+    EXPECT_EQ(w->focusWidget(), w->CmndFind);
+}
+
+TEST(FrmArptDB, ChoosingAnEndFillsTheCallerAndDoneKeepsIt) {
+    LookupFixture f("Landing");
+    auto w = f.Open();
+    w->Text1->setText("QXB");
+    w->CmndFind->click();
+    ASSERT_EQ(w->Combo1->count(), 6);
+    Choose(*w, 3);  // end 1 of runway 2
+    EXPECT_EQ(f.Boxes(), (std::vector<QString>{"500", "40", "7000", "0", "QXB - THREE RUNWAYS"}));
+    w->Done();
+    EXPECT_EQ(f.Boxes(), (std::vector<QString>{"500", "40", "7000", "0", "QXB - THREE RUNWAYS"}));
+}
+
+TEST(FrmArptDB, CancelPutsBackTheBoxesWhateverPageNumHolds) {
+    for (int pageNum : {1, 0}) {
+        LookupFixture f("Takeoff");
+        f.s.PageNum = static_cast<Integer>(pageNum);
+        f.takeoff->Text1[1]->setText("1");
+        f.takeoff->Text1[2]->setText("2");
+        f.takeoff->Text1[3]->setText("3");
+        f.takeoff->Text1[4]->setText("4");
+        f.takeoff->TextInfo[1]->setText("mine");
+        f.takeoff->Text1[14]->setText("900");
+        f.takeoff->Text1[15]->setText("300");
+        auto w = f.Open();
+        w->Text1->setText("QXA");
+        w->CmndFind->click();
+        Choose(*w, 1);
+        Choose(*w, 2);
+        EXPECT_EQ(f.Boxes(), (std::vector<QString>{"7820", "173", "5000", "-1", "QXA - TESTVILLE MUNI"})) << pageNum;
+        // Clearway and stopway of the runway typed before never stay with a new runway.
+        EXPECT_EQ(f.takeoff->Text1[14]->text(), "0");
+        EXPECT_EQ(f.takeoff->Text1[15]->text(), "0");
+        w->Cancel();
+        EXPECT_EQ(f.Boxes(), (std::vector<QString>{"1", "2", "3", "4", "mine"})) << pageNum;
+        EXPECT_EQ(f.takeoff->Text1[14]->text(), "900");
+        EXPECT_EQ(f.takeoff->Text1[15]->text(), "300");
+    }
+}
+
+TEST(FrmArptDB, NotFoundAndNoRunwaysAndHeights) {
+    LookupFixture f("Takeoff");
+    auto w = f.Open();
+    w->resize(w->width(), TwipsToPixels(5000));
+    w->Text1->setText("NONE");
+    w->CmndFind->click();
+    EXPECT_EQ(w->RTBox1->toPlainText(), "Database does not contain this item!");
+    EXPECT_EQ(w->Combo1->count(), 0);
+    EXPECT_EQ(w->height(), TwipsToPixels(5000));  // keeps its height
+    Choose(*w, 1);
+    EXPECT_EQ(f.Boxes()[0], "");  // nothing handed over
+
+    w->Text1->setText("QXC");
+    w->CmndFind->click();
+    EXPECT_TRUE(w->RTBox1->toPlainText().contains("\n No Runway Information\n"));
+    EXPECT_EQ(w->Combo1->count(), 0);
+    EXPECT_EQ(w->height(), TwipsToPixels(7000));
+
+    w->Text1->setText("QXA");
+    w->CmndFind->click();
+    EXPECT_GE(w->height(), TwipsToPixels(3000));  // down to the work area, never below the floor
+    EXPECT_LE(w->height(), TwipsToPixels(w->WorkAreaHeightTwips()));
+    EXPECT_GE(w->RTBox1->height(), 0);
+    EXPECT_TRUE(f.messages.Shown().empty());
+}
+
+TEST(FrmArptDB, AMissingDatabaseGetsAMessageAndAnEmptyResult) {
+    LookupFixture f("Takeoff", "frm_lookup_missing");
+    std::filesystem::remove(std::filesystem::path(f.s.AppPath) / "Dvbhp1.hlp");
+    auto w = f.Open();
+    w->CmndFind->click();
+    ASSERT_EQ(f.messages.Shown().size(), 1u);
+    EXPECT_TRUE(f.messages.Shown()[0].text.contains("could not be read"));
+    EXPECT_EQ(w->RTBox1->toPlainText(), "Database does not contain this item!");
+    EXPECT_EQ(w->Combo1->count(), 0);
+}
+
+}  // namespace
