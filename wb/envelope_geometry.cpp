@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-bool ShowsInFrame(const TwipRect& r, double frameWidth, double frameHeight) {
+bool ShowsInFrame(const TwipRectF& r, double frameWidth, double frameHeight) {
     return r.Right() > 0 && r.Left < frameWidth && r.Bottom() > 0 && r.Top < frameHeight;
 }
 
@@ -14,7 +14,7 @@ bool ShowsInFrame(const TwipLine& l, double frameWidth, double frameHeight) {
     // and the frame's lines (horizontal ones and the outline's edges) need no finer test.
     const double left = std::min(l.From.X, l.To.X);
     const double top = std::min(l.From.Y, l.To.Y);
-    const TwipRect box{left, top, std::max(l.From.X, l.To.X) - left, std::max(l.From.Y, l.To.Y) - top};
+    const TwipRectF box{left, top, std::max(l.From.X, l.To.X) - left, std::max(l.From.Y, l.To.Y) - top};
     return box.Right() >= 0 && box.Left <= frameWidth && box.Bottom() >= 0 && box.Top <= frameHeight;
 }
 

@@ -21,7 +21,9 @@ struct TwipLine {
     TwipPoint To;
 };
 
-struct TwipRect {
+// A rectangle in twips that may fall between whole twips (the envelope scales chart units onto the
+// frame).
+struct TwipRectF {
     double Left = 0;
     double Top = 0;
     double Width = 0;
@@ -33,7 +35,7 @@ struct TwipRect {
 
 // Whether any part of a rectangle or a line falls inside a frame of the given size; what lies
 // outside is not seen.
-bool ShowsInFrame(const TwipRect& r, double frameWidth, double frameHeight);
+bool ShowsInFrame(const TwipRectF& r, double frameWidth, double frameHeight);
 bool ShowsInFrame(const TwipLine& l, double frameWidth, double frameHeight);
 
 // The scale of the envelope: 45 %MAC at 0.9 of the width, 0.6/11 of the width per percent; the
@@ -59,7 +61,7 @@ inline constexpr double LegendSymbolSize = 105;
 // A dotted horizontal line across the frame with its label.
 struct WeightLineItem {
     TwipLine Line;
-    TwipRect Label;
+    TwipRectF Label;
     std::string Caption;
     bool Visible = true;
 };
@@ -67,7 +69,7 @@ struct WeightLineItem {
 // A marker: the point it marks and the box it is drawn in, centred on the point.
 struct MarkerItem {
     TwipPoint Point;
-    TwipRect Box;
+    TwipRectF Box;
 };
 
 // The envelope outline, edges 1..6 (element 0 unused).
@@ -83,10 +85,10 @@ struct EnvelopeWeights {
     MarkerItem Takeoff;   // Image2
     MarkerItem Landing;   // Shape1
     MarkerItem ZeroFuel;  // Shape2
-    TwipRect TakeoffCopy;   // ImageTOWcopy
-    TwipRect LandingCopy;   // ShapeLDWcopy
-    TwipRect ZeroFuelCopy;  // ShapeZFWcopy
-    std::array<TwipRect, 4> LegendBox{};       // LabelLegend1..3
+    TwipRectF TakeoffCopy;   // ImageTOWcopy
+    TwipRectF LandingCopy;   // ShapeLDWcopy
+    TwipRectF ZeroFuelCopy;  // ShapeZFWcopy
+    std::array<TwipRectF, 4> LegendBox{};       // LabelLegend1..3
     std::array<std::string, 4> LegendText{};  // LabelLegend1..3
     double TOWpercMAC = 0;
     double LDWpercMAC = 0;

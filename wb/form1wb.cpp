@@ -53,11 +53,11 @@ QFont NamedFont(const QString& family, double points, bool bold) {
 
 int Px(double twips) { return TwipsToPixels(std::lround(twips)); }
 
-QRect PxRect(const TwipRect& r) { return {Px(r.Left), Px(r.Top), Px(r.Width), Px(r.Height)}; }
+QRect PxRect(const TwipRectF& r) { return {Px(r.Left), Px(r.Top), Px(r.Width), Px(r.Height)}; }
 
 // Painting works in fractions of a pixel, so that lines and markers stand where the twips put them.
 QPointF PxPoint(const TwipPoint& p) { return {p.X / TwipsPerPixel, p.Y / TwipsPerPixel}; }
-QRectF PxRectF(const TwipRect& r) {
+QRectF PxRectF(const TwipRectF& r) {
     return {r.Left / TwipsPerPixel, r.Top / TwipsPerPixel, r.Width / TwipsPerPixel, r.Height / TwipsPerPixel};
 }
 

@@ -10,8 +10,8 @@
 
 // One station row: its name label and its weight box, inside the seat or baggage frame.
 struct StationRow {
-    TwipRect Label;
-    TwipRect Box;
+    TwipRectF Label;
+    TwipRectF Box;
     bool Visible = false;
 };
 
@@ -24,24 +24,24 @@ struct WBFormLayout {
     double ViewHeight = 0;
     bool Scrolls = false;
 
-    TwipRect Frame1;  // the panel; its own left and top stay 0
-    TwipRect FrameCGenv1;
-    TwipRect FrameLoad1;
-    TwipRect FrameBags1;
+    TwipRectF Frame1;  // the panel; its own left and top stay 0
+    TwipRectF FrameCGenv1;
+    TwipRectF FrameLoad1;
+    TwipRectF FrameBags1;
     std::array<StationRow, 25> Seat{};  // rows 1..24
     std::array<StationRow, 11> Bagg{};  // rows 1..10
-    TwipRect FrameWeights1;
-    std::array<TwipRect, 4> WeightLabel{};  // Label0..Label3
-    std::array<TwipRect, 4> WeightBox{};    // TextRmpW, TextTOW, TextLndW, TextZFW
-    TwipRect FrameFuel1;
-    std::array<TwipRect, 6> FuelLabel{};  // LabelFuel1..5; 4 and 5 are never shown
-    std::array<TwipRect, 6> FuelBox{};    // TextFuel1..5
-    TwipRect LabelWarning;                // inside the envelope frame
-    TwipRect CommandClear1;
-    TwipRect CommandGo1;
-    TwipRect Command170All;
-    TwipRect Image3;  // the maker's logo
-    TwipRect Image4;  // the cabin's seat map
+    TwipRectF FrameWeights1;
+    std::array<TwipRectF, 4> WeightLabel{};  // Label0..Label3
+    std::array<TwipRectF, 4> WeightBox{};    // TextRmpW, TextTOW, TextLndW, TextZFW
+    TwipRectF FrameFuel1;
+    std::array<TwipRectF, 6> FuelLabel{};  // LabelFuel1..5; 4 and 5 are never shown
+    std::array<TwipRectF, 6> FuelBox{};    // TextFuel1..5
+    TwipRectF LabelWarning;                // inside the envelope frame
+    TwipRectF CommandClear1;
+    TwipRectF CommandGo1;
+    TwipRectF Command170All;
+    TwipRectF Image3;  // the maker's logo
+    TwipRectF Image4;  // the cabin's seat map
 };
 
 inline constexpr int FormMinimumTwips = 10000;  // FormMinWidth and FormMinHeight after a layout

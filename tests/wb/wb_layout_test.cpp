@@ -72,7 +72,7 @@ TEST(WBLayout, RowsAreChainedAtAPitchOf335AndHiddenAboveTheCounts) {
 TEST(WBLayout, FixedPartsOfTheWindow) {
     const WBFormLayout l = MakeWBFormsMedium(10, 4, 24, 10, false);
     struct Case {
-        const TwipRect& r;
+        const TwipRectF& r;
         double left, top, width, height;
         const char* what;
     };
