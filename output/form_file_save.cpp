@@ -11,6 +11,7 @@
 #include "platform/printer.h"
 #include "platform/rich_text_qt.h"
 #include "platform/twips.h"
+#include "platform/window_fonts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,14 +51,6 @@ QFont DocumentFont() {
     f.setStyleHint(QFont::Monospace);
     f.setFixedPitch(true);
     f.setPointSizeF(9.75);
-    return f;
-}
-
-QFont ButtonFont(double points) {
-    QFont f;
-    f.setFamilies({"Arial", "Liberation Sans", "DejaVu Sans"});
-    f.setPointSizeF(points);
-    f.setBold(true);
     return f;
 }
 
@@ -160,8 +153,8 @@ FormFileSave::FormFileSave(CalcState& s, EditorServices services, QWidget* paren
     ToolPrint = Toolbar1->addAction(ToolIcon("Print"), "Print", this, &FormFileSave::Print);
     ToolDelete = Toolbar1->addAction(ToolIcon("Delete"), "Delete", this, &FormFileSave::Delete);
     Toolbar1->addSeparator();
-    const QFont arial = ButtonFont(9.75);
-    const QFont arialLarge = ButtonFont(11.25);
+    const QFont arial = SansSerifFont(9.75);
+    const QFont arialLarge = SansSerifFont(11.25);
     Command9 = Button(this, "Open", 850, &arial, nullptr);
     Command10 = Button(this, "Save As", 960, &arial, nullptr);
     Command5 = Button(this, "Print", 900, &arial, nullptr);
@@ -216,10 +209,7 @@ FormFileSave::FormFileSave(CalcState& s, EditorServices services, QWidget* paren
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName("StatusBar1");
-    QFont status;
-    status.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"});
-    status.setPointSizeF(8.25);
-    status.setBold(true);
+    const QFont status = SansSerifFont(8.25);
     Panel1 = new QLabel(StatusBar1);
     Panel2 = new QLabel(StatusBar1);
     Panel1->setFont(status);

@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "platform/rich_text_qt.h"
 #include "platform/twips.h"
+#include "platform/window_fonts.h"
 
 #include <QPushButton>
 #include <QResizeEvent>
@@ -45,9 +46,7 @@ FormHelp1::FormHelp1(const CalcState& s, MessageBoxes& messages, QWidget* parent
     setObjectName("FormHelp1");
     setWindowTitle("Help Instructions");
     setAttribute(Qt::WA_DeleteOnClose);
-    QFont buttonFont;
-    buttonFont.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"});
-    buttonFont.setPointSizeF(8.25);
+    const QFont buttonFont = SansSerifFont(8.25, false);
     for (int page = 1; page <= 7; ++page) {
         const PageButton& b = PageButtons[page];
         Command[page] = new QPushButton(b.caption, this);

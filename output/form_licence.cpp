@@ -3,6 +3,7 @@
 #include "output/terms_text.h"
 #include "platform/program_end.h"
 #include "platform/twips.h"
+#include "platform/window_fonts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -12,14 +13,6 @@
 #include <QScreen>
 
 namespace {
-
-QFont SansFont(double points, bool bold) {
-    QFont f;
-    f.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"});
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 template <typename W>
 W* Place(W* w, int leftTw, int topTw, int widthTw, int heightTw) {
@@ -40,24 +33,20 @@ TermsWindow::TermsWindow(const CalcState& s, int dx, int dy, Qt::WindowFlags fla
     Label4 = place(new QLabel("Corvalen", this), 660, 90, 4470, 330);
     Label4->setObjectName("Label4");
     Label4->setAlignment(Qt::AlignCenter);
-    Label4->setFont(SansFont(12, true));
+    Label4->setFont(SansSerifFont(12));
     Label4->setStyleSheet("color: rgb(0, 0, 128);");
     Label1 = place(new QLabel("Please read the following License agreement carefully", this), 360, 450,
                    5010, 645);
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
-    Label1->setFont(SansFont(12, true));
+    Label1->setFont(SansSerifFont(12));
 
     Text1 = place(new QPlainTextEdit(this), 135, 1170, 5505, 3105);
     Text1->setObjectName("Text1");
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont courier;
-    courier.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
-    courier.setStyleHint(QFont::Monospace);
-    courier.setPointSizeF(9.75);
-    Text1->setFont(courier);
+    Text1->setFont(FixedPitchFont(9.75, false));
     Text1->setStyleSheet("QPlainTextEdit { background-color: rgb(245, 245, 245); }");
     Text1->setPlainText(QString::fromStdString(TermsOfUseText()));
 

@@ -2,6 +2,7 @@
 
 #include "core/app/program_folder.h"
 #include "platform/twips.h"
+#include "platform/window_fonts.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -26,11 +27,7 @@ QLabel* FormPictureWindow::PlaceLabel(const QString& text, int leftTw, int topTw
                                       double points) {
     auto* label = new QLabel(text, this);
     label->setGeometry(TwipsToPixels(leftTw), TwipsToPixels(topTw), TwipsToPixels(widthTw), TwipsToPixels(heightTw));
-    QFont f;
-    f.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"});
-    f.setPointSizeF(points);
-    f.setBold(true);
-    label->setFont(f);
+    label->setFont(SansSerifFont(points));
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);
     return label;

@@ -3,6 +3,7 @@
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "platform/twips.h"
+#include "platform/window_fonts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,10 +22,7 @@ FormPrint::FormPrint(QWidget* caller, PrintTarget& printer, MessageBoxes& messag
     Label1 = new QLabel("Print Form As Is.........", this);
     Label1->setObjectName("Label1");
     Label1->setGeometry(TwipsToPixels(165), TwipsToPixels(105), TwipsToPixels(1995), TwipsToPixels(255));
-    QFont f;
-    f.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"});
-    f.setPointSizeF(9.75);
-    Label1->setFont(f);
+    Label1->setFont(SansSerifFont(9.75, false));
     CommandPrnGraph = new QPushButton("Print Screen", this);
     CommandPrnGraph->setObjectName("CommandPrnGraph");
     CommandPrnGraph->setGeometry(TwipsToPixels(2000), TwipsToPixels(70), TwipsToPixels(1215), TwipsToPixels(315));

@@ -82,7 +82,9 @@ RtfDocument RtfDocumentOf(const QTextDocument& source) {
             // The family asked for, not the one the system found in its place.
             const QStringList families = cf.fontFamilies().toStringList();
             f.Font = (!families.isEmpty() ? families.front() : base.family()).toStdString();
-            f.PointSize = cf.fontPointSize() > 0 ? cf.fontPointSize() : base.pointSizeF();
+            // A font sized in pixels reports no point size: 96 pixels to the inch.
+            const double basePoints = base.pointSizeF() > 0 ? base.pointSizeF() : base.pixelSize() * 72.0 / 96.0;
+            f.PointSize = cf.fontPointSize() > 0 ? cf.fontPointSize() : basePoints;
             f.Bold = cf.fontWeight() >= QFont::Bold;
             f.Italic = cf.fontItalic();
             f.Underline = cf.fontUnderline();
