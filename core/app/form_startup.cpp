@@ -6,6 +6,7 @@
 #include "entry/forms/form1t.h"
 #include "entry/forms/forms_settings.h"
 #include "output/form_licence.h"
+#include "output/form_output_windows.h"
 #include "output/form_splash.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
@@ -62,6 +63,19 @@ void Program::Main() {
         QObject::connect(mnuWB, &QAction::triggered, input, [this] { ShowWeightAndBalance(); });
     }
 
+    // The output, print and help windows, opened from the menus of every main window.
+    output_ = std::make_unique<OutputWindows>(s_, messages_, [this](const std::string& mode) -> QWidget* {
+        if (mode == "Takeoff") return form1T_.get();
+        if (mode == "Landing") return form1L_.get();
+        if (mode == "WB") return form1WB_.get();
+        return nullptr;
+    });
+    output_->ConnectInputWindow(*form1T_, "Takeoff");
+    output_->ConnectInputWindow(*form1L_, "Landing");
+    output_->SetAboutClosed([this] {
+        if (!form1T_->isVisible() && !form1L_->isVisible() && !WeightAndBalanceVisible()) SaveSettingsAndEnd();
+    });
+
     if (s_.ShowTermsForm) {
         licence_ = new FormLicence(s_, end_, [this] { ShowSplash(); });
         licence_->setAttribute(Qt::WA_DeleteOnClose);
@@ -94,6 +108,7 @@ void Program::ShowWeightAndBalance() {
         form1WB_ = std::make_unique<Form1WB>(s_, messages_, end_);
         QObject::connect(form1WB_.get(), &Form1WB::ClosedByUser, form1WB_.get(),
                          [this] { OnWeightAndBalanceClosed(); });
+        output_->SetWBWindow(form1WB_.get());
     }
     form1WB_->show();
     form1WB_->raise();
@@ -105,7 +120,7 @@ bool Program::WeightAndBalanceVisible() const { return form1WB_ && form1WB_->isV
 // Closing the last visible main window ends the program, with the settings written; closing one of
 // several only hides it.
 void Program::OnTakeoffClosed() {
-    if (!form1L_->isVisible() && !WeightAndBalanceVisible()) SaveSettingsAndEnd();
+    if (!form1L_->isVisible() && !WeightAndBalanceVisible() && !output_->AboutVisible()) SaveSettingsAndEnd();
 }
 
 void Program::OnLandingClosed() {
@@ -115,7 +130,7 @@ void Program::OnLandingClosed() {
 // Closing the Weight & Balance window as the last main window keeps its loading in the configuration
 // file before the settings are written.
 void Program::OnWeightAndBalanceClosed() {
-    if (form1T_->isVisible() || form1L_->isVisible()) return;
+    if (form1T_->isVisible() || form1L_->isVisible() || output_->AboutVisible()) return;
     const WriteResult written = SaveCurrentSettings(s_, form1WB_->Snapshot());
     if (!written.ok) messages_.Warn(nullptr, QString::fromStdString(written.message));
     SaveSettingsAndEnd();

@@ -14,6 +14,7 @@
 class Form1L;
 class Form1T;
 class Form1WB;
+class OutputWindows;
 class FormLicence;
 class FormSplash;
 class MessageBoxes;
@@ -40,6 +41,7 @@ public:
     Form1WB* WeightAndBalance() { return form1WB_.get(); }  // null until it is first shown
     FormLicence* Licence() const;  // null once it has closed
     FormSplash* Splash() const;    // null once it has closed
+    OutputWindows* Output() { return output_.get(); }  // the output, print and help windows
 
 private:
     void ShowSplash();
@@ -59,4 +61,5 @@ private:
     std::unique_ptr<Form1WB> form1WB_;
     QPointer<FormLicence> licence_;
     QPointer<FormSplash> splash_;
+    std::unique_ptr<OutputWindows> output_;
 };

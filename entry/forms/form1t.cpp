@@ -1,5 +1,7 @@
 #include "entry/forms/form1t.h"
 
+#include "output/flight_documents.h"
+
 #include "core/app/settings_file.h"
 #include "core/state/codes.h"
 #include "core/state/number_text.h"
@@ -375,4 +377,10 @@ void Form1T::Apply(const TakeoffOutcome& outcome) {
 }
 
 // "Go": the takeoff run on the window's inputs, shown when it is done.
-void Form1T::OnGo() { Apply(RunTakeoff(Snapshot(), s_)); }
+// Go: the run, what it shows, and the snapshot the takeoff document prints.
+void Form1T::OnGo() {
+    const TakeoffInputs in = Snapshot();
+    const TakeoffOutcome out = RunTakeoff(in, s_);
+    Apply(out);
+    s_.TODocSnapshot = TakeoffDocSnapshot(in, out, s_);
+}
