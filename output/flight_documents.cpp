@@ -3,6 +3,7 @@
 #include "core/state/calc_state.h"
 #include "core/state/number_text.h"
 #include "core/takeoff/takeoff_run.h"
+#include "landing/landing_run.h"
 
 #include <array>
 
@@ -116,7 +117,10 @@ std::vector<std::string> LandingOptionLines(const LandingOptionCodes& c) {
     return lines;
 }
 
-FlightDocSnapshot TakeoffDocSnapshot(const TakeoffInputs& in, const TakeoffOutcome& out, const CalcState& s) {
+namespace {
+
+// The eight inputs both runs store in the same fields, as the run left them.
+FlightDocSnapshot StoredInputs(const CalcState& s) {
     FlightDocSnapshot r;
     r.Taken = true;
     r.FieldElevFt = s.FieldElevFt;
@@ -127,6 +131,16 @@ FlightDocSnapshot TakeoffDocSnapshot(const TakeoffInputs& in, const TakeoffOutco
     r.OATDegC = s.OATArr[1];
     r.WindDir = s.WindDirArr[1];
     r.WindSpeedKts = s.WindSpeedArr[1];
+    return r;
+}
+
+// A depth is typed for standing water, slush and loose snow only.
+bool TakesADepth(int runwayCondition) { return runwayCondition >= 2 && runwayCondition <= 4; }
+
+}  // namespace
+
+FlightDocSnapshot TakeoffDocSnapshot(const TakeoffInputs& in, const TakeoffOutcome& out, const CalcState& s) {
+    FlightDocSnapshot r = StoredInputs(s);
     r.ObsSIDMode = s.ObsSIDMode;
     r.SIDunitsPct = s.SIDunitsPct;
     r.SIDgradient = s.SIDgradient;
@@ -135,9 +149,20 @@ FlightDocSnapshot TakeoffDocSnapshot(const TakeoffInputs& in, const TakeoffOutco
     r.ObstDistFt = s.ObstDistFt;
     r.OptionLines = TakeoffOptionLines({in.Flaps, in.AntiIce, in.ECS, in.GndSpoilers, in.AntiSkid});
     r.RunwayCondition = in.RunwayCondition;
-    // The window takes a depth for standing water, slush and loose snow only.
-    r.DepthLine = in.RunwayCondition >= 2 && in.RunwayCondition <= 4;
+    r.DepthLine = TakesADepth(in.RunwayCondition);
     r.ContamDepthIn = s.TOContamDepthIn;
+    r.Warning = out.Warning;
+    r.OutputA = out.OutputA;
+    r.OutputB = out.OutputB;
+    return r;
+}
+
+FlightDocSnapshot LandingDocSnapshot(const LandingInputs& in, const LandingOutcome& out, const CalcState& s) {
+    FlightDocSnapshot r = StoredInputs(s);
+    r.OptionLines = LandingOptionLines({in.AntiIce, in.GndSpoilers, in.AntiSkid});
+    r.RunwayCondition = in.RunwayCondition;
+    r.DepthLine = TakesADepth(in.RunwayCondition);
+    r.ContamDepthIn = s.LDContamDepthIn;
     r.Warning = out.Warning;
     r.OutputA = out.OutputA;
     r.OutputB = out.OutputB;

@@ -9,6 +9,8 @@
 #include <string>
 
 struct CalcState;
+struct LandingInputs;
+struct LandingOutcome;
 struct TakeoffInputs;
 struct TakeoffOutcome;
 
@@ -24,6 +26,7 @@ std::string BuildLandingDocument(const DocumentHeader& header, const FlightDocSn
 // The snapshot of a takeoff run as it ended: the inputs it stored in `s`, the window's selected
 // options, and the warning and result texts the window shows.
 FlightDocSnapshot TakeoffDocSnapshot(const TakeoffInputs& in, const TakeoffOutcome& out, const CalcState& s);
+FlightDocSnapshot LandingDocSnapshot(const LandingInputs& in, const LandingOutcome& out, const CalcState& s);
 
 // The option lines of the two windows, by the code of each group (a code outside the group's codes
 // means no button of the group is selected and gives no line).

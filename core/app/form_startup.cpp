@@ -2,6 +2,7 @@
 
 #include "core/app/startup.h"
 #include "entry/airportdb/db_install.h"
+#include "entry/airportdb/frm_db_update.h"
 #include "entry/forms/form1l.h"
 #include "entry/forms/form1t.h"
 #include "entry/forms/forms_settings.h"
@@ -72,6 +73,13 @@ void Program::Main() {
     });
     output_->ConnectInputWindow(*form1T_, "Takeoff");
     output_->ConnectInputWindow(*form1L_, "Landing");
+    // The database update, from the File and the Airports menu of both input windows.
+    for (QAction* update : {form1T_->mnuFileUpdate, form1T_->mnuAirportsUpdate, form1L_->mnuFileUpdates,
+                            form1L_->mnuAirportsUpdates}) {
+        if (!update) continue;
+        update->setEnabled(true);
+        QObject::connect(update, &QAction::triggered, update, [this] { OpenDbUpdate(s_, messages_); });
+    }
     output_->SetAboutClosed([this] {
         if (!form1T_->isVisible() && !form1L_->isVisible() && !WeightAndBalanceVisible()) SaveSettingsAndEnd();
     });

@@ -3,6 +3,7 @@
 
 #include "core/state/codes.h"
 #include "entry/forms/form_result_text.h"
+#include "output/flight_documents.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -47,4 +48,10 @@ void Form1L::Apply(const LandingOutcome& outcome) {
 }
 
 // "Go": the landing run on the window's inputs, shown when it is done.
-void Form1L::OnGo() { Apply(RunLanding(Snapshot(), s_)); }
+// Go: the run, what it shows, and the snapshot the landing document prints.
+void Form1L::OnGo() {
+    const LandingInputs in = Snapshot();
+    const LandingOutcome out = RunLanding(in, s_);
+    Apply(out);
+    s_.LDDocSnapshot = LandingDocSnapshot(in, out, s_);
+}

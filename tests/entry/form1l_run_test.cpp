@@ -184,3 +184,26 @@ TEST(Form1LRun, OffTheChartShowsNoData) {
 }
 
 }  // namespace
+
+namespace {
+
+// The landing document prints the run it belongs to: after Go the snapshot holds what the window
+// shows, and an option changed afterwards reaches it only with the next Go.
+TEST(Form1LRun, GoLeavesTheSnapshotTheLandingDocumentPrints) {
+    Window w;
+    w.Fill(LooseDrySnow, "70000", "0.5");
+    QTest::mouseClick(w.l.CommandGo1, Qt::LeftButton);
+    const FlightDocSnapshot& doc = w.s.LDDocSnapshot;
+    ASSERT_TRUE(doc.Taken);
+    EXPECT_EQ(QString::fromStdString(doc.Warning), w.l.LabelWarning->text());
+    EXPECT_EQ(Shown(doc.OutputA), w.l.TextOutputA->toPlainText());
+    EXPECT_EQ(Shown(doc.OutputB), w.l.TextOutputB->toPlainText());
+    EXPECT_EQ(doc.RWYlengthFt, 10000);
+    EXPECT_TRUE(doc.DepthLine);
+    EXPECT_EQ(doc.ContamDepthIn, 0.5);
+    EXPECT_EQ(doc.OptionLines.front(), "Anti-Ice Off");
+    w.l.OptionEAI2->click();
+    EXPECT_EQ(w.s.LDDocSnapshot.OptionLines.front(), "Anti-Ice Off");
+}
+
+}  // namespace

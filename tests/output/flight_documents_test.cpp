@@ -7,6 +7,7 @@
 
 #include "core/state/calc_state.h"
 #include "core/takeoff/takeoff_run.h"
+#include "landing/landing_run.h"
 
 namespace {
 
@@ -196,6 +197,33 @@ TEST(TakeoffDocSnapshot, TakesTheRunsInputsOptionsAndShownTexts) {
     EXPECT_EQ(r.OutputA, out.OutputA);
     in.RunwayCondition = 5;
     EXPECT_FALSE(TakeoffDocSnapshot(in, out, s).DepthLine);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LandingDocSnapshot, TakesTheLandingWindowsOptionsAndItsDepth) {
+    CalcState s;
+    s.RWYlengthArr[1] = 6500;
+    s.LDContamDepthIn = 0.5;
+    s.TOContamDepthIn = 0.1;
+    LandingInputs in;
+    in.AntiIce = 1;
+    in.GndSpoilers = 0;
+    in.AntiSkid = 0;
+    in.RunwayCondition = 4;
+    LandingOutcome out;
+    out.Warning = "Off the Landing Chart!";
+    out.OutputA = "    No Data!";
+    const FlightDocSnapshot r = LandingDocSnapshot(in, out, s);
+    EXPECT_EQ(r.OptionLines, LandingOptionLines({1, 0, 0}));
+    EXPECT_TRUE(r.DepthLine);
+    EXPECT_EQ(r.ContamDepthIn, 0.5);
+    EXPECT_EQ(r.Warning, out.Warning);
+    EXPECT_EQ(r.OutputA, out.OutputA);
+    in.RunwayCondition = 6;
+    EXPECT_FALSE(LandingDocSnapshot(in, out, s).DepthLine);
 }
 
 }  // namespace
