@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 template <typename W>
@@ -62,6 +64,8 @@ TermsWindow::TermsWindow(const CalcState& s, int dx, int dy, Qt::WindowFlags fla
     Command2->setObjectName("Command2");
     Check1 = place(new QCheckBox("Do not show this form again", this), 1718, 6630, 2355, 495);
     Check1->setObjectName("Check1");
+    // At least its designed width; wider where the installed font needs it for the caption.
+    Check1->resize(std::max(Check1->width(), Check1->sizeHint().width()), Check1->height());
 }
 
 // The start-up window has no title bar; it keeps its place in the task bar, so it cannot be lost
