@@ -1,9 +1,7 @@
 #include "output/form_splash.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int FirstTickMs = 200;
@@ -12,16 +10,8 @@ constexpr int SecondTickMs = 133;
 }  // namespace
 
 FormSplash::FormSplash(CalcState& s, std::function<void()> showMainWindow, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), s_(s), showMainWindow_(std::move(showMainWindow)) {
+    : FormPictureWindow(s, Qt::SplashScreen, parent), showMainWindow_(std::move(showMainWindow)) {
     setObjectName("FormSplash");
-    auto* layout = new QVBoxLayout(this);
-    LabelVersion = new QLabel(QString::fromStdString("Ver.  " + s_.VersionStr), this);
-    LabelVersion->setObjectName("LabelVersion");
-    layout->addWidget(LabelVersion, 0, Qt::AlignCenter);
-    LabelTail = new QLabel(QString::fromStdString(s_.TailNumber), this);
-    LabelTail->setObjectName("LabelTail");
-    layout->addWidget(LabelTail, 0, Qt::AlignCenter);
-    resize(420, 200);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");

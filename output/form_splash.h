@@ -3,24 +3,19 @@
 // 133 ms; on the second tick the main window opens and the splash closes.
 #pragma once
 
-#include "core/state/calc_state.h"
-
-#include <QWidget>
+#include "output/form_picture_window.h"
 
 #include <functional>
 
-class QLabel;
 class QTimer;
 
-class FormSplash : public QWidget {
+class FormSplash : public FormPictureWindow {
     Q_OBJECT
 
 public:
     // `showMainWindow` opens the main window that CurrentMode names.
     FormSplash(CalcState& s, std::function<void()> showMainWindow, QWidget* parent = nullptr);
 
-    QLabel* LabelVersion = nullptr;  // "Ver.  " + version
-    QLabel* LabelTail = nullptr;     // tail number
     QTimer* Timer1 = nullptr;
 
     int Ticks() const { return ticks_; }
@@ -34,7 +29,6 @@ protected:
 private:
     void OnTick();
 
-    CalcState& s_;
     std::function<void()> showMainWindow_;
     void OpenMainWindow();
 

@@ -1,26 +1,27 @@
 #include "platform/file_dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
 
-QString ScreenFileDialogs::Ask(QWidget* parent, const FileDialogRequest& request) {
-    if (request.kind == FileDialogRequest::Kind::Save) {
-        return QFileDialog::getSaveFileName(parent, request.title, request.folder, request.filter, nullptr,
+QString ScreenFileDialogs::Ask(QWidget* parent, const FileDialogRequest& r) {
+    if (r.kind == FileDialogRequest::Kind::Save) {
+        return QFileDialog::getSaveFileName(parent, r.title, r.folder, r.filter, nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     }
-    return QFileDialog::getOpenFileName(parent, request.title, request.folder, request.filter);
+    return QFileDialog::getOpenFileName(parent, r.title, r.folder, r.filter);
 }
 
-QString ScriptedFileDialogs::Ask(QWidget*, const FileDialogRequest& request) {
-    requests_.push_back(request);
+QString ScriptedFileDialogs::Ask(QWidget*, const FileDialogRequest& r) {
+    requests_.push_back(r);
     if (answers_.empty()) return {};
     QString name = answers_.front();
     answers_.pop_front();
     return name;
 }
 
-void ScriptedFileDialogs::QueueAnswer(const QString& name) { answers_.push_back(name); }
-
-const std::vector<FileDialogRequest>& ScriptedFileDialogs::Requests() const { return requests_; }
-
-QString DocumentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+QString DocumentsFolder() {
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!docs.isEmpty() && QDir(docs).exists()) return docs;
+    return QDir::homePath();
+}

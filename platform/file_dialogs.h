@@ -1,7 +1,7 @@
-// File dialogs. Windows ask for a file name through this layer: on screen it is a QFileDialog; in
-// tests a scripted answerer records each request and gives the queued names, so no test waits for a
-// person. An empty name means the user cancelled. The save dialog never asks about overwriting: the
-// caller asks first, through the message boxes, when the chosen file exists.
+// File open and save dialogs. Windows ask through this layer: on screen it is the system's file
+// dialog; in tests a script answers with queued names, so no test waits for a person. An empty name
+// means the user cancelled. Overwriting is asked by the caller, not the dialog, so that the question
+// goes through the message boxes like every other.
 #pragma once
 
 #include <QString>
@@ -15,35 +15,33 @@ struct FileDialogRequest {
     enum class Kind { Open, Save };
     Kind kind = Kind::Open;
     QString title;
-    QString folder;  // where the dialog opens, or the file name it proposes
-    QString filter;  // Qt form: "Airport (*.a3c *.A3C)"
+    QString folder;  // initial folder
+    QString filter;  // "Text Files (*.txt);;Rich Text Files (*.rtf)"
 };
 
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
-    // The chosen file name, or empty after Cancel.
     virtual QString Ask(QWidget* parent, const FileDialogRequest& request) = 0;
 };
 
-// Modal file dialogs on the screen.
 class ScreenFileDialogs final : public FileDialogs {
 public:
     QString Ask(QWidget* parent, const FileDialogRequest& request) override;
 };
 
-// Keeps every request; each answer is the next queued name (empty, as Cancel, when none is left).
+// Answers each request with the next queued name (empty, as a cancel, when none is left) and keeps
+// the requests.
 class ScriptedFileDialogs final : public FileDialogs {
 public:
     QString Ask(QWidget* parent, const FileDialogRequest& request) override;
-
-    void QueueAnswer(const QString& name);
-    const std::vector<FileDialogRequest>& Requests() const;
+    void QueueAnswer(const QString& name) { answers_.push_back(name); }
+    const std::vector<FileDialogRequest>& Requests() const { return requests_; }
 
 private:
-    std::vector<FileDialogRequest> requests_;
     std::deque<QString> answers_;
+    std::vector<FileDialogRequest> requests_;
 };
 
-// The user's documents folder, where a file dialog first opens.
+// The folder file dialogs start in: the user's documents folder, else the home folder.
 QString DocumentsFolder();

@@ -8,4 +8,5 @@ DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends 
   cmake ninja-build g++ pkg-config \
   qt6-base-dev libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev \
   fonts-dejavu-core fonts-liberation2 python3 python3-numpy python3-scipy xvfb xauth \
-  clang libclang-rt-dev
+  clang libclang-rt-dev \
+  cups printer-driver-cups-pdf poppler-utils libreoffice-writer-nogui

@@ -2,8 +2,10 @@
 
 #include "core/state/number_text.h"
 #include "platform/message_box.h"
+#include "platform/named_font.h"
 #include "platform/program_end.h"
 #include "platform/twips.h"
+#include "wb/form_wb_config.h"
 #include "wb/wb_config_file.h"
 
 #include <QAction>
@@ -35,22 +37,6 @@ const QColor BOWLineColour(192, 192, 192);
 const QColor LandingFill(0, 0, 255);
 const QColor ZeroFuelFill(255, 255, 128);
 const QColor TakeoffFill(176, 0, 0);
-
-// Fonts are chosen by name; where the named one is missing the nearest common one stands in.
-QFont NamedFont(const QString& family, double points, bool bold) {
-    QFont f;
-    if (family == "Courier New") {
-        f.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
-        f.setStyleHint(QFont::Monospace);
-    } else if (family == "MS Sans Serif") {
-        f.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
-    } else {
-        f.setFamilies({family, "DejaVu Sans"});
-    }
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 int Px(double twips) { return TwipsToPixels(std::lround(twips)); }
 
@@ -516,16 +502,7 @@ void SetIf(QLabel* label, const std::optional<std::string>& text) {
 // configuration file holds them; the envelope frame's caption names it.
 void Form1WB::LoadConfiguration() {
     s_.WBConfigNum = ReadWBconfigNum(s_.AppPath);
-    const WBFillTexts fill = LoadWBconfigFile(s_, s_.WBConfigNum);
-    for (int k = 1; k <= 5; ++k) TextFuel[k]->setText(Q(fill.TextFuel[k]));
-    for (int i = 1; i <= 24; ++i) {
-        LabelSeat1[i]->setText(Q(fill.LabelSeat1[i]));
-        TextSeat1[i]->setText(Q(fill.TextSeat1[i]));
-    }
-    for (int i = 1; i <= 10; ++i) {
-        LabelBagg1[i]->setText(Q(fill.LabelBagg1[i]));
-        TextBagg1[i]->setText(Q(fill.TextBagg1[i]));
-    }
+    ShowFill(LoadWBconfigFile(s_, s_.WBConfigNum));
     if (const std::optional<WBConfigChoice> choice = ConfigChoiceFor(s_.WBConfigNum)) {
         FrameCGenv1->setTitle(Q(choice->envelopeCaption));
     }
@@ -542,6 +519,27 @@ void Form1WB::LoadConfiguration() {
     }
     for (int k = 1; k <= 5; ++k) SetIf(TextFuel[k], current.TextFuel[k]);
 }
+
+void Form1WB::ShowFill(const WBFillTexts& fill) {
+    for (int k = 1; k <= 5; ++k) TextFuel[k]->setText(Q(fill.TextFuel[k]));
+    for (int i = 1; i <= 24; ++i) {
+        LabelSeat1[i]->setText(Q(fill.LabelSeat1[i]));
+        TextSeat1[i]->setText(Q(fill.TextSeat1[i]));
+    }
+    for (int i = 1; i <= 10; ++i) {
+        LabelBagg1[i]->setText(Q(fill.LabelBagg1[i]));
+        TextBagg1[i]->setText(Q(fill.TextBagg1[i]));
+    }
+}
+
+void Form1WB::SpremiWBFormu() {
+    LoadConfiguration();
+    MakeWBFormsMedium();
+}
+
+FormWBconfig* Form1WB::WBconfigEditor() const { return wbConfig_; }
+
+void Form1WB::OpenWBconfig() { wbConfig_ = ::OpenWBconfig(*this, s_, messages_, wbConfig_); }
 
 WBInputs Form1WB::Snapshot() const {
     WBInputs in;

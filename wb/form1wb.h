@@ -6,16 +6,19 @@
 
 #include "core/state/calc_state.h"
 #include "wb/envelope_geometry.h"
+#include "wb/wb_config_file.h"
 #include "wb/wb_field_entry.h"
 #include "wb/wb_layout.h"
 #include "wb/wb_run.h"
 
 #include <QGroupBox>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <optional>
 
+class FormWBconfig;
 class MessageBoxes;
 class ProgramEnd;
 class QAction;
@@ -130,6 +133,16 @@ public:
     // Moves the focus as the key does from `box`; a target that cannot take the focus leaves it.
     void MoveFocus(WBBox box, WBMoveKey key);
 
+    // "W&&B &Configuration": the configuration editor opened over this window (OpenWBconfig in
+    // wb/form_wb_config.h says what it does first).
+    void OpenWBconfig();
+    // The configuration editor while it is open, else null.
+    FormWBconfig* WBconfigEditor() const;
+    // The window read again from the configuration in use and laid out for its counts.
+    void SpremiWBFormu();
+    // What a configuration fill writes into this window: fuel, station names and station weights.
+    void ShowFill(const WBFillTexts& fill);
+
 signals:
     // The user closed the window; it is hidden now, and the program decides whether that ends it.
     void ClosedByUser();
@@ -158,4 +171,5 @@ private:
     ProgramEnd& end_;
     QObject* keys_ = nullptr;  // the loading boxes' key handling
     WBFormLayout layout_;
+    QPointer<FormWBconfig> wbConfig_;
 };

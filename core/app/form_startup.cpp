@@ -1,11 +1,14 @@
 #include "core/app/form_startup.h"
 
 #include "core/app/startup.h"
+#include "entry/airportdb/db_install.h"
 #include "entry/airportdb/frm_arpt_db.h"
+#include "entry/airportdb/frm_db_update.h"
 #include "entry/forms/form1l.h"
 #include "entry/forms/form1t.h"
 #include "entry/forms/forms_settings.h"
 #include "output/form_licence.h"
+#include "output/form_output_windows.h"
 #include "output/form_splash.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
@@ -36,6 +39,8 @@ FormSplash* Program::Splash() const { return splash_.data(); }
 
 void Program::Main() {
     SetProgramIdentity(s_, programFolder_, InstalledIdentification());
+    // An airport database update that was ended half way leaves its old files to put back.
+    RecoverInterruptedUpdate(s_.AppPath);
 
     form1T_ = std::make_unique<Form1T>(s_, end_);
     form1T_->setWindowTitle(QString::fromStdString(TakeoffCaption(s_)));
@@ -70,6 +75,24 @@ void Program::Main() {
         QObject::connect(lookUp, &QAction::triggered, lookUp,
                          [this] { OpenAirportLookup(s_, form1T_.get(), form1L_.get(), messages_); });
     }
+
+    // The output, print and help windows, opened from the menus of every main window.
+    output_ = std::make_unique<OutputWindows>(s_, messages_, [this](const std::string& mode) -> QWidget* {
+        if (mode == "Takeoff") return form1T_.get();
+        if (mode == "Landing") return form1L_.get();
+        if (mode == "WB") return form1WB_.get();
+        return nullptr;
+    });
+    output_->ConnectInputWindow(*form1T_, "Takeoff");
+    output_->ConnectInputWindow(*form1L_, "Landing");
+    // The database update, from the File and the Airports menu of both input windows.
+    for (QAction* update : {form1T_->mnuFileUpdate, form1T_->mnuAirportsUpdate, form1L_->mnuFileUpdates,
+                            form1L_->mnuAirportsUpdates}) {
+        if (!update) continue;
+        update->setEnabled(true);
+        QObject::connect(update, &QAction::triggered, update, [this] { OpenDbUpdate(s_, messages_); });
+    }
+    output_->SetAboutClosed([this] { OnAboutClosed(); });
 
     if (s_.ShowTermsForm) {
         licence_ = new FormLicence(s_, end_, [this] { ShowSplash(); });
@@ -178,6 +201,7 @@ void Program::ShowWeightAndBalance() {
         QObject::connect(wb, &Form1WB::ExitChosen, wb, [this] { ExitFromWeightAndBalance(); });
         QObject::connect(wb, &Form1WB::TakeoffChosen, wb, [this] { WeightHandOver(HandOverTo::Takeoff); });
         QObject::connect(wb, &Form1WB::LandingChosen, wb, [this] { WeightHandOver(HandOverTo::Landing); });
+        output_->SetWBWindow(wb);
     }
     BringToFront(*form1WB_);
 }
@@ -187,6 +211,7 @@ bool Program::WeightAndBalanceVisible() const { return form1WB_ && form1WB_->isV
 // The window goes once its own event (the menu command or the close) is done.
 void Program::DestroyWeightAndBalance() {
     Form1WB* wb = form1WB_.release();
+    if (output_) output_->SetWBWindow(nullptr);
     wb->hide();
     wb->deleteLater();
 }
@@ -246,6 +271,11 @@ void Program::OnWeightAndBalanceClosed() {
     const WriteResult kept = SaveCurrentSettings(s_, form1WB_->Snapshot());
     if (!kept.ok) messages_.Warn(nullptr, QString::fromStdString(kept.message));
     DestroyWeightAndBalance();
+}
+
+bool Program::AboutVisible() const {
+    if (aboutVisible_) return aboutVisible_();
+    return output_ && output_->AboutVisible();
 }
 
 void Program::OnAboutClosed() {

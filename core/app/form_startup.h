@@ -19,6 +19,7 @@ class Form1T;
 class FileDialogs;
 class Form1WB;
 class FormInputWindow;
+class OutputWindows;
 class FormLicence;
 class FormSplash;
 class MessageBoxes;
@@ -42,7 +43,7 @@ public:
     // The file dialogs the windows ask (on the screen unless a test gives its own).
     void SetFileDialogs(FileDialogs& files) { files_ = &files; }
     // Whether the About window is visible; closing a main window does not end the program while it
-    // is. Until that window is part of the program it never is.
+    // is. The program's own About window unless another test of visibility is given.
     void SetAboutVisible(std::function<bool()> aboutVisible) { aboutVisible_ = std::move(aboutVisible); }
     // The About window closed: with no main window visible the program ends as "E&xit" does.
     void OnAboutClosed();
@@ -61,6 +62,7 @@ public:
     Form1WB* WeightAndBalance() { return form1WB_.get(); }  // null until it is first shown
     FormLicence* Licence() const;  // null once it has closed
     FormSplash* Splash() const;    // null once it has closed
+    OutputWindows* Output() { return output_.get(); }  // the output, print and help windows
 
 private:
     void ShowSplash();
@@ -70,7 +72,7 @@ private:
     void ShowWeightAndBalance();
     void OnWeightAndBalanceClosed();
     bool WeightAndBalanceVisible() const;
-    bool AboutVisible() const { return aboutVisible_ && aboutVisible_(); }
+    bool AboutVisible() const;
     void DestroyWeightAndBalance();
     void ExitFromWeightAndBalance();
     bool SaveSettingsForSwitch();
@@ -95,4 +97,5 @@ private:
     bool settingsStale_ = false;
     QPointer<FormLicence> licence_;
     QPointer<FormSplash> splash_;
+    std::unique_ptr<OutputWindows> output_;
 };

@@ -4,6 +4,8 @@
 // one instance; computation procedures take it by reference so that tests can use a fresh one.
 #pragma once
 
+#include "core/state/flight_doc_snapshot.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -154,6 +156,9 @@ struct CalcState {
     double ApprClimbSpeedKts = 0;
     std::string LDoutTextA;
     std::string LDoutTextB;
+    // What the takeoff and landing documents print: each run's own inputs, options and results.
+    FlightDocSnapshot TODocSnapshot;
+    FlightDocSnapshot LDDocSnapshot;
 
     // ---- Limits and counts (set at start-up, never read from a file) ----
     double MaxRampWtLb = 0;

@@ -10,11 +10,6 @@
 
 namespace {
 
-// The weight searches keep their restart point and trial value in the search registers.
-void KeepWeightSearchRegisters(CalcState& s, const StepDownResult& r, bool steppedDown) {
-    if (steppedDown) s.SearchPrev = r.lastPrev;
-    s.SearchTrial = r.lastTrial;
-}
 
 // One field-length trial at WeightLb: the available effective runway length reaches the required one
 // on the runway's own condition and on every drier one (a wet runway passes only where a dry one

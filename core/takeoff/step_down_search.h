@@ -113,6 +113,13 @@ StepDownResult StepDownSearch(const StepDownPlan& plan, Test&& test) {
     }
 }
 
+// A weight search keeps its restart point (when it stepped down at all) and its last trial weight in
+// the search registers.
+inline void KeepWeightSearchRegisters(CalcState& s, const StepDownResult& r, bool steppedDown) {
+    if (steppedDown) s.SearchPrev = r.lastPrev;
+    s.SearchTrial = r.lastTrial;
+}
+
 // Lowest runway length the runway-length search tries down to (ft).
 inline constexpr double RWYreqFloorFt = 1000;
 

@@ -1,6 +1,8 @@
 #include "core/takeoff/takeoff_run.h"
 
+#include "core/state/box_texts.h"
 #include "core/state/codes.h"
+#include "core/state/input_check_list.h"
 #include "core/state/number_text.h"
 #include "core/state/result_line.h"
 #include "core/takeoff/conversions.h"
@@ -17,48 +19,7 @@ namespace {
 constexpr const char* CrLf = "\r\n";
 constexpr const char* NoData = "    No Data!";
 
-bool EndsWithLineBreak(const std::string& text) {
-    return text.size() >= 2 && text.compare(text.size() - 2, 2, CrLf) == 0;
-}
-
-// A basic item: the heading comes first when the list is still empty. An item always starts on a
-// line of its own, also after a contamination item that ends without a line break.
-void AddBasicItem(std::string& list, std::string_view item) {
-    if (list.empty()) {
-        list = "Please check the following:";
-        list += CrLf;
-    } else if (!EndsWithLineBreak(list)) {
-        list += CrLf;
-    }
-    list += item;
-    list += CrLf;
-}
-
-// The largest magnitude at which a typed value is taken. Every check with a limit rejects far less,
-// and every conversion of values this large (pressure altitude, wind component, depth in mm, SID
-// distance) stays finite; beyond it a text of hundreds of digits would carry an infinity or a NaN
-// into CalcState.
-constexpr double LargestTypedValue = 1e15;
-
-double Bounded(double x) {
-    if (std::isnan(x)) return 0;
-    return std::clamp(x, -LargestTypedValue, LargestTypedValue);
-}
-
-// The working copy of the box texts; every value is read afresh from its text when it is needed.
-class Boxes {
-public:
-    explicit Boxes(const std::array<std::string, 16>& texts) : text_(texts) {}
-    double Value(int box) const { return Bounded(ParseLenient(text_[box])); }
-    const std::string& Text(int box) const { return text_[box]; }
-    void Rewrite(int box, std::string text, TakeoffOutcome& out) {
-        text_[box] = text;
-        out.NewBoxText[box] = std::move(text);
-    }
-
-private:
-    std::array<std::string, 16> text_;
-};
+using Boxes = BoxTexts<16>;
 
 void CheckBasicInputs(Boxes& box, CalcState& s, std::string& list, TakeoffOutcome& out) {
     if (box.Value(1) < 0) AddBasicItem(list, "Field Elevation");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/state/calc_state.h"
+#include "core/state/text_colour.h"
 
 #include <array>
 #include <optional>
@@ -32,20 +33,6 @@ struct TakeoffInputs {
     double ObsSIDMode = 0;  // 1 SID, 2 obstacle; anything else neither
     int SIDunitsPct = 0;    // 1 percent, 0 ft per nautical mile
 };
-
-// A colour for a text: red/green/blue, or the system colour of the window background.
-struct TextColour {
-    int Red = 0;
-    int Green = 0;
-    int Blue = 0;
-    bool WindowBackground = false;
-    friend bool operator==(const TextColour&, const TextColour&) = default;
-};
-
-inline constexpr TextColour BlackText{0, 0, 0, false};
-inline constexpr TextColour RedText{255, 0, 0, false};
-inline constexpr TextColour GreenText{0, 128, 0, false};
-inline constexpr TextColour WindowBackgroundText{0, 0, 0, true};
 
 // What the window shows after the run. Texts carry CR LF line breaks.
 struct TakeoffOutcome {

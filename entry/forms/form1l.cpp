@@ -140,6 +140,7 @@ void Form1L::BuildControls() {
     connect(Text1[5], &QLineEdit::textChanged, this, &Form1L::OnAltimeterChanged);
     connect(CommandClear1, &QPushButton::clicked, this, &Form1L::OnClear);
     connect(CommandCopyT, &QPushButton::clicked, this, &Form1L::CopyBoxesFromSource);
+    connect(CommandGo1, &QPushButton::clicked, this, &Form1L::OnGo);
 }
 
 void Form1L::BuildMenus() {

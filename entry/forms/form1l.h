@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/state/calc_state.h"
+#include "landing/landing_run.h"
 
 #include "entry/forms/form_input_window.h"
 
@@ -15,6 +16,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -59,7 +61,15 @@ public:
     void SelectVrefIndex(int index);          // 0, 1, 2: Vref + 0, 5, 10 kt
     void SetDepthText(const QString& text);
 
+    // The landing run behind "Go" (CommandGo1 of the shared base). Snapshot is the window as the run
+    // reads it; Apply shows a run's outcome (rewritten boxes, result texts and colours, the warning
+    // with its colour and font, the focus on box 1). The result boxes show line breaks where the texts
+    // carry CR LF; the run's texts are never read back from them.
+    LandingInputs Snapshot() const;
+    void Apply(const LandingOutcome& outcome);
+
 private:
+    void OnGo();
     void FormLoad() override;
     void BuildControls();
     void BuildMenus();

@@ -1,8 +1,11 @@
 #include "entry/forms/form1t.h"
 
+#include "output/flight_documents.h"
+
 #include "core/app/settings_file.h"
 #include "core/state/codes.h"
 #include "core/state/number_text.h"
+#include "entry/forms/form_result_text.h"
 #include "platform/program_end.h"
 #include "platform/twips.h"
 #include "platform/window_fonts.h"
@@ -51,17 +54,6 @@ constexpr BoxRow WeatherRows[] = {
 constexpr long BoxHeight = 300;
 constexpr long CaptionHeight = 255;
 constexpr long CaptionDrop = 30;  // a caption's top below its box's top, so their text lines up
-
-// A text that carries CR LF line breaks, as a box shows it.
-QString BoxText(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
-
-void SetTextColour(QWidget* widget, QPalette::ColorRole role, const TextColour& colour) {
-    QPalette palette = widget->palette();
-    const QColor shown = colour.WindowBackground ? palette.color(QPalette::Base)
-                                                 : QColor(colour.Red, colour.Green, colour.Blue);
-    palette.setColor(role, shown);
-    widget->setPalette(palette);
-}
 
 }  // namespace
 
@@ -385,4 +377,10 @@ void Form1T::Apply(const TakeoffOutcome& outcome) {
 }
 
 // "Go": the takeoff run on the window's inputs, shown when it is done.
-void Form1T::OnGo() { Apply(RunTakeoff(Snapshot(), s_)); }
+// Go: the run, what it shows, and the snapshot the takeoff document prints.
+void Form1T::OnGo() {
+    const TakeoffInputs in = Snapshot();
+    const TakeoffOutcome out = RunTakeoff(in, s_);
+    Apply(out);
+    s_.TODocSnapshot = TakeoffDocSnapshot(in, out, s_);
+}

@@ -15,6 +15,7 @@
 #include "core/app/startup.h"
 #include "core/state/codes.h"
 #include "core/takeoff/takeoff_run.h"
+#include "core/state/flight_doc_snapshot.h"
 #include "platform/program_end.h"
 
 namespace {
@@ -193,6 +194,29 @@ TEST(Form1TRun, FailedRunAfterAResultTurnsTheBoxRedAgain) {
     Type(t.Text1[2], "360");
     QTest::mouseClick(t.CommandGo1, Qt::LeftButton);
     EXPECT_EQ(TextColourOf(t.TextOutputA, QPalette::Text), QColor(0, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// The takeoff document prints the run it belongs to: after Go the snapshot holds the window's options,
+// warning and result texts, and a later change of an option does not reach it until the next Go.
+TEST(Form1TGo, LeavesTheSnapshotTheTakeoffDocumentPrints) {
+    CalcState s = StartedState();
+    ProgramEnd end;
+    Form1T t(s, end);
+    FillWindow(t);
+    t.CommandGo1->click();
+    const FlightDocSnapshot& doc = s.TODocSnapshot;
+    ASSERT_TRUE(doc.Taken);
+    EXPECT_EQ(QString::fromStdString(doc.Warning), t.LabelWarning->text());
+    EXPECT_EQ(Shown(doc.OutputA), t.TextOutputA->toPlainText());
+    EXPECT_EQ(Shown(doc.OutputB), t.TextOutputB->toPlainText());
+    EXPECT_EQ(doc.RWYlengthFt, 6000);
+    EXPECT_EQ(doc.OptionLines.front(), "Flaps 20 Deg.");
+    t.OptionFlaps1->click();
+    EXPECT_EQ(s.TODocSnapshot.OptionLines.front(), "Flaps 20 Deg.");
 }
 
 }  // namespace

@@ -119,8 +119,8 @@ TEST(FormStartup, SplashOpensTheWindowOfTheLastModeAfterItsSecondTick) {
         QPointer<FormSplash> splash = run.program.Splash();
         ASSERT_NE(splash, nullptr);
         EXPECT_TRUE(splash->isVisible());
-        EXPECT_EQ(splash->LabelVersion->text(), "Ver.  1.0.6");
-        EXPECT_EQ(splash->LabelTail->text().toStdString(), run.program.State().TailNumber);
+        EXPECT_EQ(splash->Label2->text(), "Ver.  1.0.6");
+        EXPECT_EQ(splash->LabelTailNumber->text().toStdString(), run.program.State().TailNumber);
         EXPECT_EQ(splash->Timer1->interval(), 200);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !splash || splash->Ticks() >= 1; }, 3000));
         if (splash && splash->Ticks() == 1) {
@@ -140,8 +140,8 @@ TEST(FormStartup, AgreeingLeadsToTheSplashAndTheQuickerSecondTick) {
     run.program.Main();
     QPointer<FormLicence> licence = run.program.Licence();
     ASSERT_NE(licence, nullptr);
-    EXPECT_EQ(licence->CommandAgree->text(), "Yes, I Agree");
-    QTest::mouseClick(licence->CommandAgree, Qt::LeftButton);
+    EXPECT_EQ(licence->Command1->text(), "Yes, I Agree");
+    QTest::mouseClick(licence->Command1, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return licence.isNull(); }, 3000));
     QPointer<FormSplash> splash = run.program.Splash();
     ASSERT_NE(splash, nullptr);
@@ -165,8 +165,8 @@ TEST(FormStartup, NotAgreeingEndsWithoutWritingTheSettings) {
     run.program.Main();
     ASSERT_NE(run.program.Licence(), nullptr);
     run.program.Takeoff()->Text1[1]->setText("2500");
-    EXPECT_EQ(run.program.Licence()->CommandDisagree->text(), "No, I Do Not Agree");
-    QTest::mouseClick(run.program.Licence()->CommandDisagree, Qt::LeftButton);
+    EXPECT_EQ(run.program.Licence()->Command2->text(), "No, I Do Not Agree");
+    QTest::mouseClick(run.program.Licence()->Command2, Qt::LeftButton);
     EXPECT_EQ(run.ends, 1);
     EXPECT_EQ(ReadFile(folder / "Kel93p.ini"), before);
     EXPECT_EQ(run.program.Splash(), nullptr);
@@ -187,7 +187,7 @@ TEST(FormStartup, DontShowAgainThenExitStartsNextTimeWithTheSplash) {
     {
         ProgramRun run(folder);
         run.program.Main();
-        run.program.Licence()->CheckDontShow->click();
+        run.program.Licence()->Check1->click();
         EXPECT_FALSE(run.program.State().ShowTermsForm);
         run.program.SaveSettingsAndEnd();
         EXPECT_EQ(run.ends, 1);

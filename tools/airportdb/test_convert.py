@@ -74,5 +74,16 @@ class FieldTexts(unittest.TestCase):
         self.assertNotIn(ord('"'), line[:-2])
 
 
+class UpdateSet(unittest.TestCase):
+    def test_the_three_files_stand_under_the_server_names(self):
+        import tempfile
+        files = {"Dvbhp1.hlp": b"airports", "Dvbhp2.hlp": b"runways", "DBdatumc.txt": b"20260216\r\n"}
+        with tempfile.TemporaryDirectory() as tmp:
+            folder = convert.write_update_set(files, tmp)
+            self.assertEqual(folder, Path(tmp) / "podatci")
+            got = {p.name: p.read_bytes() for p in folder.iterdir()}
+        self.assertEqual(got, {"Osam87.ini": b"airports", "Sesta87.ini": b"runways", "DBdatumi.txt": b"20260216\r\n"})
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -151,8 +151,9 @@ TEST(FrmArptDB, NotFoundAndNoRunwaysAndHeights) {
     EXPECT_EQ(w->RTBox1->toPlainText(), "Database does not contain this item!");
     EXPECT_EQ(w->Combo1->count(), 0);
     EXPECT_EQ(w->height(), TwipsToPixels(5000));  // keeps its height
+    const std::vector<QString> before = f.Boxes();
     Choose(*w, 1);
-    EXPECT_EQ(f.Boxes()[0], "");  // nothing handed over
+    EXPECT_EQ(f.Boxes(), before);  // nothing handed over
 
     w->Text1->setText("QXC");
     w->CmndFind->click();

@@ -1,0 +1,234 @@
+#include "entry/airportdb/db_install.h"
+
+#include "core/app/atomic_file.h"
+#include "core/app/program_folder.h"
+#include "core/app/text_encoding.h"
+#include "entry/airportdb/airport_lookup.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The installed files in the order they are swapped: the date file last, so that a database whose
+// date says it is new is always whole.
+constexpr std::array<const char*, 3> InstalledNames = {AirportFileName, RunwayFileName, DateFileName};
+
+constexpr const char* JournalName = "swap.journal";
+
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// One installed file as the journal records it: its name in the program folder and whether it was
+// there before the swap.
+struct JournalEntry {
+    std::string name;
+    bool present = false;
+};
+
+std::string JournalText(const std::vector<JournalEntry>& entries) {
+    std::string text;
+    for (const JournalEntry& e : entries) text += std::string(e.present ? "present " : "absent ") + e.name + "\n";
+    return text;
+}
+
+// The journal's entries; only names that are one of the database's own files (in any case) are
+// taken, so that a damaged journal can never make recovery touch another file.
+std::vector<JournalEntry> ParseJournal(std::string_view text) {
+    std::vector<JournalEntry> entries;
+    ForEachLine(text, [&](std::string_view line) {
+        JournalEntry e;
+        if (line.substr(0, 8) == "present ") {
+            e.present = true;
+            line.remove_prefix(8);
+        } else if (line.substr(0, 7) == "absent ") {
+            line.remove_prefix(7);
+        } else {
+            return true;
+        }
+        for (const char* own : InstalledNames) {
+            if (EqualsIgnoringAsciiCase(line, own)) {
+                e.name = std::string(line);
+                entries.push_back(e);
+            }
+        }
+        return true;
+    });
+    return entries;
+}
+
+InstallResult Failure(int error, const std::string& file) {
+    InstallResult r;
+    r.status = InstallResult::Failed;
+    r.error = error == 0 ? EIO : error;
+    r.file = file;
+    return r;
+}
+
+// Puts the backed-up files back over what the swap had renamed into place, and removes the new
+// files that had no old one. The journal stays until every file is back.
+bool RollBack(const fs::path& folder, const fs::path& staging, InstallFileOps& ops) {
+    const fs::path journal = staging / JournalName;
+    const std::optional<std::string> text = ReadWholeFile(journal);
+    if (!text) return false;
+    bool whole = true;
+    for (const JournalEntry& e : ParseJournal(*text)) {
+        const fs::path installed = folder / e.name;
+        std::error_code ec;
+        if (e.present) {
+            const fs::path backup = staging / "old" / e.name;
+            if (fs::exists(fs::symlink_status(backup, ec)) && ops.Rename(backup, installed) != 0) whole = false;
+        } else if (fs::exists(fs::symlink_status(installed, ec)) && ops.Remove(installed) != 0) {
+            whole = false;
+        }
+    }
+    SyncFolder(folder);
+    return whole && ops.Remove(journal) == 0;
+}
+
+void RemoveStaging(const fs::path& staging) {
+    std::error_code ec;
+    fs::remove_all(staging, ec);
+}
+
+}  // namespace
+
+int InstallFileOps::MakeFolder(const fs::path& folder) { return ::mkdir(folder.c_str(), 0755) == 0 ? 0 : errno; }
+
+int InstallFileOps::Write(const fs::path& file, std::string_view bytes) {
+    errno = 0;
+    return WriteFileAtomically(file, bytes).ok ? 0 : (errno != 0 ? errno : EIO);
+}
+
+int InstallFileOps::Link(const fs::path& from, const fs::path& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) return 0;
+    const int linkError = errno;
+    if (linkError != EPERM && linkError != EXDEV && linkError != EMLINK && linkError != ENOTSUP) return linkError;
+    const std::optional<std::string> bytes = ReadWholeFile(from, DatabaseFileCap);
+    return bytes ? Write(to, *bytes) : EIO;
+}
+
+int InstallFileOps::Rename(const fs::path& from, const fs::path& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int InstallFileOps::Remove(const fs::path& file) { return ::unlink(file.c_str()) == 0 ? 0 : errno; }
+
+bool RecoverInterruptedUpdate(const fs::path& folder, InstallFileOps& ops) {
+    const fs::path staging = folder / StagingFolderName;
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(staging, ec))) return false;
+    const bool journal = fs::exists(fs::symlink_status(staging / JournalName, ec));
+    // Without a journal the swap never began (or it had ended): the installed files are whole and
+    // only the staged ones go. With one, the old files go back first; when that fails the journal
+    // stays for the next attempt.
+    if (journal && !RollBack(folder, staging, ops)) return true;
+    RemoveStaging(staging);
+    return journal;
+}
+
+bool RecoverInterruptedUpdate(const fs::path& folder) {
+    InstallFileOps ops;
+    return RecoverInterruptedUpdate(folder, ops);
+}
+
+InstallResult InstallRelease(const fs::path& folder, const Release& release, InstallFileOps& ops) {
+    RecoverInterruptedUpdate(folder, ops);
+    const fs::path staging = folder / StagingFolderName;
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(staging, ec))) return Failure(EEXIST, StagingFolderName);
+
+    // The date: newer than the installed one, which counts as 0 when there is no date file.
+    const std::optional<std::string> date = ReleaseDate(release.date);
+    if (!date) {
+        InstallResult r;
+        r.status = InstallResult::Damaged;
+        r.fault = "The date of the release is not a date.";
+        return r;
+    }
+    const std::optional<fs::path> installedDate = FindInFolder(folder, DateFileName);
+    double installed = 0;
+    if (installedDate) {
+        const std::optional<std::string> text = ReadWholeFile(*installedDate);
+        if (!text) return Failure(EIO, DateFileName);
+        installed = InstalledDateValue(*text);
+    }
+    if (installed >= InstalledDateValue(*date)) {
+        InstallResult r;
+        r.status = InstallResult::NotNewer;
+        return r;
+    }
+
+    if (const int e = ops.MakeFolder(staging)) return Failure(e, StagingFolderName);
+    const auto fail = [&](int e, const std::string& file) {
+        RemoveStaging(staging);
+        return Failure(e, file);
+    };
+    if (const int e = ops.MakeFolder(staging / "new")) return fail(e, StagingFolderName);
+    if (const int e = ops.MakeFolder(staging / "old")) return fail(e, StagingFolderName);
+
+    // Stage the three files, then check what was staged, so that what is checked is what goes in.
+    const std::string dateLine = *date + "\r\n";
+    const std::array<std::string_view, 3> bytes = {release.airports, release.runways, dateLine};
+    for (std::size_t i = 0; i < InstalledNames.size(); ++i) {
+        if (const int e = ops.Write(staging / "new" / InstalledNames[i], bytes[i])) return fail(e, InstalledNames[i]);
+    }
+    const DatabaseFile airports = ReadDatabaseFile(staging / "new" / AirportFileName);
+    const DatabaseFile runways = ReadDatabaseFile(staging / "new" / RunwayFileName);
+    if (!airports.problem.empty()) return fail(EIO, AirportFileName);
+    if (!runways.problem.empty()) return fail(EIO, RunwayFileName);
+    if (std::optional<std::string> fault = ReleaseFault(airports.bytes, runways.bytes)) {
+        RemoveStaging(staging);
+        InstallResult r;
+        r.status = InstallResult::Damaged;
+        r.fault = *fault;
+        return r;
+    }
+
+    // Back up the installed files under their own names, then record the swap.
+    std::vector<JournalEntry> entries;
+    std::vector<fs::path> targets;
+    for (const char* name : InstalledNames) {
+        const std::optional<fs::path> existing = FindInFolder(folder, name);
+        JournalEntry e{existing ? existing->filename().string() : std::string(name), existing.has_value()};
+        if (existing) {
+            if (const int err = ops.Link(*existing, staging / "old" / e.name)) return fail(err, e.name);
+        }
+        targets.push_back(folder / e.name);
+        entries.push_back(e);
+    }
+    SyncFolder(staging / "old");
+    if (const int e = ops.Write(staging / JournalName, JournalText(entries))) return fail(e, StagingFolderName);
+
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (const int e = ops.Rename(staging / "new" / InstalledNames[i], targets[i])) {
+            if (RollBack(folder, staging, ops)) RemoveStaging(staging);
+            return Failure(e, targets[i].filename().string());
+        }
+    }
+    SyncFolder(folder);
+    // Removing the journal is what makes the new database the installed one; when it cannot be
+    // removed, the old files go back now rather than at the next start.
+    if (const int e = ops.Remove(staging / JournalName)) {
+        if (RollBack(folder, staging, ops)) RemoveStaging(staging);
+        return Failure(e, StagingFolderName);
+    }
+    SyncFolder(staging);
+    RemoveStaging(staging);
+    InstallResult r;
+    r.status = InstallResult::Installed;
+    return r;
+}

@@ -1,0 +1,53 @@
+// Installing a release of the airport database in the program folder. The three files are put in
+// place together or not at all: each new file is first written to a staging folder and checked
+// there; the installed files are kept as a backup; a journal then records that the swap has begun;
+// the new files are renamed over the installed ones, the date file last; and only when all three
+// are in place is the journal removed. A program ended at any moment leaves either the old
+// database with the journal (put back at the next start) or the new one, never a mix.
+#pragma once
+
+#include "entry/airportdb/db_release.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// The installed files of the database, matched in the program folder without regard to case.
+inline constexpr const char* DateFileName = "DBdatumc.txt";
+
+// The folder inside the program folder where an update stages its files.
+inline constexpr const char* StagingFolderName = ".q763-dbupdate";
+
+// The file operations of an install, each giving 0 or the errno of its failure. Tests override
+// them to make one fail or to slow the install down.
+class InstallFileOps {
+public:
+    virtual ~InstallFileOps() = default;
+    virtual int MakeFolder(const std::filesystem::path& folder);
+    // Through the program's atomic writer; a file is whole or not there.
+    virtual int Write(const std::filesystem::path& file, std::string_view bytes);
+    // A second name for an installed file, so that the backup costs no copy; a copy when the
+    // file system has no hard links.
+    virtual int Link(const std::filesystem::path& from, const std::filesystem::path& to);
+    virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    virtual int Remove(const std::filesystem::path& file);
+};
+
+struct InstallResult {
+    enum Status { Installed, NotNewer, Damaged, Failed };
+    Status status = Failed;
+    std::string fault;  // Damaged: what is wrong with the release
+    int error = 0;      // Failed: the errno of the step that failed
+    std::string file;   // Failed: the name of the file or folder it failed on
+};
+
+// Installs `release` when its date is newer than the installed one and its files pass the checks;
+// otherwise, and on any failure, the installed database stays as it was. Finishes first what an
+// interrupted earlier install left.
+InstallResult InstallRelease(const std::filesystem::path& programFolder, const Release& release,
+                             InstallFileOps& ops);
+
+// Puts back the database an interrupted install left half replaced, and removes what it staged.
+// Runs at the start of the program and before every install; true when it had to put files back.
+bool RecoverInterruptedUpdate(const std::filesystem::path& programFolder, InstallFileOps& ops);
+bool RecoverInterruptedUpdate(const std::filesystem::path& programFolder);

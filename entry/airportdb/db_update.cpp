@@ -1,0 +1,282 @@
+#include "entry/airportdb/db_update.h"
+
+#include "core/app/program_folder.h"
+#include "core/app/text_encoding.h"
+#include "entry/airportdb/airport_lookup.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The server's answer to one request, as the update sees it.
+enum class Fetched { Body, NoConnection, NotFound, TooLarge };
+
+struct Download {
+    Fetched kind = Fetched::NoConnection;
+    std::string body;
+};
+
+std::string ServerAddress(const UpdateSources& sources, const char* file) {
+    std::string base = sources.serverUrl;
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base + file;
+}
+
+// Only a whole answer with status 200 is a file; "not found" (404, 410, or a page that says so)
+// is told apart, since it has a message of its own; an empty body is no connection.
+Download Fetch(const UpdateSources& sources, const char* file, const HttpLimits& limits) {
+    Download d;
+    if (sources.serverUrl.empty() || sources.http == nullptr) return d;
+    HttpResponse r = sources.http->Get(ServerAddress(sources, file), limits);
+    if (r.outcome == HttpOutcome::TooLarge) {
+        d.kind = Fetched::TooLarge;
+    } else if (r.outcome != HttpOutcome::Answered) {
+        d.kind = Fetched::NoConnection;
+    } else if (r.status == 404 || r.status == 410 || (r.status == 200 && r.body.find("Page Not Found") != std::string::npos)) {
+        d.kind = Fetched::NotFound;
+    } else if (r.status == 200 && !r.body.empty()) {
+        d.kind = Fetched::Body;
+        d.body = std::move(r.body);
+    }
+    return d;
+}
+
+struct ReadFile {
+    std::optional<std::string> bytes;
+    int error = 0;
+};
+
+// A file of the program folder or of a medium, with the reason when it cannot be read.
+ReadFile ReadWithReason(const fs::path& file, std::size_t cap) {
+    ReadFile out;
+    out.bytes = ReadWholeFile(file, cap);
+    if (out.bytes) return out;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        out.error = errno;
+    } else {
+        ::close(fd);
+        out.error = EIO;  // not a regular file, or too large
+    }
+    return out;
+}
+
+// The installed date; 0 when there is no date file yet, nothing when one is there but unreadable.
+std::optional<double> InstalledDate(const CalcState& s) {
+    const std::optional<fs::path> file = FindInFolder(s.AppPath, DateFileName);
+    if (!file) return 0.0;
+    const std::optional<std::string> text = ReadWholeFile(*file);
+    if (!text) return std::nullopt;
+    return InstalledDateValue(*text);
+}
+
+// Lines of a body that does not end in a line end get one, as an installed file's last line does.
+std::string WithLineEnd(std::string body) {
+    if (!body.empty() && body.back() != '\n') body += "\r\n";
+    return body;
+}
+
+std::string CouldNotWrite(const std::string& file) {
+    return "The file " + PrintableText(file) + " could not be written. The database was not changed.";
+}
+
+// The message of a file step on a medium that failed with `error`.
+std::string MediumFailure(int error, const std::string& file, bool writing) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return UpdateText::FileNotFound;
+        case EIO:
+        case ENXIO:
+        case ENOMEDIUM:
+            return UpdateText::DeviceError;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return UpdateText::AccessError;
+        default:
+            return writing ? CouldNotWrite(file)
+                           : "The file " + PrintableText(file) + " could not be read. The database was not changed.";
+    }
+}
+
+std::string InstallMessage(const InstallResult& r, const char* damaged, bool medium) {
+    switch (r.status) {
+        case InstallResult::Installed:
+            return UpdateText::Updated;
+        case InstallResult::NotNewer:
+            return medium ? UpdateText::NoNewUpdatesOnCd : UpdateText::NoNewUpdates;
+        case InstallResult::Damaged:
+            return damaged;
+        case InstallResult::Failed:
+            break;
+    }
+    return medium ? MediumFailure(r.error, r.file, true) : CouldNotWrite(r.file);
+}
+
+// Undoes the octal escapes of a mount list field ("\040" for a blank).
+std::string DecodeMountField(std::string_view field) {
+    std::string out;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            const std::string_view oct = field.substr(i + 1, 3);
+            if (std::all_of(oct.begin(), oct.end(), [](char c) { return c >= '0' && c <= '7'; })) {
+                out.push_back(static_cast<char>(((oct[0] - '0') << 6) | ((oct[1] - '0') << 3) | (oct[2] - '0')));
+                i += 3;
+                continue;
+            }
+        }
+        out.push_back(field[i]);
+    }
+    return out;
+}
+
+bool IsMediumMount(const std::string& point, const std::vector<std::string>& mediaFolders) {
+    if (point == "/cdrom") return true;
+    for (std::string top : mediaFolders) {
+        if (top.empty() || top.back() != '/') top += '/';
+        if (point.size() > top.size() && point.compare(0, top.size(), top) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<fs::path> MediumRoots(std::string_view mountList, const std::vector<std::string>& mediaFolders) {
+    std::set<std::string> points;
+    ForEachLine(mountList, [&](std::string_view line) {
+        // device, mount point, type, options, ...: the mount point is the second field.
+        const std::size_t a = line.find(' ');
+        if (a == std::string_view::npos) return true;
+        const std::size_t b = line.find(' ', a + 1);
+        const std::string point = DecodeMountField(line.substr(a + 1, b == std::string_view::npos ? line.npos : b - a - 1));
+        if (IsMediumMount(point, mediaFolders)) points.insert(point);
+        return true;
+    });
+    return {points.begin(), points.end()};
+}
+
+std::optional<fs::path> FindUpdateMedium(const std::vector<fs::path>& roots) {
+    for (const fs::path& root : roots) {
+        const std::optional<fs::path> date = FindInFolder(root, MediumDateFile);
+        std::error_code ec;
+        if (date && fs::is_regular_file(*date, ec)) return root;
+    }
+    return std::nullopt;
+}
+
+UpdateOutcome CheckOnline(CalcState& s, const UpdateSources& sources) {
+    UpdateOutcome out;
+    out.closeWindow = true;
+    s.DBdateNew = "0";
+    const Download date = Fetch(sources, ServerDateFile, sources.dateLimits);
+    if (date.kind == Fetched::NoConnection) {
+        out.messages = {UpdateText::CheckNoConnection};
+        return out;
+    }
+    const std::optional<std::string> newDate = date.kind == Fetched::Body ? ReleaseDate(date.body) : std::nullopt;
+    if (!newDate) {
+        // Not found, or an answer that is no date (a page of text, a body too long for a date).
+        out.messages = {UpdateText::FileNotFound};
+        return out;
+    }
+    s.DBdateNew = *newDate;
+    const std::optional<double> installed = InstalledDate(s);
+    if (!installed) {
+        out.messages = {UpdateText::CheckNoConnection};
+    } else if (*installed >= InstalledDateValue(*newDate)) {
+        out.messages = {UpdateText::NoNewUpdates};
+    } else {
+        out.messages = {UpdateText::NewDatabase};
+        out.closeWindow = false;
+        out.enableUpdate = true;
+    }
+    return out;
+}
+
+UpdateOutcome UpdateOnline(CalcState& s, const UpdateSources& sources, InstallFileOps& ops) {
+    UpdateOutcome out;
+    // The date is asked for again, so that what is installed carries the date of its own files,
+    // whatever a check or an import found before.
+    const char* files[] = {ServerDateFile, ServerAirportFile, ServerRunwayFile};
+    Download got[3];
+    for (int i = 0; i < 3; ++i) {
+        got[i] = Fetch(sources, files[i], i == 0 ? sources.dateLimits : sources.fileLimits);
+        switch (got[i].kind) {
+            case Fetched::Body:
+                continue;
+            case Fetched::NoConnection:
+                out.messages = {UpdateText::UpdateNoConnection};
+                return out;
+            case Fetched::NotFound:
+                out.messages = {UpdateText::FileNotFound};
+                return out;
+            case Fetched::TooLarge:
+                out.messages = {i == 0 ? UpdateText::FileNotFound : UpdateText::DownloadDamaged};
+                return out;
+        }
+    }
+    const std::optional<std::string> date = ReleaseDate(got[0].body);
+    if (!date) {
+        out.messages = {UpdateText::FileNotFound};
+        return out;
+    }
+    const Release release{*date, WithLineEnd(std::move(got[1].body)), WithLineEnd(std::move(got[2].body))};
+    const InstallResult r = InstallRelease(s.AppPath, release, ops);
+    if (r.status == InstallResult::Installed) s.DBdateNew = *date;
+    out.messages = {InstallMessage(r, UpdateText::DownloadDamaged, false)};
+    return out;
+}
+
+UpdateOutcome ImportFromMedium(CalcState& s, const UpdateSources& sources, InstallFileOps& ops) {
+    UpdateOutcome out;
+    const ReadFile mounts = ReadWithReason(sources.mountList, SmallFileMaxBytes);
+    const std::optional<fs::path> root = FindUpdateMedium(MediumRoots(mounts.bytes.value_or(""), sources.mediaFolders));
+    if (!root) {
+        out.messages = {UpdateText::CdNotFound};
+        return out;
+    }
+
+    const fs::path dateFile = ResolveInFolder(*root, MediumDateFile);
+    const ReadFile dateText = ReadWithReason(dateFile, ReleaseDateCap);
+    if (!dateText.bytes) {
+        out.messages = {MediumFailure(dateText.error, MediumDateFile, false)};
+        return out;
+    }
+    const std::optional<std::string> date = ReleaseDate(*dateText.bytes);
+    if (!date) {
+        out.messages = {UpdateText::FileNotFound};
+        return out;
+    }
+    s.DBdateNew = *date;
+    const std::optional<double> installed = InstalledDate(s);
+    if (!installed) {
+        out.messages = {MediumFailure(EIO, DateFileName, false)};
+        return out;
+    }
+    if (*installed >= InstalledDateValue(*date)) {
+        out.messages = {UpdateText::NoNewUpdatesOnCd};
+        out.closeWindow = true;
+        return out;
+    }
+
+    out.messages = {UpdateText::NewDatabase};
+    Release release{*date, {}, {}};
+    for (auto [name, bytes] : {std::pair{MediumAirportFile, &release.airports}, std::pair{MediumRunwayFile, &release.runways}}) {
+        const ReadFile file = ReadWithReason(ResolveInFolder(*root, name), DatabaseFileCap);
+        if (!file.bytes) {
+            out.messages.push_back(MediumFailure(file.error, name, false));
+            return out;
+        }
+        *bytes = *file.bytes;
+    }
+    out.messages.push_back(InstallMessage(InstallRelease(s.AppPath, release, ops), UpdateText::CdDamaged, true));
+    return out;
+}

@@ -1,0 +1,39 @@
+// The help viewer: seven pages of rich text from the program folder, one per subject, chosen with the
+// row of buttons along the top. It opens on Quick Start; a page that is missing or cannot be read
+// leaves the box showing what it showed.
+#pragma once
+
+#include "core/state/calc_state.h"
+
+#include <QWidget>
+
+#include <array>
+#include <string>
+
+class MessageBoxes;
+class QPushButton;
+class QTextEdit;
+
+class FormHelp1 : public QWidget {
+    Q_OBJECT
+
+public:
+    FormHelp1(const CalcState& s, MessageBoxes& messages, QWidget* parent = nullptr);
+
+    std::array<QPushButton*, 8> Command{};  // page buttons 1..7
+    QPushButton* CommandClose = nullptr;
+    QTextEdit* RTBox1 = nullptr;
+
+    // Shows page 1..7; false, with the box as it was, when the page cannot be read.
+    bool ShowPage(int page);
+    static std::string PageFileName(int page);  // "dvbh01.hlp" .. "dvbh07.hlp"
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void PositionRTBox1();
+
+    const CalcState& s_;
+    MessageBoxes& messages_;
+};

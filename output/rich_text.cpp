@@ -1,0 +1,570 @@
+#include "output/rich_text.h"
+
+#include "core/app/text_encoding.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+// ---- UTF-8 ----
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;  // a lone surrogate is no character
+    if (c > 0x10FFFF) c = 0xFFFD;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The code points of UTF-8 text; a byte that starts no valid sequence stands for itself as a
+// Windows-1252 byte.
+std::vector<char32_t> CodePoints(std::string_view s) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        bool ok = len > 0 && i + static_cast<std::size_t>(len) <= s.size();
+        char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+        for (int k = 1; ok && k < len; ++k) {
+            const auto cb = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((cb & 0xC0) != 0x80) ok = false;
+            c = (c << 6) | (cb & 0x3F);
+        }
+        if (!ok) {
+            std::string one = Utf8FromWindows1252(s.substr(i, 1));
+            out.push_back(CodePoints(one).front());
+            ++i;
+            continue;
+        }
+        out.push_back(c);
+        i += static_cast<std::size_t>(len);
+    }
+    return out;
+}
+
+// ---- Reader ----
+
+enum class Destination { Text, Skip, FontTable, ColourTable };
+
+struct GroupState {
+    RtfCharFormat format;
+    int fontNumber = -1;
+    int colourIndex = 0;
+    int unicodeSkip = 1;  // characters after \uN that stand in for it
+    Destination destination = Destination::Text;
+    bool ignorableNext = false;  // the group began with \*
+    bool firstWord = true;       // no control word read yet in this group
+};
+
+const std::set<std::string_view>& SkippedDestinations() {
+    static const std::set<std::string_view> words = {
+        "stylesheet", "info",          "pict",          "object",        "header",      "headerl",
+        "headerr",    "headerf",       "footer",        "footerl",       "footerr",     "footerf",
+        "footnote",   "listtable",     "listoverridetable", "rsidtbl",   "xmlnstbl",    "themedata",
+        "colorschememapping", "latentstyles", "datastore", "pgdsctbl",   "fldinst",     "shp",
+        "shpinst",    "shptxt",        "shprslt",       "nonshppict",    "bkmkstart",   "bkmkend",
+        "generator",  "filetbl",       "revtbl",        "annotation",    "atnid",       "atnauthor",
+        "xe",         "tc",            "private",       "userprops",     "docvar",      "template",
+        "fchars",     "lchars",        "mmathPr",       "wgrffmtfilter", "pnseclvl",    "listpicture"};
+    return words;
+}
+
+class Reader {
+public:
+    Reader(std::string_view bytes, RtfReadReport* report) : in_(bytes), report_(report) {
+        if (in_.size() > RtfMaxInputBytes) {
+            in_ = in_.substr(0, RtfMaxInputBytes);
+            if (report_) report_->Truncated = true;
+        }
+    }
+
+    RtfDocument Read() {
+        stack_.push_back(GroupState{});
+        while (pos_ < in_.size()) {
+            const char c = in_[pos_];
+            if (c == '{') {
+                ++pos_;
+                OpenGroup();
+            } else if (c == '}') {
+                ++pos_;
+                CloseGroup();
+            } else if (c == '\\') {
+                ++pos_;
+                ControlWord();
+            } else if (c == '\r' || c == '\n') {
+                ++pos_;
+            } else {
+                ++pos_;
+                TextByte(static_cast<unsigned char>(c));
+            }
+        }
+        if (!paragraph_.Runs.empty()) EndParagraph();
+        return std::move(doc_);
+    }
+
+private:
+    GroupState& State() { return stack_.back(); }
+
+    void OpenGroup() {
+        GroupState next = State();
+        next.ignorableNext = false;
+        next.firstWord = true;
+        if (depth_ >= RtfMaxGroupDepth) next.destination = Destination::Skip;
+        ++depth_;
+        stack_.push_back(next);
+    }
+
+    void CloseGroup() {
+        if (stack_.size() <= 1) return;  // an unbalanced close: tolerated
+        const Destination closing = State().destination;
+        if (closing == Destination::FontTable && State().fontNumber >= 0 && !fontName_.empty()) {
+            FinishFontEntry();
+        }
+        stack_.pop_back();
+        --depth_;
+        skipPending_ = 0;
+    }
+
+    void FinishFontEntry() {
+        std::string name = fontName_;
+        while (!name.empty() && (name.back() == ';' || name.back() == ' ')) name.pop_back();
+        while (!name.empty() && name.front() == ' ') name.erase(name.begin());
+        if (!name.empty() && State().fontNumber >= 0) fonts_[State().fontNumber] = name;
+        fontName_.clear();
+    }
+
+    // One character of document text, after \u fallback skipping.
+    void Character(char32_t c) {
+        if (skipPending_ > 0) {
+            --skipPending_;
+            return;
+        }
+        GroupState& st = State();
+        if (st.destination == Destination::Skip) return;
+        if (st.destination == Destination::FontTable) {
+            if (c == ';') {
+                FinishFontEntry();
+            } else {
+                AppendUtf8(fontName_, c);
+            }
+            return;
+        }
+        if (st.destination == Destination::ColourTable) {
+            if (c == ';') {
+                colours_.push_back(colourComplete_ ? std::optional<std::uint32_t>(colourValue_) : std::nullopt);
+                colourValue_ = 0;
+                colourComplete_ = false;
+            }
+            return;
+        }
+        std::string utf8;
+        AppendUtf8(utf8, c);
+        if (!paragraph_.Runs.empty() && paragraph_.Runs.back().Format == st.format) {
+            paragraph_.Runs.back().Text += utf8;
+        } else {
+            paragraph_.Runs.push_back(RtfRun{utf8, st.format});
+        }
+    }
+
+    void TextByte(unsigned char b) {
+        if (b < 0x80) {
+            Character(b);
+        } else {
+            Character(CodePoints(Utf8FromWindows1252(std::string(1, static_cast<char>(b)))).front());
+        }
+    }
+
+    void EndParagraph() {
+        doc_.Paragraphs.push_back(paragraph_);
+        paragraph_.Runs.clear();
+    }
+
+    void ParagraphBreak() {
+        if (State().destination != Destination::Text) return;
+        if (skipPending_ > 0) {
+            --skipPending_;
+            return;
+        }
+        EndParagraph();
+    }
+
+    // Reads the control word or symbol after a backslash.
+    void ControlWord() {
+        if (pos_ >= in_.size()) return;  // a lone backslash at the end
+        const char c = in_[pos_];
+        if (!std::isalpha(static_cast<unsigned char>(c))) {
+            ++pos_;
+            ControlSymbol(c);
+            return;
+        }
+        std::size_t start = pos_;
+        while (pos_ < in_.size() && std::isalpha(static_cast<unsigned char>(in_[pos_])) && pos_ - start < 32) ++pos_;
+        std::string word(in_.substr(start, pos_ - start));
+        bool hasParam = false;
+        long param = 0;
+        std::size_t numStart = pos_;
+        if (pos_ < in_.size() && (in_[pos_] == '-' || std::isdigit(static_cast<unsigned char>(in_[pos_])))) {
+            if (in_[pos_] == '-') ++pos_;
+            while (pos_ < in_.size() && std::isdigit(static_cast<unsigned char>(in_[pos_]))) ++pos_;
+            // Every digit belongs to the word; a value beyond ten digits saturates.
+            std::string digits(in_.substr(numStart, std::min<std::size_t>(pos_ - numStart, 11)));
+            if (digits != "-") {
+                hasParam = true;
+                param = std::strtol(digits.c_str(), nullptr, 10);
+            }
+        }
+        if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;  // the delimiting blank belongs to the word
+        Word(word, hasParam, param);
+    }
+
+    void ControlSymbol(char c) {
+        switch (c) {
+            case '\\':
+            case '{':
+            case '}':
+                Character(static_cast<unsigned char>(c));
+                break;
+            case '\'': {
+                if (pos_ + 2 <= in_.size() && std::isxdigit(static_cast<unsigned char>(in_[pos_])) &&
+                    std::isxdigit(static_cast<unsigned char>(in_[pos_ + 1]))) {
+                    const int v = std::stoi(std::string(in_.substr(pos_, 2)), nullptr, 16);
+                    pos_ += 2;
+                    TextByte(static_cast<unsigned char>(v));
+                }
+                break;
+            }
+            case '~':
+                Character(0x00A0);
+                break;
+            case '_':
+                Character(0x2011);
+                break;
+            case '*':
+                State().ignorableNext = true;
+                return;  // the word after it names the destination
+            case '\r':
+            case '\n':
+                ParagraphBreak();  // a backslash before a line break is a paragraph mark
+                break;
+            case '\t':
+                Character('\t');
+                break;
+            default:  // \- (optional hyphen), \| and others: no text
+                break;
+        }
+        State().firstWord = false;
+    }
+
+    void Word(const std::string& w, bool hasParam, long param) {
+        GroupState& st = State();
+        const bool first = st.firstWord;
+        st.firstWord = false;
+        if (st.ignorableNext && first) {
+            // {\* ...}: a destination the reader need not know; the font and colour tables and
+            // field results are never written this way.
+            st.ignorableNext = false;
+            st.destination = Destination::Skip;
+            return;
+        }
+        if (SkippedDestinations().count(w) > 0) {
+            st.destination = Destination::Skip;
+            return;
+        }
+        const int p = static_cast<int>(std::clamp<long>(param, -1000000, 1000000));
+        if (w == "bin") {
+            const std::size_t n = hasParam && param > 0 ? static_cast<std::size_t>(param) : 0;
+            pos_ += std::min(n, in_.size() - pos_);
+            return;
+        }
+        if (w == "fonttbl") {
+            st.destination = Destination::FontTable;
+            return;
+        }
+        if (w == "colortbl") {
+            st.destination = Destination::ColourTable;
+            return;
+        }
+        if (st.destination == Destination::ColourTable) {
+            if (w == "red") colourValue_ = (colourValue_ & 0x00FFFF) | (static_cast<std::uint32_t>(std::clamp(p, 0, 255)) << 16);
+            if (w == "green") colourValue_ = (colourValue_ & 0xFF00FF) | (static_cast<std::uint32_t>(std::clamp(p, 0, 255)) << 8);
+            if (w == "blue") colourValue_ = (colourValue_ & 0xFFFF00) | static_cast<std::uint32_t>(std::clamp(p, 0, 255));
+            if (w == "red" || w == "green" || w == "blue") colourComplete_ = true;
+            return;
+        }
+        if (st.destination == Destination::FontTable) {
+            if (w == "f") {
+                if (!fontName_.empty()) FinishFontEntry();
+                st.fontNumber = p;
+            }
+            return;
+        }
+        if (st.destination == Destination::Skip) return;
+        // Unicode: the code point, then skip the fallback characters that stand in for it.
+        if (w == "u" && hasParam) {
+            long v = param;
+            if (v < 0) v += 65536;
+            char32_t c = static_cast<char32_t>(std::clamp<long>(v, 0, 0xFFFF));
+            if (c >= 0xD800 && c <= 0xDBFF) {
+                highSurrogate_ = c;
+            } else if (c >= 0xDC00 && c <= 0xDFFF && highSurrogate_ != 0) {
+                Character(0x10000 + ((highSurrogate_ - 0xD800) << 10) + (c - 0xDC00));
+                highSurrogate_ = 0;
+            } else {
+                highSurrogate_ = 0;
+                Character(c);
+            }
+            skipPending_ = st.unicodeSkip;
+            return;
+        }
+        if (w == "uc") {
+            st.unicodeSkip = std::clamp(p, 0, 16);
+            return;
+        }
+        if (w == "par" || w == "sect" || w == "page" || w == "row") {
+            ParagraphBreak();
+            return;
+        }
+        if (w == "line") return Character(0x2028);
+        if (w == "tab" || w == "cell") return Character('\t');
+        static const std::map<std::string_view, char32_t> symbols = {
+            {"emdash", 0x2014}, {"endash", 0x2013}, {"bullet", 0x2022}, {"lquote", 0x2018},
+            {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
+            {"enspace", 0x2002}};
+        if (auto it = symbols.find(w); it != symbols.end()) return Character(it->second);
+
+        // Character formatting.
+        const bool on = !hasParam || param != 0;
+        if (w == "plain") {
+            const std::string font = st.format.Font;
+            st.format = RtfCharFormat{};
+            st.format.Font = font;
+        } else if (w == "b") {
+            st.format.Bold = on;
+        } else if (w == "i") {
+            st.format.Italic = on;
+        } else if (w == "ul") {
+            st.format.Underline = on;
+        } else if (w == "ulnone") {
+            st.format.Underline = false;
+        } else if (w == "fs") {
+            if (hasParam && p > 0) st.format.PointSize = std::min(p, 3276) / 2.0;
+        } else if (w == "f") {
+            st.fontNumber = p;
+            auto it = fonts_.find(p);
+            st.format.Font = it != fonts_.end() ? it->second : std::string();
+        } else if (w == "cf") {
+            st.colourIndex = p;
+            st.format.Colour = p > 0 && static_cast<std::size_t>(p) < colours_.size() ? colours_[static_cast<std::size_t>(p)] : std::nullopt;
+        } else if (w == "deff") {
+            defaultFont_ = p;
+            if (auto it = fonts_.find(p); it != fonts_.end()) st.format.Font = it->second;
+        // Paragraph formatting.
+        } else if (w == "pard") {
+            const std::vector<RtfRun> runs = std::move(paragraph_.Runs);
+            paragraph_ = RtfParagraph{};
+            paragraph_.Runs = runs;
+        } else if (w == "ql") {
+            paragraph_.Align = RtfAlign::Left;
+        } else if (w == "qc") {
+            paragraph_.Align = RtfAlign::Center;
+        } else if (w == "qr") {
+            paragraph_.Align = RtfAlign::Right;
+        } else if (w == "qj") {
+            paragraph_.Align = RtfAlign::Justify;
+        } else if (w == "li") {
+            paragraph_.LeftIndentTw = p;
+        } else if (w == "ri") {
+            paragraph_.RightIndentTw = p;
+        } else if (w == "fi") {
+            paragraph_.FirstIndentTw = p;
+        } else if (w == "sb") {
+            paragraph_.SpaceBeforeTw = p;
+        } else if (w == "sa") {
+            paragraph_.SpaceAfterTw = p;
+        } else if (!KnownWithoutEffect(w)) {
+            if (report_ && report_->UnknownWords.size() < 200) report_->UnknownWords.insert(w);
+        }
+    }
+
+    static bool KnownWithoutEffect(std::string_view w) {
+        static const std::set<std::string_view> words = {
+            "rtf", "ansi", "ansicpg", "mac", "pc", "pca", "viewkind", "fnil", "froman", "fswiss", "fmodern",
+            "fscript", "fdecor", "ftech", "fbidi", "fcharset", "fprq", "paperw", "paperh", "margl", "margr",
+            "margt", "margb", "sectd", "field", "fldrslt", "listtext", "pntext", "lang", "langfe", "langnp",
+            "langfenp", "nowidctlpar", "widctlpar", "cgrid", "kerning", "highlight", "cb", "strike",
+            "lnbrkrule", "nouicompat", "sl", "slmult", "ltrpar", "rtlpar", "ltrch", "rtlch", "loch", "hich",
+            "dbch", "af", "afs", "insrsid", "charrsid", "pararsid", "rsidroot", "wrapdefault", "aspalpha",
+            "aspnum", "faauto", "adjustright", "itap", "htmautsp", "deflang", "deflangfe", "themelang",
+            "themelangfe", "themelangcs", "noqfpromote", "trowd", "intbl", "cellx", "clbrdrt", "clbrdrl",
+            "clbrdrb", "clbrdrr", "brdrs", "brdrw", "lastrow", "s", "cs", "ds", "ts", "jclisttab", "tx",
+            "expndtw", "f", "outl", "shad", "scaps", "caps", "v", "up", "dn", "sub", "super", "nosupersub"};
+        return words.count(w) > 0;
+    }
+
+    std::string_view in_;
+    RtfReadReport* report_;
+    std::size_t pos_ = 0;
+    int depth_ = 0;
+    std::vector<GroupState> stack_;
+    RtfDocument doc_;
+    RtfParagraph paragraph_;
+    std::map<int, std::string> fonts_;
+    std::string fontName_;
+    std::vector<std::optional<std::uint32_t>> colours_;
+    std::uint32_t colourValue_ = 0;
+    bool colourComplete_ = false;
+    int skipPending_ = 0;
+    char32_t highSurrogate_ = 0;
+    int defaultFont_ = 0;
+};
+
+// ---- Writer ----
+
+std::string EscapedText(std::string_view utf8) {
+    std::string out;
+    for (char32_t c : CodePoints(utf8)) {
+        if (c == '\\' || c == '{' || c == '}') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c == '\t') {
+            out += "\\tab ";
+        } else if (c == 0x2028) {
+            out += "\\line ";
+        } else if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            std::string one;
+            AppendUtf8(one, c);
+            const std::string cp = Windows1252FromUtf8(one);
+            if (cp.size() == 1 && cp != "?") {
+                static const char* hex = "0123456789abcdef";
+                const auto b = static_cast<unsigned char>(cp[0]);
+                out += "\\'";
+                out += hex[b >> 4];
+                out += hex[b & 15];
+            } else {
+                auto unicode = [&out](unsigned v) {
+                    const int signedValue = v > 32767 ? static_cast<int>(v) - 65536 : static_cast<int>(v);
+                    out += "\\u" + std::to_string(signedValue) + "?";
+                };
+                if (c >= 0x10000) {
+                    const char32_t v = c - 0x10000;
+                    unicode(0xD800 + (v >> 10));
+                    unicode(0xDC00 + (v & 0x3FF));
+                } else {
+                    unicode(c);
+                }
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool LooksLikeRtf(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    while (!bytes.empty() && (bytes.front() == ' ' || bytes.front() == '\t' || bytes.front() == '\r' || bytes.front() == '\n')) {
+        bytes.remove_prefix(1);
+    }
+    return bytes.substr(0, 5) == "{\\rtf";
+}
+
+RtfDocument ReadRtf(std::string_view bytes, RtfReadReport* report) { return Reader(bytes, report).Read(); }
+
+std::string WriteRtf(const RtfDocument& doc) {
+    std::vector<std::string> fonts;
+    std::vector<std::uint32_t> colours;
+    for (const RtfParagraph& p : doc.Paragraphs) {
+        for (const RtfRun& r : p.Runs) {
+            if (std::find(fonts.begin(), fonts.end(), r.Format.Font) == fonts.end()) fonts.push_back(r.Format.Font);
+            if (r.Format.Colour && std::find(colours.begin(), colours.end(), *r.Format.Colour) == colours.end()) {
+                colours.push_back(*r.Format.Colour);
+            }
+        }
+    }
+    if (fonts.empty()) fonts.push_back("Courier New");
+
+    std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl";
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        out += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 " + EscapedText(fonts[i]) + ";}";
+    }
+    out += "}\r\n{\\colortbl ;";
+    for (std::uint32_t c : colours) {
+        out += "\\red" + std::to_string((c >> 16) & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) +
+               "\\blue" + std::to_string(c & 0xFF) + ";";
+    }
+    out += "}\r\n\\viewkind4";
+    for (const RtfParagraph& p : doc.Paragraphs) {
+        out += "\\pard";
+        static const char* align[] = {"\\ql", "\\qc", "\\qr", "\\qj"};
+        out += align[static_cast<int>(p.Align)];
+        auto number = [&out](const char* word, int v) {
+            if (v != 0) out += std::string(word) + std::to_string(v);
+        };
+        number("\\li", p.LeftIndentTw);
+        number("\\ri", p.RightIndentTw);
+        number("\\fi", p.FirstIndentTw);
+        number("\\sb", p.SpaceBeforeTw);
+        number("\\sa", p.SpaceAfterTw);
+        for (const RtfRun& r : p.Runs) {
+            const auto font = std::find(fonts.begin(), fonts.end(), r.Format.Font) - fonts.begin();
+            out += "\\plain\\f" + std::to_string(font) +
+                   "\\fs" + std::to_string(static_cast<int>(std::lround(r.Format.PointSize * 2)));
+            if (r.Format.Bold) out += "\\b";
+            if (r.Format.Italic) out += "\\i";
+            if (r.Format.Underline) out += "\\ul";
+            if (r.Format.Colour) {
+                const auto index = std::find(colours.begin(), colours.end(), *r.Format.Colour) - colours.begin() + 1;
+                out += "\\cf" + std::to_string(index);
+            }
+            out += ' ';  // the one blank that ends the control words; text blanks after it are kept
+            out += EscapedText(r.Text);
+        }
+        out += "\\par\r\n";
+    }
+    out += "}";
+    return out;
+}
+
+std::string RtfPlainText(const RtfDocument& doc, std::string_view eol) {
+    std::string out;
+    for (std::size_t i = 0; i < doc.Paragraphs.size(); ++i) {
+        if (i > 0) out += eol;
+        for (const RtfRun& r : doc.Paragraphs[i].Runs) out += r.Text;
+    }
+    return out;
+}
+
+RtfDocument RtfFromPlainText(std::string_view text, const RtfCharFormat& format, const RtfParagraph& style) {
+    RtfDocument doc;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = text.find('\n', start);
+        std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        RtfParagraph p = style;
+        p.Runs.clear();
+        if (!line.empty()) p.Runs.push_back(RtfRun{std::string(line), format});
+        doc.Paragraphs.push_back(std::move(p));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return doc;
+}

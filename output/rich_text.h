@@ -1,0 +1,72 @@
+// Rich text (RTF) in the subset the program writes and reads: a font table and a colour table,
+// paragraphs with alignment, indents and spacing, and runs of text that are bold, italic, underlined,
+// coloured, in a font and a size. The reader takes what word processors write: destinations it has no
+// use for (style sheets, pictures, document information, ignorable groups) are skipped, unknown
+// control words are passed over, and malformed or hostile input never fails: it gives the text up to
+// where the input stops making sense. Text inside is UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct RtfCharFormat {
+    std::string Font;                    // family name as the font table gives it
+    double PointSize = 12;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    std::optional<std::uint32_t> Colour;  // 0xRRGGBB; nothing for the automatic colour
+    friend bool operator==(const RtfCharFormat&, const RtfCharFormat&) = default;
+};
+
+struct RtfRun {
+    std::string Text;
+    RtfCharFormat Format;
+    friend bool operator==(const RtfRun&, const RtfRun&) = default;
+};
+
+enum class RtfAlign { Left, Center, Right, Justify };
+
+struct RtfParagraph {
+    std::vector<RtfRun> Runs;
+    RtfAlign Align = RtfAlign::Left;
+    int LeftIndentTw = 0;  // twips
+    int RightIndentTw = 0;
+    int FirstIndentTw = 0;
+    int SpaceBeforeTw = 0;
+    int SpaceAfterTw = 0;
+    friend bool operator==(const RtfParagraph&, const RtfParagraph&) = default;
+};
+
+struct RtfDocument {
+    std::vector<RtfParagraph> Paragraphs;
+    friend bool operator==(const RtfDocument&, const RtfDocument&) = default;
+};
+
+struct RtfReadReport {
+    std::set<std::string> UnknownWords;  // control words the reader passed over
+    bool Truncated = false;              // input beyond the size cap was not read
+};
+
+// Largest input the reader takes, and the deepest group nesting it follows (deeper groups are read
+// as text-less).
+inline constexpr std::size_t RtfMaxInputBytes = 16u << 20;
+inline constexpr int RtfMaxGroupDepth = 256;
+
+// True when the bytes begin, after blanks or a UTF-8 byte-order mark, with "{\rtf".
+bool LooksLikeRtf(std::string_view bytes);
+
+RtfDocument ReadRtf(std::string_view bytes, RtfReadReport* report = nullptr);
+
+// Windows-1252 RTF: characters outside the code page as \u escapes; every paragraph ends with \par.
+std::string WriteRtf(const RtfDocument& doc);
+
+// The text of the document, paragraphs separated by `eol`.
+std::string RtfPlainText(const RtfDocument& doc, std::string_view eol = "\r\n");
+
+// A document of plain text lines ("\n" or "\r\n" breaks), in one format and one paragraph style.
+RtfDocument RtfFromPlainText(std::string_view text, const RtfCharFormat& format, const RtfParagraph& style);

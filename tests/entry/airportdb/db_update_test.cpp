@@ -1,0 +1,529 @@
+#include "entry/airportdb/db_update.h"
+
+#include "core/app/program_folder.h"
+#include "entry/airportdb/airport_lookup.h"
+#include "entry/airportdb/update_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// --- The date and the checks of a release -------------------------------------------------------
+
+TEST(ReleaseDate, OnlyTheDigitsOfTheFirstItemAreADate) {
+    const struct {
+        const char* file;
+        std::optional<std::string> date;
+    } cases[] = {
+        {"20250101\r\n", "20250101"},
+        {"20250101", "20250101"},
+        {"20250101,extra\r\n", "20250101"},
+        {"\xEF\xBB\xBF" "20250101\n", "20250101"},  // a byte-order mark before it
+        {"  20250101  \r\n", "20250101"},
+        {"", std::nullopt},
+        {"\r\n20250101", std::nullopt},  // the first item is empty
+        {"\"20250101\"", std::nullopt},
+        {"abc", std::nullopt},
+        {"2025-01-01", std::nullopt},
+        {"<html><body>Page Not Found</body></html>", std::nullopt},
+        {"12345678901", std::nullopt},  // longer than any date
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReleaseDate(c.file), c.date) << c.file;
+}
+
+TEST(ReleaseFault, TheFixtureReleaseAndTheShippedDatabasePass) {
+    EXPECT_EQ(ReleaseFault(NewAirports(), NewRunways()), std::nullopt);
+    const DatabaseFile airports = ReadDatabaseFile(SourceFolder() / "data" / "Dvbhp1.hlp");
+    const DatabaseFile runways = ReadDatabaseFile(SourceFolder() / "data" / "Dvbhp2.hlp");
+    ASSERT_EQ(airports.problem, "");
+    ASSERT_EQ(runways.problem, "");
+    EXPECT_EQ(ReleaseFault(airports.bytes, runways.bytes), std::nullopt);
+}
+
+TEST(ReleaseFault, DamagedFilesAreRefused) {
+    const std::string goodRunways = NewRunways();
+    const std::string goodAirports = NewAirports();
+    const auto withRunway = [&](const std::string& line) { return goodRunways + ScrambleText(line) + "\r\n"; };
+    const auto withAirport = [&](const std::string& line) { return goodAirports + ScrambleText(line) + "\r\n"; };
+    const struct {
+        const char* what;
+        std::string airports;
+        std::string runways;
+    } cases[] = {
+        {"runway file cut in a line", goodAirports, goodRunways.substr(0, goodRunways.size() - 20)},
+        {"runway file empty", goodAirports, ""},
+        {"airport file empty", "", goodRunways},
+        {"an HTML page for the airports", "<html><body>Error</body></html>\n", goodRunways},
+        {"plain text instead of the stored form", Scrambled(NewAirportLines(), true), std::string(NewRunwayLines()[0]) + "\r\n"},
+        {"a NUL byte", goodAirports + std::string(1, '\0'), goodRunways},
+        {"a raw comma", goodAirports, goodRunways + ",\r\n"},
+        {"an airport line of 22 fields", withAirport("1,2003,QXO,d,ST,,C,N,1N,1N,1W,1W,5,0,2025,,,,,,,,"), goodRunways},
+        {"text after the last comma", withAirport("1,2003,QXO,d,ST,,C,N,1N,1N,1W,1W,5,0,2025,,,,,,,,,x"), goodRunways},
+        {"an airport without a key", withAirport("1,,QXO,d,ST,,C,N,1N,1N,1W,1W,5,0,2025,,,,,,,,,"), goodRunways},
+        {"an airport without an identifier", withAirport("1,2003,,d,ST,,C,N,1N,1N,1W,1W,5,0,2025,,,,,,,,,"), goodRunways},
+        {"an elevation that is text", withAirport("1,2003,QXO,d,ST,,C,N,1N,1N,1W,1W,high,0,2025,,,,,,,,,"), goodRunways},
+        {"a variation that is text", withAirport("1,2003,QXO,d,ST,,C,N,1N,1N,1W,1W,5,12X,2025,,,,,,,,,"), goodRunways},
+        {"a runway of an airport not in the file", goodAirports, withRunway(ReleaseRunway("9999", "5000", "01,10,0", "19,190,0"))},
+        {"a runway without a key", goodAirports, withRunway(ReleaseRunway("", "5000", "01,10,0", "19,190,0"))},
+        {"a runway of length 0", goodAirports, withRunway(ReleaseRunway("2001", "0", "01,10,0", "19,190,0"))},
+        {"a heading above 360", goodAirports, withRunway(ReleaseRunway("2001", "5000", "01,400,0", "19,190,0"))},
+        {"an end elevation that is text", goodAirports, withRunway(ReleaseRunway("2001", "5000", "01,10,low", "19,190,0"))},
+        {"a runway line of 25 fields", goodAirports, withRunway("2001,5000,100,CONC,01,10,0,,,,,19,190,0,,,,,,,,,,,,")},
+        {"no airport at all", "\r\n\r\n", goodRunways},
+    };
+    for (const auto& c : cases) EXPECT_NE(ReleaseFault(c.airports, c.runways), std::nullopt) << c.what;
+}
+
+// --- The install pipeline under failing and slow file steps -----------------------------------
+
+// File steps that fail: the step of the given kind whose turn is `failAt` (from 0) gives `error`.
+class FaultyOps : public InstallFileOps {
+public:
+    enum Kind { MakeFolderStep, WriteStep, LinkStep, RenameStep, RemoveStep };
+    FaultyOps(Kind kind, int failAt, int error) : kind_(kind), failAt_(failAt), error_(error) {}
+    int MakeFolder(const fs::path& f) override { return Step(MakeFolderStep) ? error_ : InstallFileOps::MakeFolder(f); }
+    int Write(const fs::path& f, std::string_view b) override { return Step(WriteStep) ? error_ : InstallFileOps::Write(f, b); }
+    int Link(const fs::path& a, const fs::path& b) override { return Step(LinkStep) ? error_ : InstallFileOps::Link(a, b); }
+    int Rename(const fs::path& a, const fs::path& b) override { return Step(RenameStep) ? error_ : InstallFileOps::Rename(a, b); }
+    int Remove(const fs::path& f) override { return Step(RemoveStep) ? error_ : InstallFileOps::Remove(f); }
+    bool Failed() const { return failed_; }
+
+private:
+    bool Step(Kind kind) {
+        if (kind != kind_ || count_++ != failAt_) return false;
+        failed_ = true;
+        return true;
+    }
+    Kind kind_;
+    int failAt_;
+    int error_;
+    int count_ = 0;
+    bool failed_ = false;
+};
+
+Release NewRelease() { return {NewDate, NewAirports(), NewRunways()}; }
+
+TEST(InstallRelease, AGoodReleaseReplacesAllThreeFilesUnderTheirInstalledNames) {
+    const fs::path dir = InstalledFolder("install_good");
+    const auto before = FolderContents(dir);
+    InstallFileOps ops;
+    EXPECT_EQ(InstallRelease(dir, NewRelease(), ops).status, InstallResult::Installed);
+    EXPECT_EQ(FolderContents(dir), AfterInstall(before));
+    // Written files are readable by everyone, whatever the old ones allowed.
+    EXPECT_EQ(fs::status(dir / "dvbhp2.hlp").permissions() & fs::perms::all, fs::perms(0644));
+}
+
+TEST(InstallRelease, AFreshFolderGetsTheDatabase) {
+    const fs::path dir = FreshTestFolder("install_fresh");
+    InstallFileOps ops;
+    EXPECT_EQ(InstallRelease(dir, NewRelease(), ops).status, InstallResult::Installed);
+    EXPECT_EQ(FolderContents(dir), (std::map<std::string, std::string>{{"Dvbhp1.hlp", NewAirports()},
+                                                                       {"Dvbhp2.hlp", NewRunways()},
+                                                                       {"DBdatumc.txt", "20250101\r\n"}}));
+}
+
+TEST(InstallRelease, AnEqualOrOlderOrDamagedReleaseChangesNothing) {
+    const struct {
+        const char* what;
+        Release release;
+        InstallResult::Status status;
+    } cases[] = {
+        {"equal date", {"20240101", NewAirports(), NewRunways()}, InstallResult::NotNewer},
+        {"older date", {"20231231", NewAirports(), NewRunways()}, InstallResult::NotNewer},
+        {"date not a date", {"soon", NewAirports(), NewRunways()}, InstallResult::Damaged},
+        {"runways cut short", {NewDate, NewAirports(), NewRunways().substr(0, 30)}, InstallResult::Damaged},
+    };
+    for (const auto& c : cases) {
+        const fs::path dir = InstalledFolder("install_refused");
+        const auto before = FolderContents(dir);
+        InstallFileOps ops;
+        EXPECT_EQ(InstallRelease(dir, c.release, ops).status, c.status) << c.what;
+        EXPECT_EQ(FolderContents(dir), before) << c.what;
+    }
+}
+
+TEST(InstallRelease, AnyFailingFileStepLeavesTheOldDatabaseWhole) {
+    // Every step of every kind in turn fails, with the errors a full disk, a read-only folder and a
+    // failing device give.
+    int failures = 0;
+    for (auto kind : {FaultyOps::MakeFolderStep, FaultyOps::WriteStep, FaultyOps::LinkStep, FaultyOps::RenameStep,
+                      FaultyOps::RemoveStep}) {
+        for (int at = 0; at < 5; ++at) {
+            {
+                const int error = std::array{ENOSPC, EROFS, EIO}[static_cast<std::size_t>(at % 3)];
+                const fs::path dir = InstalledFolder("install_faulty");
+                const auto before = FolderContents(dir);
+                FaultyOps ops(kind, at, error);
+                const InstallResult r = InstallRelease(dir, NewRelease(), ops);
+                const std::string which = "kind " + std::to_string(kind) + " step " + std::to_string(at);
+                if (!ops.Failed()) {
+                    EXPECT_EQ(r.status, InstallResult::Installed) << which;
+                    continue;
+                }
+                ++failures;
+                EXPECT_EQ(r.status, InstallResult::Failed) << which;
+                EXPECT_EQ(r.error, error) << which;
+                // A failure while putting the old files back leaves the journal for the next start.
+                RecoverInterruptedUpdate(dir);
+                EXPECT_EQ(FolderContents(dir), before) << which;
+            }
+        }
+    }
+    EXPECT_GT(failures, 12);  // the loop reached the steps it means to break
+}
+
+// File steps that take a while, so that a kill at a random moment can land in any of them.
+class SlowOps : public InstallFileOps {
+public:
+    int Write(const fs::path& f, std::string_view b) override { return Pause(), InstallFileOps::Write(f, b); }
+    int Link(const fs::path& a, const fs::path& b) override { return Pause(), InstallFileOps::Link(a, b); }
+    int Rename(const fs::path& a, const fs::path& b) override { return Pause(), InstallFileOps::Rename(a, b); }
+    int Remove(const fs::path& f) override { return Pause(), InstallFileOps::Remove(f); }
+
+private:
+    static void Pause() { ::usleep(300); }
+};
+
+TEST(InstallRelease, AKilledInstallLeavesTheOldOrTheNewDatabaseNeverAMix) {
+    const fs::path dir = InstalledFolder("install_killed");
+    const auto oldFiles = FolderContents(dir);
+    const auto newFiles = AfterInstall(oldFiles);
+    // How long one install takes here, so that the kills spread over all of it.
+    long installUs = 0;
+    {
+        const fs::path probe = InstalledFolder("install_killed_probe");
+        SlowOps ops;
+        const auto t0 = std::chrono::steady_clock::now();
+        ASSERT_EQ(InstallRelease(probe, NewRelease(), ops).status, InstallResult::Installed);
+        installUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
+    }
+    std::mt19937 random(763);
+    int sawOld = 0;
+    int sawNew = 0;
+    const auto start = std::chrono::steady_clock::now();
+    // The kill moments cover the install evenly, from its start to well past its end.
+    constexpr int Rounds = 40;
+    for (int round = 0; round < Rounds && std::chrono::steady_clock::now() - start < std::chrono::seconds(6); ++round) {
+        // Each round starts from the old database.
+        fs::remove_all(dir);
+        InstalledFolder("install_killed");
+        // The child says when its install begins, so that the kill moment does not depend on how
+        // long the fork took.
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            SlowOps ops;
+            const char go = 1;
+            (void)!::write(ready[1], &go, 1);
+            InstallRelease(dir, NewRelease(), ops);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char go = 0;
+        (void)!::read(ready[0], &go, 1);
+        ::close(ready[0]);
+        // Moments in a shuffled order, so that a slow machine that runs out of time still tries
+        // both early and late ones.
+        const long jitter = std::uniform_int_distribution<long>(0, installUs / Rounds)(random);
+        ::usleep(static_cast<useconds_t>(installUs * 2 * ((round * 17) % Rounds) / Rounds + jitter));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+
+        // The next start puts back what the killed install left.
+        RecoverInterruptedUpdate(dir);
+        const auto now = FolderContents(dir);
+        if (now == oldFiles) {
+            ++sawOld;
+        } else if (now == newFiles) {
+            ++sawNew;
+        } else {
+            ADD_FAILURE() << "round " << round << ": the database is neither the old nor the new one";
+        }
+    }
+    std::printf("one install: %ld us; kills before the swap ended: %d, after: %d\n", installUs, sawOld, sawNew);
+    // The kills landed both before and after the swap was done.
+    EXPECT_GT(sawOld, 0);
+    EXPECT_GT(sawNew, 0);
+}
+
+TEST(RecoverInterruptedUpdate, PutsBackTheOldFilesWhenTheSwapWasHalfDone) {
+    const fs::path dir = InstalledFolder("recover_half");
+    const auto before = FolderContents(dir);
+    // Stop the install right after the airport file was renamed into place: the runway rename fails
+    // and so does putting the old files back.
+    struct StopAfterFirstRename : InstallFileOps {
+        int renames = 0;
+        int Rename(const fs::path& a, const fs::path& b) override {
+            return ++renames == 1 ? InstallFileOps::Rename(a, b) : EIO;
+        }
+    } ops;
+    EXPECT_EQ(InstallRelease(dir, NewRelease(), ops).status, InstallResult::Failed);
+    EXPECT_NE(FolderContents(dir), before);  // the new airport file stands beside the old runways
+    EXPECT_TRUE(RecoverInterruptedUpdate(dir));
+    EXPECT_EQ(FolderContents(dir), before);
+    EXPECT_FALSE(RecoverInterruptedUpdate(dir));
+}
+
+TEST(RecoverInterruptedUpdate, AJournalNeverMakesItTouchOtherFiles) {
+    const fs::path dir = InstalledFolder("recover_journal");
+    Write(dir / "keep.txt", "mine");
+    fs::create_directories(dir / StagingFolderName / "old");
+    Write(dir / StagingFolderName / "old" / "keep.txt", "theirs");
+    Write(dir / StagingFolderName / "swap.journal", "present keep.txt\nabsent keep.txt\nabsent ../keep.txt\n");
+    const auto before = FolderContents(dir);
+    RecoverInterruptedUpdate(dir);
+    auto expected = before;
+    expected.erase(StagingFolderName);
+    EXPECT_EQ(FolderContents(dir), expected);
+}
+
+// --- The online check and update, answered from a table ---------------------------------------
+
+struct Online {
+    explicit Online(const std::string& name) {
+        s.AppPath = InstalledFolder(name).string();
+        sources.http = &http;
+        sources.serverUrl = "https://update.example";
+        http.Answer(sources.serverUrl + "/podatci/DBdatumi.txt", 200, std::string(NewDate) + "\r\n");
+        http.Answer(sources.serverUrl + "/podatci/Osam87.ini", 200, NewAirports());
+        http.Answer(sources.serverUrl + "/podatci/Sesta87.ini", 200, NewRunways());
+    }
+    void Answer(const char* file, long status, std::string body) { http.Answer(sources.serverUrl + file, status, std::move(body)); }
+    CalcState s;
+    RecordedHttpGet http;
+    UpdateSources sources;
+    InstallFileOps ops;
+};
+
+TEST(CheckOnline, TellsWhetherTheServerHasANewerDatabase) {
+    const struct {
+        const char* what;
+        long status;
+        std::string body;
+        bool installedDate;  // false: no date file installed
+        const char* message;
+        bool enable;
+        const char* dateNew;
+    } cases[] = {
+        {"newer", 200, "20250101\r\n", true, UpdateText::NewDatabase, true, "20250101"},
+        {"newer than no installed date", 200, "20250101", false, UpdateText::NewDatabase, true, "20250101"},
+        {"equal", 200, "20240101", true, UpdateText::NoNewUpdates, false, "20240101"},
+        {"older", 200, "20230101", true, UpdateText::NoNewUpdates, false, "20230101"},
+        {"page not found", 200, "<html>Page Not Found</html>", true, UpdateText::FileNotFound, false, "0"},
+        {"404", 404, "gone", true, UpdateText::FileNotFound, false, "0"},
+        {"500 with a date in it", 500, "20250101", true, UpdateText::CheckNoConnection, false, "0"},
+        {"empty body", 200, "", true, UpdateText::CheckNoConnection, false, "0"},
+        {"a page of text", 200, "<html>Welcome to the hotel network</html>", true, UpdateText::FileNotFound, false, "0"},
+    };
+    for (const auto& c : cases) {
+        Online o("check_online");
+        if (!c.installedDate) fs::remove(fs::path(o.s.AppPath) / "DBdatumc.txt");
+        o.Answer(ServerDateFile, c.status, c.body);
+        const UpdateOutcome out = CheckOnline(o.s, o.sources);
+        EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.what;
+        EXPECT_EQ(out.enableUpdate, c.enable) << c.what;
+        EXPECT_EQ(out.closeWindow, !c.enable) << c.what;
+        EXPECT_EQ(o.s.DBdateNew, c.dateNew) << c.what;
+        EXPECT_EQ(o.http.requested, std::vector<std::string>{"https://update.example/podatci/DBdatumi.txt"}) << c.what;
+    }
+}
+
+TEST(CheckOnline, NoServerOrNoConnectionReportsNoConnectionAndCloses) {
+    for (const char* url : {"", "https://unreachable.example"}) {
+        Online o("check_noserver");
+        o.sources.serverUrl = url;
+        const UpdateOutcome out = CheckOnline(o.s, o.sources);
+        EXPECT_EQ(out.messages, std::vector<std::string>{UpdateText::CheckNoConnection}) << url;
+        EXPECT_TRUE(out.closeWindow);
+    }
+}
+
+TEST(UpdateOnline, InstallsTheFilesWithTheirOwnDateAndAfterwardsFindsNothingNew) {
+    Online o("update_online");
+    const auto before = FolderContents(o.s.AppPath);
+    o.s.DBdateNew = "20991231";  // what a CD import found in between: not the date of these files
+    const UpdateOutcome out = UpdateOnline(o.s, o.sources, o.ops);
+    EXPECT_EQ(out.messages, std::vector<std::string>{UpdateText::Updated});
+    EXPECT_FALSE(out.closeWindow);
+    EXPECT_EQ(FolderContents(o.s.AppPath), AfterInstall(before));
+    EXPECT_EQ(o.s.DBdateNew, NewDate);
+
+    EXPECT_EQ(CheckOnline(o.s, o.sources).messages, std::vector<std::string>{UpdateText::NoNewUpdates});
+    EXPECT_EQ(UpdateOnline(o.s, o.sources, o.ops).messages, std::vector<std::string>{UpdateText::NoNewUpdates});
+}
+
+TEST(UpdateOnline, AFailedDownloadLeavesTheDatabaseAsItWas) {
+    const struct {
+        const char* what;
+        const char* file;
+        long status;
+        std::string body;
+        const char* message;
+    } cases[] = {
+        {"airports 404", ServerAirportFile, 404, "", UpdateText::FileNotFound},
+        {"runways page not found", ServerRunwayFile, 200, "Page Not Found", UpdateText::FileNotFound},
+        {"runways 500", ServerRunwayFile, 500, NewRunways(), UpdateText::UpdateNoConnection},
+        {"airports empty", ServerAirportFile, 200, "", UpdateText::UpdateNoConnection},
+        {"runways an HTML page", ServerRunwayFile, 200, "<html><body>Sign in</body></html>", UpdateText::DownloadDamaged},
+        {"runways cut short", ServerRunwayFile, 200, NewRunways().substr(0, 40), UpdateText::DownloadDamaged},
+        {"date 404", ServerDateFile, 404, "", UpdateText::FileNotFound},
+        {"date equal", ServerDateFile, 200, "20240101", UpdateText::NoNewUpdates},
+    };
+    for (const auto& c : cases) {
+        Online o("update_failed");
+        const auto before = FolderContents(o.s.AppPath);
+        o.Answer(c.file, c.status, c.body);
+        const UpdateOutcome out = UpdateOnline(o.s, o.sources, o.ops);
+        EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.what;
+        EXPECT_FALSE(out.closeWindow) << c.what;
+        EXPECT_EQ(FolderContents(o.s.AppPath), before) << c.what;
+    }
+}
+
+TEST(UpdateOnline, AFileThatCannotBeWrittenIsNamed) {
+    Online o("update_unwritable");
+    const auto before = FolderContents(o.s.AppPath);
+    FaultyOps ops(FaultyOps::RenameStep, 1, EROFS);
+    const UpdateOutcome out = UpdateOnline(o.s, o.sources, ops);
+    EXPECT_EQ(out.messages, std::vector<std::string>{"The file dvbhp2.hlp could not be written. The database was not changed."});
+    EXPECT_EQ(FolderContents(o.s.AppPath), before);
+}
+
+// --- The import from a medium --------------------------------------------------------------------
+
+TEST(MediumRoots, TakesTheRemovableMountPointsInOrder) {
+    const std::string mounts =
+        "/dev/sda1 / ext4 rw 0 0\n"
+        "proc /proc proc rw 0 0\n"
+        "/dev/sr0 /media/user/DB\\040DISC iso9660 ro 0 0\n"
+        "/dev/sdb1 /mnt/usb vfat rw 0 0\n"
+        "/dev/sr1 /cdrom iso9660 ro 0 0\n"
+        "/dev/sdc1 /run/media/pilot/STICK vfat rw 0 0\n"
+        "/dev/sdb1 /mnt/usb vfat rw 0 0\n"  // listed twice
+        "tmpfs /mnt tmpfs rw 0 0\n"         // the top folder itself holds no medium
+        "/dev/sdd1 /mediaextra ext4 rw 0 0\n"
+        "broken-line\n";
+    EXPECT_EQ(MediumRoots(mounts, UpdateSources().mediaFolders), (std::vector<fs::path>{"/cdrom", "/media/user/DB DISC", "/mnt/usb",
+                                                          "/run/media/pilot/STICK"}));
+}
+
+struct Medium {
+    explicit Medium(const std::string& name) {
+        s.AppPath = InstalledFolder(name).string();
+        media = FreshTestFolder(name + "_media");
+        sources.mountList = media / "mounts";
+        sources.mediaFolders = {media.string()};
+        Write(sources.mountList, "");
+    }
+    // A medium mounted at `root` (below the media folder) with the given files.
+    fs::path Add(const std::string& root, const std::map<std::string, std::string>& files) {
+        const fs::path dir = media / root;
+        fs::create_directories(dir);
+        for (const auto& [name, bytes] : files) Write(dir / name, bytes);
+        mounts += "/dev/x " + dir.string() + " iso9660 ro 0 0\n";
+        Write(sources.mountList, mounts);
+        return dir;
+    }
+    UpdateOutcome Import() { return ImportFromMedium(s, sources, ops); }
+    CalcState s;
+    fs::path media;
+    std::string mounts;
+    UpdateSources sources;
+    InstallFileOps ops;
+};
+
+std::map<std::string, std::string> DiscFiles(const std::string& date) {
+    // The names as an ISO 9660 disc may show them.
+    return {{"DBDATUMCD.TXT", date}, {"osam87.ini", NewAirports()}, {"SESTA87.INI", NewRunways()}};
+}
+
+TEST(ImportFromMedium, InstallsFromTheFirstMediumInOrderThatHoldsTheDateFile) {
+    Medium m("medium_import");
+    const auto before = FolderContents(m.s.AppPath);
+    m.Add("b_disc", DiscFiles("20250101\r\n"));
+    m.Add("a_stick", {{"holiday.jpg", "x"}});  // first in order, but no date file: not the CD
+    m.Add("c_disc", DiscFiles("20990101\r\n"));
+    const UpdateOutcome out = m.Import();
+    EXPECT_EQ(out.messages, (std::vector<std::string>{UpdateText::NewDatabase, UpdateText::Updated}));
+    EXPECT_FALSE(out.closeWindow);
+    EXPECT_EQ(FolderContents(m.s.AppPath), AfterInstall(before));
+    EXPECT_EQ(m.s.DBdateNew, "20250101");
+
+    // The same disc again holds nothing new, and the window closes.
+    const UpdateOutcome again = m.Import();
+    EXPECT_EQ(again.messages, std::vector<std::string>{UpdateText::NoNewUpdatesOnCd});
+    EXPECT_TRUE(again.closeWindow);
+}
+
+TEST(ImportFromMedium, AMediumThatCannotBeUsedLeavesTheDatabaseAsItWas) {
+    std::map<std::string, std::string> noAirports = DiscFiles("20250101");
+    noAirports.erase("osam87.ini");
+    std::map<std::string, std::string> damaged = DiscFiles("20250101");
+    damaged["SESTA87.INI"] = NewRunways().substr(0, 50);
+    const struct {
+        const char* what;
+        std::optional<std::map<std::string, std::string>> files;  // none: no medium at all
+        std::vector<std::string> messages;
+        bool close;
+    } cases[] = {
+        {"no medium", std::nullopt, {UpdateText::CdNotFound}, false},
+        {"no airport file", noAirports, {UpdateText::NewDatabase, UpdateText::FileNotFound}, false},
+        {"damaged runway file", damaged, {UpdateText::NewDatabase, UpdateText::CdDamaged}, false},
+        {"equal date", DiscFiles("20240101"), {UpdateText::NoNewUpdatesOnCd}, true},
+        {"empty date", DiscFiles(""), {UpdateText::FileNotFound}, false},
+    };
+    for (const auto& c : cases) {
+        Medium m("medium_refused");
+        const auto before = FolderContents(m.s.AppPath);
+        if (c.files) m.Add("disc", *c.files);
+        const UpdateOutcome out = m.Import();
+        EXPECT_EQ(out.messages, c.messages) << c.what;
+        EXPECT_EQ(out.closeWindow, c.close) << c.what;
+        EXPECT_EQ(FolderContents(m.s.AppPath), before) << c.what;
+    }
+}
+
+TEST(ImportFromMedium, FailuresAreReportedByTheirKind) {
+    const struct {
+        int error;
+        const char* message;
+    } cases[] = {
+        {EROFS, UpdateText::AccessError},
+        {EACCES, UpdateText::AccessError},
+        {EIO, UpdateText::DeviceError},
+        {ENOSPC, "The file Dvbhp1.hlp could not be written. The database was not changed."},
+    };
+    for (const auto& c : cases) {
+        Medium m("medium_failing");
+        const auto before = FolderContents(m.s.AppPath);
+        m.Add("disc", DiscFiles("20250101"));
+        FaultyOps ops(FaultyOps::WriteStep, 0, c.error);
+        const UpdateOutcome out = ImportFromMedium(m.s, m.sources, ops);
+        EXPECT_EQ(out.messages, (std::vector<std::string>{UpdateText::NewDatabase, c.message})) << c.error;
+        EXPECT_EQ(FolderContents(m.s.AppPath), before) << c.error;
+    }
+}
+
+TEST(ImportFromMedium, TheSystemMountListIsRead) {
+    // /proc/self/mounts reports a size of 0; it is read whole all the same.
+    const std::optional<std::string> mounts = ReadWholeFile(SystemMountList);
+    ASSERT_TRUE(mounts.has_value());
+    EXPECT_NE(mounts->find(" / "), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// An installed database and a newer release of it for the update tests. The installed one is the
+// look-up's small database dated 20240101; the release holds other airports dated 20250101, so
+// that any mix of the two shows at once.
+#pragma once
+
+#include "entry/airportdb/airport_fixture.h"
+#include "entry/airportdb/db_install.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+inline const char* const OldDate = "20240101\r\n";
+inline const char* const NewDate = "20250101";
+
+// A runway line of exactly 26 fields: key, length, width, surface, end 1 (identifier, heading,
+// elevation), fields 8-11, end 2, fields 15-26 empty.
+inline std::string ReleaseRunway(const std::string& key, const std::string& length, const std::string& e1,
+                                 const std::string& e2) {
+    return key + "," + length + ",100,CONC," + e1 + ",,,,," + e2 + ",,,,,,,,,,,,,";
+}
+
+inline std::vector<std::string> NewAirportLines() {
+    return {"1,2001,QXN,01/01/2025,ST,,NEWTOWN,NEW FIELD,1N,1N,1W,1W,1200,5W,2025,,,,100LL,,,,,",
+            "1,2002,QXM,01/01/2025,ST,,MIDTOWN,MID FIELD,1N,1N,1W,1W,300,0,2025,,,,,,,,,"};
+}
+inline std::vector<std::string> NewRunwayLines() {
+    return {"2001,6500,150,CONC-G,08,80,1200,,,,,26,260,1210,,,,,,6500,6500,6500,,6500,6500,6500,",
+            ReleaseRunway("2002", "4200", "01,10,300", "19,190,300"), ReleaseRunway("2001", "3100", "12,120,", "30,300,")};
+}
+
+// The three files of the release as they are published (each line ending in CR LF).
+inline std::string NewAirports() { return Scrambled(NewAirportLines(), true); }
+inline std::string NewRunways() { return Scrambled(NewRunwayLines(), true); }
+
+// The database files of a program folder, by their names, byte for byte; the staging folder shows
+// up as a name of its own, so that a test sees what an install left behind.
+inline std::map<std::string, std::string> FolderContents(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[name] = std::string(std::istreambuf_iterator<char>(in), {});
+        } else {
+            files[name] = "<folder>";
+        }
+    }
+    return files;
+}
+
+// A program folder with the installed database.
+inline std::filesystem::path InstalledFolder(const std::string& name) {
+    const std::filesystem::path dir = FixtureFolder(name);
+    Write(dir / "DBdatumc.txt", OldDate);
+    return dir;
+}
+
+// What a folder holds after the release went in, given what it held before.
+inline std::map<std::string, std::string> AfterInstall(std::map<std::string, std::string> before) {
+    before["Dvbhp1.hlp"] = NewAirports();
+    before["dvbhp2.hlp"] = NewRunways();
+    before["DBdatumc.txt"] = std::string(NewDate) + "\r\n";
+    return before;
+}

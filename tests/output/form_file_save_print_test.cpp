@@ -1,0 +1,87 @@
+#include "output/form_file_save.h"
+
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <thread>
+
+#include "platform/file_dialogs.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "support/test_paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::set<fs::path> PdfFiles(const fs::path& folder) {
+    std::set<fs::path> files;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+        if (e.path().extension() == ".pdf") files.insert(e.path());
+    }
+    return files;
+}
+
+std::string Output(const std::string& command) {
+    std::string text;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return text;
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) text.append(buf, n);
+    pclose(p);
+    return text;
+}
+
+// The test script starts the print spooler with a PDF queue as the default printer and names the
+// folder the queue writes to; the editor prints to the default printer as it does for a user.
+TEST(Printing, EditorDocumentReachesTheDefaultPrintQueue) {
+    const char* folderName = std::getenv("Q763_PRINT_PDF_DIR");
+    if (!folderName || !*folderName) GTEST_SKIP() << "no print queue was started for this run";
+    const fs::path folder = folderName;
+    const std::set<fs::path> before = PdfFiles(folder);
+
+    CalcState s;
+    s.AppPath = FreshTestFolder("printing-queue").string();
+    s.TailNumber = "XQ-BTD";
+    s.EditionNote = "Ed. 3";
+    s.CurrentMode = "Takeoff";
+    s.TODocSnapshot.Taken = true;
+    s.TODocSnapshot.RWYlengthFt = 8000;
+    s.TODocSnapshot.Warning = "Field Length Limited!";
+    s.TODocSnapshot.OutputA = "Takeoff Weight....... 71234 (lb)\r\n";
+    RecordedMessageBoxes messages;
+    ScriptedFileDialogs dialogs;
+    DefaultPrinterTarget printer;
+    EditorServices services{&messages, &dialogs, &printer, {}, [] { return std::string("today"); }};
+    OutputEditor editor(s, services);
+    editor.Open("Takeoff", nullptr)->Print();
+    ASSERT_TRUE(messages.Shown().empty()) << messages.Shown()[0].text.toStdString();
+
+    fs::path pdf;
+    for (int i = 0; i < 300 && pdf.empty(); ++i) {
+        for (const fs::path& f : PdfFiles(folder)) {
+            if (!before.count(f)) pdf = f;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_FALSE(pdf.empty()) << "no PDF appeared in " << folder;
+    // The queue renders the job again through its own PDF writer, which drops the text mapping of the
+    // embedded font, so its text cannot be read back; the pages must be there. The text of the same
+    // job printed straight to a PDF file is checked with the editor's other printing test.
+    std::string info;
+    for (int i = 0; i < 50 && info.find("Pages:") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        info = Output("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    }
+    EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +1\n"))) << info;
+    fs::remove(pdf);
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include "output/rich_text.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+RtfCharFormat Courier() {
+    RtfCharFormat f;
+    f.Font = "Courier New";
+    f.PointSize = 10;
+    return f;
+}
+
+TEST(RichText, EveryPropertyRoundTrips) {
+    RtfDocument doc;
+    RtfParagraph title;
+    title.Align = RtfAlign::Center;
+    title.SpaceAfterTw = 120;
+    RtfCharFormat big = Courier();
+    big.Font = "DejaVu Sans";
+    big.PointSize = 14;
+    big.Bold = true;
+    big.Colour = 0x0000FF;
+    title.Runs = {{"Quick Start", big}};
+    RtfParagraph body;
+    body.LeftIndentTw = 200;
+    body.RightIndentTw = 200;
+    body.FirstIndentTw = -100;
+    body.SpaceBeforeTw = 60;
+    RtfCharFormat italic = Courier();
+    italic.Italic = true;
+    RtfCharFormat underline = Courier();
+    underline.Underline = true;
+    underline.Colour = 0xC00000;
+    body.Runs = {{"  Temperature 15 \u00BAC, 5 \u20AC {braces} \\ back\tslash ", Courier()},
+                 {"italic", italic},
+                 {"under", underline},
+                 {" \u4E2D\U0001F600", Courier()}};
+    RtfParagraph empty;
+    RtfParagraph right;
+    right.Align = RtfAlign::Right;
+    right.Runs = {{"end", Courier()}};
+    doc.Paragraphs = {title, body, empty, right, empty};
+    RtfReadReport report;
+    EXPECT_EQ(ReadRtf(WriteRtf(doc), &report), doc);
+    EXPECT_TRUE(report.UnknownWords.empty()) << *report.UnknownWords.begin();
+}
+
+TEST(RichText, WriterKeepsBlanksAndEscapesForTheCodePage) {
+    const RtfDocument doc = RtfFromPlainText("  two blanks\r\nTemperature 15 \u00BAC\n", Courier(), RtfParagraph{});
+    const std::string rtf = WriteRtf(doc);
+    EXPECT_NE(rtf.find("\\fs20   two blanks\\par"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("15 \\'baC\\par"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("Courier New;"), std::string::npos);
+    EXPECT_EQ(RtfPlainText(ReadRtf(rtf)), "  two blanks\r\nTemperature 15 \u00BAC\r\n");
+}
+
+TEST(RichText, ReaderDecodesSymbolsAndUnicodeFallbacks) {
+    struct Case {
+        const char* what;
+        const char* rtf;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"escaped braces and backslash", R"({\rtf1 a\{b\}c\\d})", "a{b}c\\d"},
+        {"code page byte", R"({\rtf1\ansi 15 \'baC})", "15 \u00BAC"},
+        {"unicode with one fallback", R"({\rtf1 \u8364?5})", "\u20AC5"},
+        {"unicode with two fallbacks", R"({\rtf1\uc2 \u8364\'80\'80x})", "\u20ACx"},
+        {"negative unicode", R"({\rtf1 \u-3913?})", "\uF0B7"},
+        {"surrogate pair", R"({\rtf1 \u-10179?\u-8704?})", "\U0001F600"},
+        {"uc is kept per group", R"({\rtf1 {\uc0 \u8364}\u8364?x})", "\u20AC\u20ACx"},
+        {"symbols", R"({\rtf1 \emdash\~\lquote q\rquote\tab t\line l})", "\u2014\u00A0\u2018q\u2019\tt\u2028l"},
+        {"a blank after a word is the delimiter", R"({\rtf1\par  Help})", "\r\n Help"},
+        {"line breaks in the source are ignored", "{\\rtf1 ab\r\ncd}", "abcd"},
+        {"raw code page byte", "{\\rtf1 \xBA}", "\u00BA"},
+        {"table cells become tabs", R"({\rtf1\trowd a\cell b\cell\row c})", "a\tb\t\r\nc"},
+        {"field keeps its result", R"({\rtf1 {\field{\*\fldinst HYPERLINK "x"}{\fldrslt shown}}})", "shown"},
+        {"binary data is skipped", "{\\rtf1 a\\bin3 {}}b}", "ab"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RtfPlainText(ReadRtf(c.rtf)), c.text) << c.what;
+}
+
+TEST(RichText, WordProcessorFileKeepsItsTextAndFormats) {
+    const std::string rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Liberation Sans;}"
+        "{\\f1\\fmodern Courier New;}}\r\n"
+        "{\\colortbl;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}\r\n"
+        "{\\stylesheet{\\s0\\snext0 Normal;}{\\s1 Heading 1;}}\r\n"
+        "{\\*\\generator LibreOffice;}{\\info{\\title Secret title}{\\author Someone}}\r\n"
+        "{\\*\\pgdsctbl {\\pgdsc0 Default;}}\r\n"
+        "\\paperw12240\\paperh15840\\margl1134\\sectd\\pard\\plain \\f0\\fs24\\cf1\\b Bold blue\\b0\\cf0  plain\\par\r\n"
+        "\\pard\\qc\\li720 {\\f1\\i centred}\\par\r\n"
+        "{\\pict\\pngblip 89504e470d0a}{\\object junk}{\\header head}{\\footer foot}"
+        "last}";
+    RtfReadReport report;
+    const RtfDocument doc = ReadRtf(rtf, &report);
+    EXPECT_EQ(RtfPlainText(doc), "Bold blue plain\r\ncentred\r\nlast");
+    ASSERT_EQ(doc.Paragraphs.size(), 3u);
+    const RtfRun& first = doc.Paragraphs[0].Runs[0];
+    EXPECT_EQ(first.Text, "Bold blue");
+    EXPECT_TRUE(first.Format.Bold);
+    EXPECT_EQ(first.Format.Colour, 0x0000FFu);
+    EXPECT_EQ(first.Format.Font, "Liberation Sans");
+    EXPECT_EQ(first.Format.PointSize, 12);
+    EXPECT_FALSE(doc.Paragraphs[0].Runs[1].Format.Bold);
+    EXPECT_EQ(doc.Paragraphs[1].Align, RtfAlign::Center);
+    EXPECT_EQ(doc.Paragraphs[1].LeftIndentTw, 720);
+    EXPECT_TRUE(doc.Paragraphs[1].Runs[0].Format.Italic);
+    EXPECT_EQ(doc.Paragraphs[1].Runs[0].Format.Font, "Courier New");
+    EXPECT_TRUE(report.UnknownWords.empty()) << *report.UnknownWords.begin();
+}
+
+TEST(RichText, MalformedInputGivesTheTextUpToWhereItStops) {
+    struct Case {
+        const char* what;
+        std::string rtf;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"truncated in a word", "{\\rtf1 abc\\par de\\b", "abc\r\nde"},
+        {"lone backslash at the end", "{\\rtf1 abc\\", "abc"},
+        {"unbalanced close", "{\\rtf1 a}}}b", "ab"},
+        {"truncated escape", "{\\rtf1 a\\'", "a"},
+        {"huge numbers", "{\\rtf1\\fs99999999999999 a\\u99999999999?b\\bin99999999999", "a\uFFFFb"},
+        {"deep nesting", "{\\rtf1 x" + std::string(10000, '{') + "deep" + std::string(10000, '}') + "y}", "xy"},
+        {"empty", "", ""},
+        {"not rtf at all", "plain text", "plain text"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RtfPlainText(ReadRtf(c.rtf)), c.text) << c.what;
+}
+
+TEST(RichText, RecognisesRichTextByItsOpening) {
+    EXPECT_TRUE(LooksLikeRtf("{\\rtf1 x}"));
+    EXPECT_TRUE(LooksLikeRtf("\xEF\xBB\xBF  \r\n{\\rtf1 x}"));
+    EXPECT_FALSE(LooksLikeRtf("{\\rt"));
+    EXPECT_FALSE(LooksLikeRtf("text {\\rtf1}"));
+}
+
+// Random bytes and random mutations of a real document: the reader ends, and what it gives writes
+// and reads back to the same text.
+TEST(RichText, RandomInputNeverBreaksTheReader) {
+    std::mt19937 rng(20261216);
+    const std::string seed = WriteRtf(RtfFromPlainText("A line\nSecond \u00BA \u20AC", Courier(), RtfParagraph{}));
+    const std::string alphabet = "{}\\'*abcdefuclnprtsx0123456789- \r\n\xBA";
+    for (int i = 0; i < 3000; ++i) {
+        std::string input = seed;
+        const int edits = 1 + static_cast<int>(rng() % 8);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = input.empty() ? 0 : rng() % input.size();
+            const char c = alphabet[rng() % alphabet.size()];
+            switch (rng() % 3) {
+                case 0: input.insert(at, 1, c); break;
+                case 1: if (!input.empty()) input.erase(at, 1); break;
+                default: if (!input.empty()) input[at] = c; break;
+            }
+        }
+        const RtfDocument doc = ReadRtf(input);
+        EXPECT_EQ(RtfPlainText(ReadRtf(WriteRtf(doc))), RtfPlainText(doc)) << input;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#!/usr/bin/python3
+"""Writes the seven help pages data/dvbh01.hlp .. data/dvbh07.hlp as rich text (Windows-1252), from
+the texts below: '# ' starts the page title, '## ' a heading, '- ' a bullet, anything else a paragraph.
+Run from the repository root: /usr/bin/python3 tools/helppages/make_help_pages.py
+"""
+
+PAGES = {
+1: """# Quick Start
+The program computes takeoff and landing performance and the weight and balance of the Q763 from the charts of the flight manual. It has three main windows: Takeoff, Landing and Weight & Balance. The menus of each window switch to the others; the window you were in last opens at the next start.
+## Entering values
+- Type a value into each box and press Enter to move on to the next one; the Up and Down arrow keys move to the previous and the next box.
+- A box takes only the characters its value can have: digits everywhere, a minus sign where a value may be negative (slope, temperature, station arms) and a point where it may have decimals.
+- A box selects its whole text when you enter it, so a new value replaces the old one.
+## Computing
+- Press Go. When an input is missing or out of range, the left result box lists, in red, every item to check under "Please check the following:"; nothing is computed until the list is empty.
+- Otherwise the two result boxes show the results, and the line above them says what limits the weight: green for "Weight Not Limited!", red for a limit or for a result off the chart.
+## What is kept
+- The inputs and options of the Takeoff and Landing windows are saved when you switch between the windows, before you switch to Weight & Balance, and when you leave the program with Exit.
+- The Help menu shows these pages, the terms of use and the About window.
+The results support, and never replace, the approved flight manual: the pilot in command checks every input and every result before flight.
+""",
+2: """# TAKEOFF
+## The boxes
+- Field elevation (ft), runway heading (degrees), runway length (ft) and runway slope (%, uphill positive).
+- Altimeter setting: in inches of mercury, or in hectopascals for any value above 100.
+- Temperature (degrees C), wind direction (degrees) and wind speed (kt); the program takes the component along the runway.
+- Clearway and stopway lengths (ft), and a proposed weight (lb), used when "Use Proposed Weight" is ticked.
+## Obstacle or SID
+- Choose "Obstacle" to enter the true height and the distance of an obstacle, "SID Gradient" to enter the required departure gradient and the altitude to which it applies, or "Neither".
+- The Options menu sets the SID gradient unit (percent or feet per nautical mile) and "Use Standard Flight Path" for the obstacle check.
+## Runway condition
+- Dry, wet, standing water, slush, loose dry snow, compacted snow or ice. A contaminant depth (inches) is entered for standing water, slush and loose dry snow only.
+- A wet or contaminated runway never allows more field-length-limited weight than a drier one.
+## Configuration
+- Flaps 10 or 20 degrees, engine anti-ice off, cowl only or cowl and wing, ECS on or off, ground spoilers auto or manual, anti-skid on or off.
+## Results
+- The takeoff weight and what limits it: "Field Length Limited!", "Climb Limited!", "Brake Energy Limited!", "SID Limited!" or "Obstacle Limited!"; "Off the Takeoff Chart!" when the inputs lie outside the charts.
+- The speeds V1, VR, V2, Venr, the return Vref, V1mcg and Vmbe; the thrust settings for takeoff, maximum continuous and go-around; the runway length required, the accelerate-stop and accelerate-go distances and the climb gradients.
+## Airport files
+- The File menu saves the airport name and the runway boxes in a file of its own (*.a3c) and opens it again.
+Some charts of this program are marked supplied: where the flight manual gives no fit of its own, the program uses fits derived from the manual's neighbouring charts. They follow the manual's trends but are not the manual's own data.
+""",
+3: """# LANDING
+## The boxes
+- Field elevation, runway heading, length and slope, altimeter setting, temperature, wind direction and speed, as on the Takeoff window.
+- The landing weight (lb); a weight of 0 is taken as the maximum landing weight, 75300 lb.
+## Options
+- Vref + 0, + 5 or + 10 kt, engine anti-ice, ground spoilers and anti-skid.
+- The runway condition, with a contaminant depth for standing water, slush and loose dry snow.
+## Results
+- Five limit weights: by landing distance, approach climb, landing climb, tire speed and brake energy.
+- The landing distance, the factored distance (the landing distance divided by 0.6), the wet-runway distance (the factored distance times 1.15) and, on a contaminated runway, the contaminated-runway distance.
+- The approach and landing climb gradients, Vref, the approach climb speed and the go-around thrust setting.
+- The line above the results warns when the weight or a distance exceeds its limit, and says "Off the Landing Chart!" when the inputs lie outside the charts.
+""",
+4: """# W & B
+## Loading
+- Type the weight (lb) of each occupied seat and of each baggage area, and the initial, taxi and trip fuel.
+- "Fill Seats 170 lb" puts 170 lb in every seat; "Clear All Data" empties the boxes; "Total Weight" adds up the loading.
+- Press Go to compute the ramp, takeoff, landing and zero-fuel weights and their centres of gravity in % of the mean aerodynamic chord.
+## Limits
+- The structural limits are 91400 lb ramp, 91000 lb takeoff, 75300 lb landing and 53500 lb zero-fuel weight. A weight above its limit, or a zero-fuel CG outside its limits, turns its box red and shows the warning.
+- The CG envelope shows the limits and a marker for each computed weight and CG.
+## Configurations
+- Two cabin configurations are kept: one you define yourself, and the original one, whose station names and arms are locked.
+- The configuration editor sets the basic operating weight and its arm, the names and arms of the stations, and the numbers of seats (1 to 24) and baggage areas (1 to 10).
+## Hand-over
+- Leaving Weight & Balance for the Takeoff or Landing window after a computation puts the takeoff and landing weights into the weight boxes of those windows.
+""",
+5: """# PRINTING
+## Printing a window
+- The Print menu of a main window opens "Printing Options"; "Print Screen" prints the image of the window on the system's default printer. There is no choice of printer: set the default printer in the system's printer settings.
+## Printing a document
+- "Print/Save Output" opens the output editor with the document of the window. Its Print command prints the selected text, or the whole document when nothing is selected.
+## When printing fails
+- "Printing Error" means that no default printer was found or that the job could not be started: check that a printer is set up as the default and that it is switched on and connected.
+- A job the printing system has accepted may still fail at the printer itself; check the printed page.
+""",
+6: """# File Saving
+## The output editor
+- The editor builds the document of the window it was opened from when it opens. Opened again from another window, it builds that window's document; when you have edited the document it asks first.
+- Save As writes rich text when the file name ends in "rtf", and plain text for any other name. Saving over an existing file asks first, and a file that cannot be written is reported and left as it was.
+- Open reads a plain-text or rich-text file; New empties the editor; Delete removes the file in use after you confirm it.
+- Select All, Copy and Paste work on the editor's text; Paste adds a line break after the pasted text.
+## The W&B report
+- The weight and balance report is also written to the file TempoText.txt in the program folder, replaced each time.
+The file dialogs open in your Documents folder.
+""",
+7: """# Airport Database
+## Looking up an airport
+- Type the airport identifier and choose Search. The report shows the airport's name and place, elevation, magnetic variation, frequencies and fuel, and every runway with its lengths, headings and slopes.
+- Choose a runway end and "Select Runway": its elevation, heading, length and slope and the airport name go into the window you came from, with clearway and stopway set to 0. Done keeps them; Cancel puts the window's boxes back as they were.
+## The database
+- The database comes from the OurAirports data, with the magnetic variation computed from the World Magnetic Model for the database date.
+- It is updated from the update server, or from a CD or other medium that holds an update; the update replaces the database only when every new file has been checked, and keeps the old database otherwise.
+""",
+}
+
+
+def escape(text):
+    out = []
+    for ch in text:
+        if ch in "\\{}":
+            out.append("\\" + ch)
+        elif ord(ch) < 128:
+            out.append(ch)
+        else:
+            out.append("\\'%02x" % ch.encode("cp1252")[0])
+    return "".join(out)
+
+
+def page_rtf(text):
+    rtf = ["{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\r\n",
+           "{\\colortbl ;\\red0\\green0\\blue128;}\r\n"]
+    for line in text.strip().split("\n"):
+        if line.startswith("# "):
+            rtf.append("\\pard\\sa160\\plain\\f0\\fs28\\b\\cf1 " + escape(line[2:]) + "\\par\r\n")
+        elif line.startswith("## "):
+            rtf.append("\\pard\\sb120\\sa60\\plain\\f0\\fs22\\b\\cf1 " + escape(line[3:]) + "\\par\r\n")
+        elif line.startswith("- "):
+            rtf.append("\\pard\\li360\\fi-240\\sa40\\plain\\f0\\fs20 \\'95  " + escape(line[2:]) + "\\par\r\n")
+        else:
+            rtf.append("\\pard\\sb60\\sa60\\plain\\f0\\fs20 " + escape(line) + "\\par\r\n")
+    rtf.append("}")
+    return "".join(rtf).encode("cp1252")
+
+
+def main():
+    for number, text in PAGES.items():
+        with open("data/dvbh%02d.hlp" % number, "wb") as f:
+            f.write(page_rtf(text))
+
+
+if __name__ == "__main__":
+    main()
