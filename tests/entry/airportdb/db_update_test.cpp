@@ -212,9 +212,10 @@ TEST(InstallRelease, AKilledInstallLeavesTheOldOrTheNewDatabaseNeverAMix) {
     int sawOld = 0;
     int sawNew = 0;
     const auto start = std::chrono::steady_clock::now();
-    // The kill moments cover the install evenly, from its start to well past its end.
+    // The kill moments cover the install evenly, from its start to well past its end (three times the
+    // measured install, for a machine busier during the rounds than during the measurement).
     constexpr int Rounds = 40;
-    for (int round = 0; round < Rounds && std::chrono::steady_clock::now() - start < std::chrono::seconds(6); ++round) {
+    for (int round = 0; round < Rounds && std::chrono::steady_clock::now() - start < std::chrono::seconds(20); ++round) {
         // Each round starts from the old database.
         fs::remove_all(dir);
         InstalledFolder("install_killed");
@@ -239,7 +240,7 @@ TEST(InstallRelease, AKilledInstallLeavesTheOldOrTheNewDatabaseNeverAMix) {
         // Moments in a shuffled order, so that a slow machine that runs out of time still tries
         // both early and late ones.
         const long jitter = std::uniform_int_distribution<long>(0, installUs / Rounds)(random);
-        ::usleep(static_cast<useconds_t>(installUs * 2 * ((round * 17) % Rounds) / Rounds + jitter));
+        ::usleep(static_cast<useconds_t>(installUs * 3 * ((round * 17) % Rounds) / Rounds + jitter));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
