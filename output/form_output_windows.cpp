@@ -25,6 +25,14 @@ std::unique_ptr<PrintTarget> DefaultPrinterUnless(PrintTarget* given) {
     return given ? nullptr : std::make_unique<DefaultPrinterTarget>();
 }
 
+// A menu item of a window, enabled and running `handler`.
+template <typename Handler>
+void Wire(QWidget& window, QAction* item, Handler handler) {
+    if (!item) return;
+    item->setEnabled(true);
+    QObject::connect(item, &QAction::triggered, &window, handler);
+}
+
 template <typename W>
 W* Raised(W* w) {
     w->show();
@@ -87,16 +95,21 @@ OutputWindows::~OutputWindows() {
 }
 
 void OutputWindows::ConnectInputWindow(FormInputWindow& w, const std::string& mode) {
-    const auto wire = [&w](QAction* item, auto handler) {
-        if (!item) return;
-        item->setEnabled(true);
-        QObject::connect(item, &QAction::triggered, &w, handler);
-    };
-    wire(w.MnuFileSaveOutput, [this, &w, mode] { OpenEditor(mode, &w); });
-    wire(w.mnuFilePrint, [this, mode] { OpenPrintOptions(mode); });
-    wire(w.mnuHelpMainHelp, [this] { OpenHelp(); });
-    wire(w.mnuHelpLicense, [this] { OpenLicence(); });
-    wire(w.mnuHelpAbout, [this] { OpenAbout(); });
+    Wire(w, w.MnuFileSaveOutput, [this, &w, mode] { OpenEditor(mode, &w); });
+    Wire(w, w.mnuFilePrint, [this, mode] { OpenPrintOptions(mode); });
+    Wire(w, w.mnuHelpMainHelp, [this] { OpenHelp(); });
+    Wire(w, w.mnuHelpLicense, [this] { OpenLicence(); });
+    Wire(w, w.mnuHelpAbout, [this] { OpenAbout(); });
+}
+
+void OutputWindows::ConnectWBWindow(Form1WB& w) {
+    SetWBWindow(&w);
+    Wire(w, w.MnuFileSaveOutput, [this, &w] { OpenEditor("WB", &w); });
+    Wire(w, w.MnuFilePrint, [this] { OpenPrintOptions("WB"); });
+    Wire(w, w.mnuWBconfig, [&w] { w.OpenWBconfig(); });
+    Wire(w, w.mnuHelpUsingWB, [this] { OpenHelp(); });
+    Wire(w, w.mnuHelpLicense, [this] { OpenLicence(); });
+    Wire(w, w.mnuHelpAbout, [this] { OpenAbout(); });
 }
 
 FormFileSave* OutputWindows::OpenEditor(const std::string& mode, QWidget* caller) { return editor_.Open(mode, caller); }

@@ -45,6 +45,9 @@ public:
 
     // Enables and connects the output and help items of an input window's menus.
     void ConnectInputWindow(FormInputWindow& window, const std::string& mode);
+    // The same for the W&B window, with its configuration editor; it becomes the window whose report
+    // the editor builds for "WB".
+    void ConnectWBWindow(Form1WB& window);
 
     // What the menu items do. The editor and the print options set CurrentMode to the caller's mode.
     FormFileSave* OpenEditor(const std::string& mode, QWidget* caller);

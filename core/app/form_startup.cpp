@@ -201,7 +201,7 @@ void Program::ShowWeightAndBalance() {
         QObject::connect(wb, &Form1WB::ExitChosen, wb, [this] { ExitFromWeightAndBalance(); });
         QObject::connect(wb, &Form1WB::TakeoffChosen, wb, [this] { WeightHandOver(HandOverTo::Takeoff); });
         QObject::connect(wb, &Form1WB::LandingChosen, wb, [this] { WeightHandOver(HandOverTo::Landing); });
-        output_->SetWBWindow(wb);
+        output_->ConnectWBWindow(*wb);
     }
     BringToFront(*form1WB_);
 }

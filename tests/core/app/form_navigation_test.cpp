@@ -2,6 +2,8 @@
 
 #include "core/app/settings_file.h"
 #include "core/state/number_text.h"
+#include "output/form_file_save.h"
+#include "output/form_output_windows.h"
 #include "entry/forms/form1l.h"
 #include "entry/forms/form1t.h"
 #include "platform/message_box.h"
@@ -329,12 +331,12 @@ TEST(Navigation, WeightAndBalanceMenuBarInItsOrder) {
         }
     }
     const std::vector<Item> expected{
-        {"&File", true},          {"  Save Output / Print", false}, {"  -", true},
-        {"  Print", false},       {"  -", true},                    {"  E&xit", true},
-        {"&Takeoff", true},       {"&Landing", true},               {"W&&B &Configuration", false},
+        {"&File", true},          {"  Save Output / Print", true},  {"  -", true},
+        {"  Print", true},        {"  -", true},                    {"  E&xit", true},
+        {"&Takeoff", true},       {"&Landing", true},               {"W&&B &Configuration", true},
         {"Total Weight", true},   {"&Select Configuration", true},  {"  &User Defined", true},
         {"  &Original Configuration", false},                       {"&Help", true},
-        {"  Main Help", false},   {"  View License", false},        {"  &About This Software", false},
+        {"  Main Help", true},    {"  View License", true},         {"  &About This Software", true},
     };
     ASSERT_EQ(shown.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -366,6 +368,40 @@ TEST(Navigation, UserDefinedKeepsTheLoadingAndTakesConfigurationOne) {
     EXPECT_TRUE(wb.TextTOW->text().isEmpty());
     EXPECT_NE(ReadFile(folder / "WBconfig02.txt").find("\"222\""), std::string::npos);
     EXPECT_TRUE(messages.Shown().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The output and help items of every main window open their windows for that window: the editor
+// builds the window's own document, the print options take that window as their caller.
+TEST(OutputMenus, EachMainWindowOpensItsDocumentPrintOptionsAndHelp) {
+    Running r("output-menus", "WB");
+    ASSERT_NE(r.WB(), nullptr);
+    OutputWindows& out = *r.program.Output();
+    for (QAction* item : {r.WB()->MnuFileSaveOutput, r.WB()->MnuFilePrint, r.WB()->mnuWBconfig,
+                          r.WB()->mnuHelpUsingWB, r.WB()->mnuHelpLicense, r.WB()->mnuHelpAbout}) {
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+    }
+    r.WB()->MnuFileSaveOutput->trigger();
+    ASSERT_NE(out.Editor(), nullptr);
+    EXPECT_TRUE(out.Editor()->Text().startsWith("Weight & Balance, For  "));
+    EXPECT_EQ(r.s().CurrentMode, "WB");
+
+    r.WB()->MnuFilePrint->trigger();
+    EXPECT_FALSE(r.WB()->isEnabled());
+    QWidget* print = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == "FormPrint" && w->isVisible()) print = w;
+    }
+    ASSERT_NE(print, nullptr);
+    print->close();
+    Running::Settle();
+    EXPECT_TRUE(r.WB()->isEnabled());
+
+    r.WB()->mnuHelpAbout->trigger();
+    EXPECT_TRUE(out.AboutVisible());
 }
 
 }  // namespace
