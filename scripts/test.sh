@@ -18,6 +18,5 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQ763_SANITIZE=ON -DQ763_WERROR=ON
 cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 \
 LSAN_OPTIONS=suppressions="$PWD/tests/support/lsan_suppressions.txt" \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
