@@ -3,31 +3,12 @@
 #include "core/app/program_folder.h"
 #include "core/state/number_text.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* CRLF = "\r\n";
-
-class FileHandle {
-public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    ~FileHandle() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 void ClearSearch(CalcState& s) {
     for (std::string& f : s.ArptRec) f.clear();
@@ -45,41 +26,24 @@ std::string FileProblemMessage(const fs::path& file, const std::string& problem)
 
 DatabaseFile ReadDatabaseFile(const fs::path& file, std::uintmax_t cap) {
     DatabaseFile out;
-    // Opening without blocking keeps a FIFO or a device in place of the file from stalling the
-    // window; only a regular file is read.
-    FileHandle fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (fd.get() < 0) {
-        out.problem = errno == ENOENT ? "The file is missing." : std::string("The file cannot be opened: ") + std::strerror(errno);
-        return out;
-    }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (!fs::exists(status)) {
+        out.problem = "The file is missing.";
+    } else if (!fs::is_regular_file(status)) {
         out.problem = "It is not a regular file.";
-        return out;
-    }
-    if (static_cast<std::uintmax_t>(st.st_size) > cap) {
+    } else if (fs::file_size(file, ec) > cap) {
         out.problem = "The file is larger than an airport database can be.";
-        return out;
-    }
-    out.bytes.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t got = 0;
-    while (got < out.bytes.size()) {
-        const ssize_t n = ::read(fd.get(), out.bytes.data() + got, out.bytes.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
+    } else if (std::optional<std::string> bytes = ReadWholeFile(file, static_cast<std::size_t>(cap))) {
+        out.bytes = std::move(*bytes);
+        if (out.bytes.empty()) {
+            out.problem = "The file is empty.";
+        } else if (out.bytes.find('\0') != std::string::npos) {
             out.bytes.clear();
-            out.problem = std::string("The file cannot be read: ") + std::strerror(errno);
-            return out;
+            out.problem = "The file is not an airport database.";
         }
-        if (n == 0) break;  // shorter than it was a moment ago
-        got += static_cast<std::size_t>(n);
-    }
-    out.bytes.resize(got);
-    if (out.bytes.empty()) {
-        out.problem = "The file is empty.";
-    } else if (out.bytes.find('\0') != std::string::npos) {
-        out.bytes.clear();
-        out.problem = "The file is not an airport database.";
+    } else {
+        out.problem = "The file cannot be read.";
     }
     return out;
 }
