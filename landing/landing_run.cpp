@@ -247,16 +247,7 @@ std::string CheckLandingInputs(const LandingInputs& in, CalcState& s, LandingOut
     CheckContamination(in, s, list);
     CheckWeight(box, s, list);
 
-    if (!list.empty()) {
-        out.OutputA = list;
-        out.OutputAColour = RedText;
-        out.OutputB.clear();
-        // No warning of an earlier run stays beside the list.
-        out.Warning.clear();
-        s.LDoutTextA = list;
-        s.LDoutTextB.clear();
-        out.FocusBox1 = true;
-    }
+    if (!list.empty()) ShowCheckListInPlaceOfResults(list, out, s.LDoutTextA, s.LDoutTextB);
     return list;
 }
 

@@ -293,15 +293,7 @@ std::string CheckTakeoffInputs(const TakeoffInputs& in, CalcState& s, TakeoffOut
     CheckContamination(in, s, list);
     CheckWeight(in, box, s, list);
 
-    if (!list.empty()) {
-        out.OutputA = list;
-        out.OutputAColour = RedText;
-        out.OutputB.clear();
-        out.Warning.clear();
-        s.TOoutTextA = list;
-        s.TOoutTextB.clear();
-        out.FocusBox1 = true;
-    }
+    if (!list.empty()) ShowCheckListInPlaceOfResults(list, out, s.TOoutTextA, s.TOoutTextB);
     return list;
 }
 
