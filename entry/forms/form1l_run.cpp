@@ -30,25 +30,17 @@ LandingInputs Form1L::Snapshot() const {
 }
 
 void Form1L::Apply(const LandingOutcome& outcome) {
-    for (int box = 1; box <= 9; ++box) {
-        if (outcome.NewBoxText[box]) Text1[box]->setText(QString::fromStdString(*outcome.NewBoxText[box]));
-    }
-    TextOutputA->setPlainText(BoxText(outcome.OutputA));
-    SetTextColour(TextOutputA, QPalette::Text, outcome.OutputAColour);
-    TextOutputB->setPlainText(BoxText(outcome.OutputB));
-    LabelWarning->setText(QString::fromStdString(outcome.Warning));
-    SetTextColour(LabelWarning, QPalette::WindowText, outcome.WarningColour);
     if (outcome.WarningPointSize > 0) {
         QFont font = LabelWarning->font();
         font.setPointSize(outcome.WarningPointSize);
         font.setBold(true);
         LabelWarning->setFont(font);
     }
-    if (outcome.FocusBox1) Text1[1]->setFocus();
+    ShowRunOutcome(outcome);
 }
 
-// "Go": the landing run on the window's inputs, shown when it is done.
-// Go: the run, what it shows, and the snapshot the landing document prints.
+// "Go": the landing run on the window's inputs, what it shows, and the snapshot the landing document
+// prints.
 void Form1L::OnGo() {
     const LandingInputs in = Snapshot();
     const LandingOutcome out = RunLanding(in, s_);

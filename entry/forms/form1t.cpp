@@ -364,20 +364,10 @@ TakeoffInputs Form1T::Snapshot() const {
     return in;
 }
 
-void Form1T::Apply(const TakeoffOutcome& outcome) {
-    for (int box = 1; box <= 15; ++box) {
-        if (outcome.NewBoxText[box]) Text1[box]->setText(QString::fromStdString(*outcome.NewBoxText[box]));
-    }
-    TextOutputA->setPlainText(BoxText(outcome.OutputA));
-    SetTextColour(TextOutputA, QPalette::Text, outcome.OutputAColour);
-    TextOutputB->setPlainText(BoxText(outcome.OutputB));
-    LabelWarning->setText(QString::fromStdString(outcome.Warning));
-    SetTextColour(LabelWarning, QPalette::WindowText, outcome.WarningColour);
-    if (outcome.FocusBox1) Text1[1]->setFocus();
-}
+void Form1T::Apply(const TakeoffOutcome& outcome) { ShowRunOutcome(outcome); }
 
-// "Go": the takeoff run on the window's inputs, shown when it is done.
-// Go: the run, what it shows, and the snapshot the takeoff document prints.
+// "Go": the takeoff run on the window's inputs, what it shows, and the snapshot the takeoff document
+// prints.
 void Form1T::OnGo() {
     const TakeoffInputs in = Snapshot();
     const TakeoffOutcome out = RunTakeoff(in, s_);

@@ -6,10 +6,14 @@
 #pragma once
 
 #include "core/state/calc_state.h"
+#include "entry/forms/form_result_text.h"
 #include "entry/forms/input_keys.h"
 #include "platform/twips.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 
 #include <array>
 #include <initializer_list>
@@ -92,6 +96,22 @@ signals:
     void ExitChosen();
 
 protected:
+    // What a run's outcome shows, the same for both runs: the boxes it rewrote, the two result boxes
+    // and the colour of the first, the warning and its colour, the focus on box 1.
+    template <typename Outcome>
+    void ShowRunOutcome(const Outcome& outcome) {
+        for (std::size_t box = 1; box < outcome.NewBoxText.size(); ++box) {
+            QLineEdit* edit = Box(static_cast<int>(box));
+            if (outcome.NewBoxText[box] && edit) edit->setText(QString::fromStdString(*outcome.NewBoxText[box]));
+        }
+        TextOutputA->setPlainText(BoxText(outcome.OutputA));
+        SetTextColour(TextOutputA, QPalette::Text, outcome.OutputAColour);
+        TextOutputB->setPlainText(BoxText(outcome.OutputB));
+        LabelWarning->setText(QString::fromStdString(outcome.Warning));
+        SetTextColour(LabelWarning, QPalette::WindowText, outcome.WarningColour);
+        if (outcome.FocusBox1) Box(1)->setFocus();
+    }
+
     FormInputWindow(CalcState& s, ProgramEnd& end, InputWindowKind kind, QWidget* parent);
 
     // Where the controls common to both windows sit, in twips within the background frame.
