@@ -199,7 +199,12 @@ def _parse_list(text: str) -> PieceList:
 def read_piece_lists(path, name: str):
     """Reads `PieceList name[] = {...};` (a list of PieceList) or `PieceList name = {...};` (one) from
     a C++ source, path relative to the repository root. Rows may carry /* label */ comments."""
-    text = _strip_comments((REPO / path).read_text(encoding="utf-8"))
+    return piece_lists_in((REPO / path).read_text(encoding="utf-8"), name, path)
+
+
+def piece_lists_in(source: str, name: str, path="the text"):
+    """read_piece_lists on C++ source text (a recipe's output before it is written)."""
+    text = _strip_comments(source)
     m = re.search(r"PieceList\s+" + re.escape(name) + r"\s*(\[\s*\d*\s*\])?\s*=?\s*\{", text)
     if not m:
         raise ValueError(f"{name} not found in {path}")
@@ -252,44 +257,122 @@ def fit_bands(target: Callable[[float], float], lo: float, hi: float, limits: Se
     least (sense +1) or at most (sense -1) the value. With either, the least-squares fit is solved
     under those inequalities.
     Returns pieces written highest power first (Lin/Quad/Cubic), the last one with limit ELSE."""
-    limits = list(limits)
-    n = len(limits) + 1
-    degrees = [degrees] * n if isinstance(degrees, int) else list(degrees)
-    if len(degrees) != n:
-        raise ValueError("one degree per band")
-    below = [False] * (n - 1) if below is None else list(below)
-    ranges = _band_ranges(lo, hi, limits)
-    scale = max(abs(lo), abs(hi), 1.0)
-    offsets = np.cumsum([0] + [d + 1 for d in degrees])
-    unknowns = int(offsets[-1])
+    system = _Bands(target, lo, hi, limits, degrees, anchors, continuous, samples, below, weight)
+    # Inequalities G p >= h, as rows of the fitted value at a point (by the band sense).
+    grow, gval = [], []
+    if monotone is not None:
+        direction, xs = monotone
+        xs = [float(x) for x in xs]
+        for x0, x1 in zip(xs, xs[1:]):
+            grow.append(direction * (system.at(x1) - system.at(x0)))
+            gval.append(0.0)
+    for x, sense, value in bounds:
+        grow.append(sense * system.at(x))
+        gval.append(sense * float(value))
+    p = _solve([system], grow, gval)
+    return system.pieces(p, sig)
 
-    def row(band, x):
-        r = np.zeros(unknowns)
-        u = x / scale
-        for k in range(degrees[band] + 1):
-            r[offsets[band] + k] = u ** k
+
+def fit_bands_jointly(specs: Sequence[dict], joint: Iterable = (), sig: int = 15) -> list:
+    """Fits several piece lists at once, each as fit_bands would (specs: its keyword arguments target,
+    lo, hi, limits, degrees and optionally anchors, continuous, samples, below, weight), under joint
+    inequalities: each of `joint` is (terms, value) with terms [(list index, x, coefficient), ...],
+    meaning the sum of coefficient * list(x) is at least value. The least-squares sum over all lists
+    is solved exactly under them."""
+    systems = [_Bands(sp["target"], sp["lo"], sp["hi"], sp["limits"], sp["degrees"], sp.get("anchors", ()),
+                      sp.get("continuous", False), sp.get("samples", 41), sp.get("below"), sp.get("weight"))
+               for sp in specs]
+    starts = np.cumsum([0] + [sy.unknowns for sy in systems])
+    grow, gval = [], []
+    for terms, value in joint:
+        r = np.zeros(int(starts[-1]))
+        for i, x, coef in terms:
+            r[starts[i]:starts[i + 1]] += coef * systems[i].at(x)
+        grow.append(r)
+        gval.append(float(value))
+    p = _solve(systems, grow, gval)
+    return [sy.pieces(p[starts[i]:starts[i + 1]], sig) for i, sy in enumerate(systems)]
+
+
+class _Bands:
+    """The least-squares system of one piece list fitted into fixed bands: the rows of its samples and
+    of its equalities (anchors, joins), in powers of x / scale."""
+
+    def __init__(self, target, lo, hi, limits, degrees, anchors, continuous, samples, below, weight):
+        self.limits = limits = list(limits)
+        self.n = n = len(limits) + 1
+        self.degrees = degrees = [degrees] * n if isinstance(degrees, int) else list(degrees)
+        if len(degrees) != n:
+            raise ValueError("one degree per band")
+        self.below = below = [False] * (n - 1) if below is None else list(below)
+        ranges = _band_ranges(lo, hi, limits)
+        self.scale = max(abs(lo), abs(hi), 1.0)
+        self.offsets = np.cumsum([0] + [d + 1 for d in degrees])
+        self.unknowns = int(self.offsets[-1])
+
+        rows, rhs = [], []
+        for band, (a, b) in enumerate(ranges):
+            w_pts = np.linspace(a, b, samples)
+            for x in w_pts:
+                w = 1.0 if weight is None else weight(float(x))
+                rows.append(self.row(band, float(x)) * w)
+                rhs.append(float(target(float(x))) * w)
+        self.A, self.y = np.array(rows), np.array(rhs)
+
+        self.crow, self.cval = [], []
+        self.probe = PieceList([Piece(l, Const(0.0), bl) for l, bl in zip(limits, below)] + [Piece(ELSE, Const(0.0))])
+        for x, v in anchors:
+            self.crow.append(self.at(x))
+            self.cval.append(float(v))
+        joins = [continuous] * (n - 1) if isinstance(continuous, bool) else list(continuous)
+        for i, limit in enumerate(limits):
+            if joins[i]:
+                self.crow.append(self.row(i, limit) - self.row(i + 1, limit))
+                self.cval.append(0.0)
+
+    def row(self, band, x):
+        r = np.zeros(self.unknowns)
+        u = x / self.scale
+        for k in range(self.degrees[band] + 1):
+            r[self.offsets[band] + k] = u ** k
         return r
 
-    rows, rhs = [], []
-    for band, (a, b) in enumerate(ranges):
-        w_pts = np.linspace(a, b, samples)
-        for x in w_pts:
-            w = 1.0 if weight is None else weight(float(x))
-            rows.append(row(band, float(x)) * w)
-            rhs.append(float(target(float(x))) * w)
-    A, y = np.array(rows), np.array(rhs)
+    def at(self, x):
+        """The row of the fitted value at x, in the band x falls in (by the band sense)."""
+        return self.row(self.probe.index(x), float(x))
 
-    crow, cval = [], []
-    probe = PieceList([Piece(l, Const(0.0), bl) for l, bl in zip(limits, below)] + [Piece(ELSE, Const(0.0))])
-    for x, v in anchors:
-        crow.append(row(probe.index(x), float(x)))
-        cval.append(float(v))
-    joins = [continuous] * (n - 1) if isinstance(continuous, bool) else list(continuous)
-    for i, limit in enumerate(limits):
-        if joins[i]:
-            crow.append(row(i, limit) - row(i + 1, limit))
-            cval.append(0.0)
+    def pieces(self, p, sig):
+        out = []
+        for band in range(self.n):
+            c = [round_sig(float(p[self.offsets[band] + k]) / self.scale ** k, sig)
+                 for k in range(self.degrees[band] + 1)]
+            c += [0.0] * (4 - len(c))
+            poly = Poly(tuple(c), self.degrees[band], True)
+            limit = self.limits[band] if band < self.n - 1 else ELSE
+            out.append(Piece(limit, poly, self.below[band] if band < self.n - 1 else False))
+        return PieceList(out)
 
+
+def _solve(systems, grow, gval):
+    """The coefficients of the systems side by side: least squares under their equalities, and under
+    the inequalities grow . p >= gval where there are any."""
+    if len(systems) == 1:
+        sy = systems[0]
+        A, y, crow, cval, unknowns = sy.A, sy.y, sy.crow, sy.cval, sy.unknowns
+    else:
+        starts = np.cumsum([0] + [sy.unknowns for sy in systems])
+        unknowns = int(starts[-1])
+        A = np.zeros((sum(len(sy.y) for sy in systems), unknowns))
+        y = np.concatenate([sy.y for sy in systems])
+        crow, cval, r0 = [], [], 0
+        for i, sy in enumerate(systems):
+            A[r0:r0 + len(sy.y), starts[i]:starts[i + 1]] = sy.A
+            r0 += len(sy.y)
+            for c, v in zip(sy.crow, sy.cval):
+                full = np.zeros(unknowns)
+                full[starts[i]:starts[i + 1]] = c
+                crow.append(full)
+                cval.append(v)
     if crow:
         C, d = np.array(crow), np.array(cval)
         p0 = np.linalg.lstsq(C, d, rcond=None)[0]
@@ -302,34 +385,13 @@ def fit_bands(target: Callable[[float], float], lo: float, hi: float, limits: Se
         z = np.linalg.lstsq(A @ N, y - A @ p0, rcond=None)[0]
     else:
         z = np.zeros(0)
-
-    # Inequalities G p >= h, as rows of the fitted value at a point (by the band sense).
-    grow, gval = [], []
-    if monotone is not None:
-        direction, xs = monotone
-        xs = [float(x) for x in xs]
-        for x0, x1 in zip(xs, xs[1:]):
-            grow.append(direction * (row(probe.index(x1), x1) - row(probe.index(x0), x0)))
-            gval.append(0.0)
-    for x, sense, value in bounds:
-        grow.append(sense * row(probe.index(x), float(x)))
-        gval.append(sense * float(value))
     if grow and N.shape[1]:
         G, h = np.array(grow) @ N, np.array(gval) - np.array(grow) @ p0
         # A hair inside every inequality, so the rounding of the written coefficients keeps it.
         h = h + 1e-9 * max(1.0, float(np.max(np.abs(y))))
         if (G @ z < h).any():
             z = _least_squares_under(A @ N, y - A @ p0, G, h, z)
-    p = p0 + N @ z
-
-    pieces = []
-    for band in range(n):
-        c = [round_sig(float(p[offsets[band] + k]) / scale ** k, sig) for k in range(degrees[band] + 1)]
-        c += [0.0] * (4 - len(c))
-        poly = Poly(tuple(c), degrees[band], True)
-        limit = limits[band] if band < n - 1 else ELSE
-        pieces.append(Piece(limit, poly, below[band] if band < n - 1 else False))
-    return PieceList(pieces)
+    return p0 + N @ z
 
 
 def _least_squares_under(M, r, G, h, z0):
