@@ -3,14 +3,18 @@
 // the reduction and actual maps undo each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <string>
 
 #include "core/charts/chart_machinery.h"
+#include "fieldlength/accel_stop_supplied.h"
 #include "fieldlength/contaminated_distances.h"
 #include "fieldlength/contaminated_given.h"
 #include "fieldlength/contaminated_supplied.h"
+#include "fieldlength/distance_fit.h"
+#include "fieldlength/takeoff_distance_tables.h"
 
 namespace {
 
@@ -135,6 +139,49 @@ TEST(ContaminatedSupplied, FactorsJoinAndKeepTheirSigns) {
     }
     // The downhill factor that puts 9000 ft on 1 % downhill onto 10866.8572 ft of compacted snow.
     EXPECT_NEAR(Eval(supplied::kASDCompactedSnow, 9000 - Eval(supplied::kASDDownhill, 9000.0)), 10866.8572, 1e-4);
+}
+
+TEST(ContaminatedSupplied, SlopeAndWindTakeOutNoLessThanOnAWetRunway) {
+    // factor * input at the same running distance: a contaminated runway never keeps more of a distance
+    // than a wet one for a slope or a wind. Uphill and headwind (positive inputs) need a factor no
+    // larger than the wet one, downhill and tailwind one no smaller. The manual's given bands are as
+    // given; the supplied band next to one that lies on the other side starts from its value and keeps
+    // within that band's excess at the limit. Checked out to the longest running distance each side
+    // can bring (runway plus stopway; runway plus a headwind credit).
+    struct Case {
+        const char* what;
+        const PieceList& contaminated;
+        FactorFit wet;
+        int sign;  // +1: at least the wet factor, -1: at most
+        bool firstGiven, lastGiven;
+        double reachFt;
+    };
+    const Case cases[] = {
+        {"stop downhill", supplied::kASDDownhill, accel_stop_supplied::kF20WetDownhill, +1, true, true, 34100},
+        {"stop uphill", supplied::kASDUphill, accel_stop_supplied::kF20WetUphill, -1, true, true, 34100},
+        {"stop tailwind", supplied::kASDTailwind, accel_stop_supplied::kF20WetTailwind, +1, true, false, 34100},
+        {"stop headwind", supplied::kASDHeadwind, accel_stop_supplied::kF20WetHeadwind, -1, true, false, 34100},
+        {"go downhill", supplied::kAGDDownhill, kTakeoffDistanceF20.downhill, +1, true, true, 20000},
+        {"go uphill", supplied::kAGDUphill, kTakeoffDistanceF20.uphill, -1, true, false, 20000},
+        {"go tailwind", supplied::kAGDTailwind, kTakeoffDistanceF20.tailwind, +1, true, false, 20000},
+        {"go headwind", supplied::kAGDHeadwind, kTakeoffDistanceF20.headwind, -1, false, true, 20000},
+    };
+    for (const Case& c : cases) {
+        const PieceList& t = c.contaminated;
+        const std::size_t last = t.count - 1;
+        // How far a given band lies on the wrong side of the wet factor at its limit.
+        auto excessAt = [&](double x) { return std::max(0.0, -c.sign * (Eval(t, x) - Eval(c.wet, x))); };
+        const double lowGive = c.firstGiven ? excessAt(t.pieces[0].limit) : 0;
+        const double highGive = c.lastGiven ? excessAt(t.pieces[last - 1].limit) : 0;
+        for (double x = 1800; x <= c.reachFt; x += 25) {
+            const std::size_t band = PieceIndex(t, x);
+            if ((c.firstGiven && band == 0) || (c.lastGiven && band == last)) continue;
+            double give = 0;
+            if (c.firstGiven && band == 1) give = std::max(give, lowGive);
+            if (c.lastGiven && band == last - 1) give = std::max(give, highGive);
+            EXPECT_GE(c.sign * (Eval(t, x) - Eval(c.wet, x)), -give - 1e-4) << c.what << " at " << x;
+        }
+    }
 }
 
 TEST(ContaminatedSupplied, MapsRiseJoinAndRoundTrip) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -212,7 +213,6 @@ TEST(AvailableLengthSupplied, BalancedRunwayIsWorthAboutItsOwnLength) {
         // lines between carry a share of that, so flaps 10 dry credits up to about 6 % more.
         {"flaps 10 dry", ERLavailF10Dry, 2000, 15000, 0.07},
         {"flaps 10 wet", ERLavailF10Wet, 3000, 14000, 75},
-        {"contaminated", ERLavailContam, 7000, 15000, 75},
     };
     for (const Case& c : cases) {
         for (double x = c.from; x <= c.to; x += 250) {
@@ -220,6 +220,14 @@ TEST(AvailableLengthSupplied, BalancedRunwayIsWorthAboutItsOwnLength) {
             const double tolerance = c.tolerance < 1 ? c.tolerance * x : c.tolerance;
             EXPECT_NEAR(s.EffRWYlengthAvailFt, x, tolerance) << c.name << " at " << x;
         }
+    }
+    // A contaminated balanced runway is held at or below what the wet one is worth, and its balance
+    // line is fitted under that bound, up to about 280 ft of stopping distance short of it: it comes
+    // out a little short of its length.
+    for (double x = 7000; x <= 15000; x += 250) {
+        const double contaminated = RunAvailable(ERLavailContam, x, x).EffRWYlengthAvailFt;
+        EXPECT_LE(contaminated, RunAvailable(ERLavailF20Wet, x, x).EffRWYlengthAvailFt + 1e-6) << x;
+        EXPECT_NEAR(contaminated, x, 320) << "contaminated at " << x;
     }
 }
 
@@ -240,6 +248,35 @@ TEST(AvailableLengthSupplied, LongerDistancesAreNeverWorthLess) {
     }
 }
 
+TEST(AvailableLengthSupplied, ContaminatedRunwayIsWorthNoMoreThanAWetOne) {
+    // The same reduced distances on both charts, over every pair a runway can bring (down to the
+    // shortest contaminated requirement, 2563 ft). Where the contaminated chart reads its given 15000 ft
+    // line and the segment below it, that line decides: at a go distance where it already needs less
+    // stopping distance than the wet chart for 15000 ft, the contaminated chart may be worth what that
+    // line is worth over the wet one there, no more. Beyond the last line it is never worth more than
+    // the wet runway with any stopway at all (V1/VR = 1.00) with the same go distance.
+    using erl_available_given::kContamErlLineLast;
+    for (double agd = 1500; agd <= 20000; agd += 100) {
+        const double wetGoLimited = RunAvailable(ERLavailF20Wet, 1e6, agd).EffRWYlengthAvailFt;
+        for (double asd = 1500; asd <= 36000; asd += 100) {
+            const CalcState c = RunAvailable(ERLavailContam, asd, agd);
+            const double worth = c.EffRWYlengthAvailFt;
+            if (worth < 2563) continue;
+            const double wet = RunAvailable(ERLavailF20Wet, asd, agd).EffRWYlengthAvailFt;
+            const double readAt = std::min(agd, c.AGDmaxFt);
+            const double lastLine = Eval(kContamErlLineLast, readAt);
+            const double carried = std::max(0.0, 15000 - RunAvailable(ERLavailF20Wet, lastLine, readAt).EffRWYlengthAvailFt);
+            const int region = worth <= 13000 ? 0 : worth <= 15000 ? 1 : 2;
+            const double over = region == 0 ? worth - wet : region == 1 ? worth - wet - carried : worth - wetGoLimited;
+            if (over > 0.1) {
+                ADD_FAILURE() << "at " << asd << "/" << agd << ": contaminated " << worth << ", wet " << wet
+                              << ", carried " << carried << ", wet at V1/VR = 1.00 " << wetGoLimited;
+                return;
+            }
+        }
+    }
+}
+
 TEST(AvailableLengthSupplied, WetAndContaminatedRunwaysNeedMoreStoppingDistanceForTheSameRatio) {
     using namespace erl_available_given;
     using namespace erl_available_supplied;
@@ -249,14 +286,19 @@ TEST(AvailableLengthSupplied, WetAndContaminatedRunwaysNeedMoreStoppingDistanceF
         const PieceList* lowerBalance;
         const PieceList* higher;
         const PieceList* higherBalance;
+        double upToFt;  // accelerate-go distances checked
     };
     const Pair pairs[] = {
-        {"flaps 20 wet over dry", kF20DryRatioLines, &kF20DryBalance, kF20WetRatioLines, &kF20WetBalance},
-        {"flaps 10 wet over dry", kF10DryRatioLines, &kF10DryBalance, kF10WetRatioLines, &kF10WetBalance},
-        {"contaminated over flaps 20 wet", kF20WetRatioLines, &kF20WetBalance, kContamRatioLines, &kContamBalance},
+        {"flaps 20 wet over dry", kF20DryRatioLines, &kF20DryBalance, kF20WetRatioLines, &kF20WetBalance, 18000},
+        {"flaps 10 wet over dry", kF10DryRatioLines, &kF10DryBalance, kF10WetRatioLines, &kF10WetBalance, 18000},
+        // From about 14500 ft of accelerate-go distance the contaminated chart's given 15000 ft line
+        // needs less stopping distance than the wet chart does for that length; its balance line, held
+        // to the wet runway's worth, then comes below the wet one.
+        {"contaminated over flaps 20 wet", kF20WetRatioLines, &kF20WetBalance, kContamRatioLines, &kContamBalance,
+         14250},
     };
     for (const Pair& p : pairs) {
-        for (double x = 2000; x <= 18000; x += 250) {
+        for (double x = 2000; x <= p.upToFt; x += 250) {
             for (std::size_t i = 0; i < 4; ++i)
                 EXPECT_GT(Eval(p.higher[i], x), Eval(p.lower[i], x)) << p.what << " line " << i << " at " << x;
             EXPECT_GT(Eval(*p.higherBalance, x), Eval(*p.lowerBalance, x)) << p.what << " at " << x;

@@ -93,15 +93,16 @@ TEST(FieldLengthOrder, WetterRunwayNeverAllowsMoreWeightNorNeedsLessRunway) {
 }
 
 TEST(FieldLengthOrder, ContaminatedChartsAloneWouldPassAWeightTheWetRunwayFails) {
-    // High and warm, the contaminated charts credit more than the wet ones: the contaminated chain on
-    // its own passes a weight the wet runway cannot lift; the search keeps to the wet runway's weight.
-    const TakeoffConditions c{.flaps = Flaps20, .pressAltFt = 13000, .oatDegC = 23, .runwayFt = 8000};
+    // The contaminated charts take no ECS input and the manual's compacted-snow map credits stopping
+    // distance: with ECS on, high and warm, the compacted-snow chain on its own passes a weight the
+    // wet runway cannot lift; the search keeps to the wet runway's weight.
+    const TakeoffConditions c{.flaps = Flaps20, .pressAltFt = 13000, .oatDegC = 25, .runwayFt = 8000, .ecs = 1};
     const Condition snow{"compacted snow", CompactedSnow, 0};
     const Condition wet{"wet", Wet, 0};
     const double wetWeight = FieldLimitedWeight(On(c, wet));
     ASSERT_GT(wetWeight, MinTOWLimitLb);
     CalcState s = On(c, snow);
-    s.WeightLb = wetWeight + 2000;
+    s.WeightLb = wetWeight + 1000;
     SetRunwayDistances(s, s.RWYlengthFt);
     RunFieldLengthChain(s);
     EXPECT_GE(s.EffRWYlengthAvailFt, s.EffRWYlengthFt);  // the contaminated chain alone passes

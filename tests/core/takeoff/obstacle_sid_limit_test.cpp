@@ -134,7 +134,8 @@ TEST(ObstacleStdPath, LimitsOnlyWhenTheObstacleIsHardToClear) {
         EXPECT_EQ(ObstacleStdPathTrial(at, s.WtLimObsLb), TrialOutcome::Pass) << c.what;
         CalcState above = s;
         EXPECT_EQ(ObstacleStdPathTrial(above, *s.SearchPrev), TrialOutcome::Fail) << c.what;
-        EXPECT_NEAR(*s.SearchPrev - s.WtLimObsLb, 41000.0 / 125000, 1e-6) << c.what;
+        // The last step is the finest: the span from the start down to the lightest weight over 50^3.
+        EXPECT_NEAR(*s.SearchPrev - s.WtLimObsLb, (start - s.MinTOWLb) / 125000, 1e-6) << c.what;
     }
 }
 

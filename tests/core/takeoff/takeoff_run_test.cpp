@@ -937,13 +937,13 @@ TEST(TakeoffRun, PrintsTheComputation) {
              in.RunwayCondition = Slush;
              in.DepthText = "0.25";
          }, "Field Length Limited!",
-         "Max TOW Allowed ........... 69876 (lb)\r\n"
-         "Effective Runway Length .... 4926 (ft)\r\n"
-         "Actual Accel.-Stop Dist..... 5998 (ft)\r\n"
+         "Max TOW Allowed ........... 68946 (lb)\r\n"
+         "Effective Runway Length .... 4823 (ft)\r\n"
+         "Actual Accel.-Stop Dist..... 5733 (ft)\r\n"
          "Actual Accel.-Go Dist....... 5998 (ft)\r\n"
          "\r\n"
-         "Initial 2nd. Seg. Gradient...8.3 (%)\r\n"
-         "En-Route Seg. Gradient...... 6.4 (%)\r\n"
+         "Initial 2nd. Seg. Gradient...8.5 (%)\r\n"
+         "En-Route Seg. Gradient...... 6.7 (%)\r\n"
          "\r\n"
          " Takeoff Thrust .......... 1.58\r\n"
          " Max. Continuous Thrust .. 1.48\r\n"
@@ -952,14 +952,14 @@ TEST(TakeoffRun, PrintsTheComputation) {
          "Pressure Altitude = 2000 ft\r\n"
          "5 Kts Headwind\r\n"
          "\r\n"
-         " V1 .......... 109 (Kts)\r\n"
+         " V1 .......... 121 (Kts)\r\n"
          " VR .......... 121 (Kts)\r\n"
-         " V2 .......... 127 (Kts)\r\n"
-         " Venr......... 166 (Kts)\r\n"
+         " V2 .......... 126 (Kts)\r\n"
+         " Venr......... 165 (Kts)\r\n"
          "\r\n"
-         " Return Vref.. 131 (Kts)\r\n"
+         " Return Vref.. 130 (Kts)\r\n"
          " V1mcg........ 109 (Kts)\r\n"
-         " Vmbe......... 200 (Kts)\r\n"
+         " Vmbe......... 201 (Kts)\r\n"
          "\r\n"},
         {"SID", [](TakeoffInputs& in) {
              in.ObsSIDMode = ObsSIDModeSID;

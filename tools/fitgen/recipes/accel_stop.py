@@ -163,25 +163,31 @@ WET_SCALE = {"Tailwind": 1.1, "Uphill": 1.1, "Headwind": 0.9, "Downhill": 0.9}
 F20_WET_SHIFT = {"Tailwind": 0.0, "Uphill": -3.0, "Headwind": -1.0, "Downhill": 0.0}
 
 
+def agd_f20_factor(kind):
+    """A flaps-20 accelerate-go factor of the manual (Headwind, Tailwind, Uphill, Downhill) as the
+    program evaluates it; the headwind factor's middle band has a fourth power."""
+    if kind != "Headwind":
+        return F.read_piece_lists(AGD, f"kF20{kind}")
+    low = F.read_piece_lists(AGD, "kF20HeadwindLowerPowers")
+    text = (F.REPO / AGD).read_text()
+    x4 = float(text.split("kF20HeadwindX4 = ")[1].split(";")[0])
+
+    def f20(x):
+        i = low.index(x)
+        p = low.pieces[i].poly
+        if i != 1:
+            return p(x)
+        s = x4 * (x * x * x * x)
+        s = s + p.c[3] * (x * x * x)
+        s = s + p.c[2] * (x * x)
+        s = s + p.c[1] * x
+        return s + p.c[0]
+    return f20
+
+
 def agd_ratio(kind):
     f10 = F.read_piece_lists(AGD, f"kF10{kind}")
-    if kind == "Headwind":
-        low = F.read_piece_lists(AGD, "kF20HeadwindLowerPowers")
-        text = (F.REPO / AGD).read_text()
-        x4 = float(text.split("kF20HeadwindX4 = ")[1].split(";")[0])
-
-        def f20(x):
-            i = low.index(x)
-            p = low.pieces[i].poly
-            if i != 1:
-                return p(x)
-            s = x4 * (x * x * x * x)
-            s = s + p.c[3] * (x * x * x)
-            s = s + p.c[2] * (x * x)
-            s = s + p.c[1] * x
-            return s + p.c[0]
-    else:
-        f20 = F.read_piece_lists(AGD, f"kF20{kind}")
+    f20 = agd_f20_factor(kind)
     xs = np.linspace(4000, 15000, 111)
     return float(np.mean([f10(x) / f20(x) for x in xs]))
 

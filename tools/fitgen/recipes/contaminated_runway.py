@@ -14,7 +14,10 @@ Everything starts from the given rows in fieldlength/contaminated_given.h (read 
   with depth only towards a given value of its line at least as high further on.
 - Wind and slope factors. With both end bands given: a cubic Hermite bridge between them (through the
   downhill anchor of the accelerate-stop side). With one end given: that band continued with its own
-  relative growth, f(x) = f(x0) (x / x0)^e, e = x0 f'(x0) / f(x0). Fitted with equal values at limits.
+  relative growth, f(x) = f(x0) (x / x0)^e, e = x0 f'(x0) / f(x0). Fitted with equal values at limits,
+  and held so that a contaminated runway never keeps more of a distance for a slope or a wind than a
+  wet one does at the same running distance (the flaps-20 wet factors); next to a given band that lies
+  on the other side, by no more than that band does at its limit.
 - Ice and compacted snow: the reduction's open bands are least-squares fits of the exact inverse of
   the given actual-distance maps.
 - Anti-ice maps: the reduction passes through the images at its limits that the actual chart's limits
@@ -25,7 +28,9 @@ Everything starts from the given rows in fieldlength/contaminated_given.h (read 
 
 from __future__ import annotations
 
+import importlib.util
 import math
+from pathlib import Path
 
 import numpy as np
 from scipy.interpolate import CubicHermiteSpline, PchipInterpolator
@@ -65,11 +70,13 @@ def _poly_from_local(coef, m, h, degree):
 
 
 def fit_line(target, lo, hi, limits, kinds, fixed=None, anchors=(), no_join=(), direction=None,
-             samples=41, band_target=None):
+             samples=41, band_target=None, bounds=()):
     """Least squares of target over lo..hi into the bands given by limits (ascending) and kinds.
     fixed: {band: Poly} bands taken as they are; anchors: (x, y) the fit passes; equal values at every
     limit not in no_join; direction(band) -> +1/-1/0: the band's slope may not have the other sign.
-    band_target(band, x), when given, is the target of each band on its own."""
+    band_target(band, x), when given, is the target of each band on its own. bounds: (x, sense, value)
+    with sense +1 (the line at x at least value) or -1 (at most value), on bands that are not fixed;
+    the fit is then the exact least-squares solution under them."""
     fixed = fixed or {}
     n = len(limits) + 1
     edges = [lo] + list(limits) + [hi]
@@ -138,9 +145,16 @@ def fit_line(target, lo, hi, limits, kinds, fixed=None, anchors=(), no_join=(), 
             _, sv, vt = np.linalg.svd(C)
             rank = int(np.sum(sv > sv[0] * 1e-12)) if len(sv) else 0
             N = vt[rank:].T
-            p = p0 + (N @ np.linalg.lstsq(A @ N, y - A @ p0, rcond=None)[0] if N.shape[1] else 0)
         else:
-            p = np.linalg.lstsq(A, y, rcond=None)[0]
+            p0, N = np.zeros(nun), np.eye(nun)
+        z = np.linalg.lstsq(A @ N, y - A @ p0, rcond=None)[0] if N.shape[1] else np.zeros(0)
+        if bounds:
+            # sense * (row · (p0 + N z)) >= sense * value
+            G = np.array([sense * (row(band_of(x), x) @ N) for x, sense, _ in bounds])
+            h = np.array([sense * (v - row(band_of(x), x) @ p0) for x, sense, v in bounds])
+            if (G @ z < h).any():
+                z = F._least_squares_under(A @ N, y - A @ p0, G, h, z)
+        p = p0 + (N @ z if N.shape[1] else 0)
         if direction is None:
             break
         bad = None
@@ -383,12 +397,85 @@ def power_continuation(band, x0, upward):
     return target
 
 
-def factor(target, limits, kinds, fixed, anchors=(), lo=2000.0, hi=17000.0, what=""):
-    pl = fit_line(target, lo, hi, limits, kinds, fixed=fixed, anchors=anchors)
+# The wet runway's own factors, for the same running distance: a contaminated runway never takes out
+# less for a slope or a wind than a wet one does. The accelerate-stop ones are the supplied wet factors
+# as accel_stop.py makes them, the accelerate-go ones the manual's flaps-20 chart, which a wet runway
+# reads too.
+ASD_REACH = 34100.0  # the longest running distance a factor is read at: runway and stopway at their largest
+AGD_REACH = 20000.0  # the longest runway, with room for a headwind credit
+_accel_stop = []
+
+
+def _accel_stop_recipe():
+    """The accel_stop recipe and its output text, made once."""
+    if not _accel_stop:
+        found = importlib.util.spec_from_file_location("fitgen_recipe_accel_stop",
+                                                       Path(__file__).with_name("accel_stop.py"))
+        recipe = importlib.util.module_from_spec(found)
+        found.loader.exec_module(recipe)
+        _accel_stop.append((recipe, recipe.generate()[recipe.OUT]))
+    return _accel_stop[0]
+
+
+def wet_factor(side, kind):
+    recipe, text = _accel_stop_recipe()
+    if side == "ASD":
+        return F.piece_lists_in(text, f"kF20Wet{kind}")
+    return recipe.agd_f20_factor(kind)
+
+
+def wet_bounds(wet, sense, limits, fixed, reach):
+    """Points at which the open bands keep to the wet factor: at most it (sense -1) where the input is
+    positive (uphill, headwind), at least it (sense +1) where it is negative (downhill, tailwind), so
+    that factor * input never leaves a contaminated distance longer than the wet one. Where a given
+    band meets an open one on the wrong side of the wet factor, the open band starts from the given
+    value: the bound gives way across that band by the given band's own excess at the limit."""
+    edges = [1800.0] + list(limits) + [reach]
+    give = {}
+    for b in range(len(edges) - 1):
+        if b in fixed:
+            continue
+        for side, nb, x in ((-1, b - 1, edges[b]), (+1, b + 1, edges[b + 1])):
+            if nb in fixed:
+                gap = max(0.0, -sense * (fixed[nb](x) - wet(x)))
+                give[b] = max(give.get(b, 0.0), gap)
+
+    def bound(x):
+        """The bound at x, or None on a given band."""
+        b = next((i for i, l in enumerate(limits) if x < l), len(limits))
+        return None if b in fixed else float(wet(x)) - sense * give.get(b, 0.0)
+
+    out = []
+    for b in range(len(edges) - 1):
+        if b in fixed:
+            continue
+        for x in np.arange(edges[b], edges[b + 1], 25.0).tolist() + [edges[b + 1] - 1e-6]:
+            out.append((float(x), sense, bound(float(x))))
+    return out, bound, max(give.values(), default=0.0)
+
+
+def factor(target, limits, kinds, fixed, anchors=(), lo=2000.0, hi=17000.0, what="", wet=None):
+    """wet: (wet factor, sense, reach), the bound of wet_bounds."""
+    bounds, held, give = (), target, 0.0
+    if wet:
+        bounds, bound, give = wet_bounds(wet[0], wet[1], limits, fixed, wet[2])
+        sense = wet[1]
+
+        def held(x):
+            v, lim = target(x), bound(x)
+            return v if lim is None else (max(v, lim) if sense > 0 else min(v, lim))
+    try:
+        pl = fit_line(target, lo, hi, limits, kinds, fixed=fixed, anchors=anchors, bounds=bounds)
+    except F.FitCheckError as e:
+        raise F.FitCheckError(f"{what}: {e}") from None
     F.check_continuity(pl, 1e-6, what)
     for x, v in anchors:
         F.check_anchor(pl, x, v, 1e-6, what)
-    F.check_max_deviation(pl, target, lo, hi, 40.0, what)
+    # the held target steps where the given band's excess stops giving way
+    F.check_max_deviation(pl, held, lo, hi, 40.0 + give, what)
+    if bounds:
+        F.check_all(bounds, lambda x, sense, v: sense * (pl(x) - v) >= -1e-4,
+                    f"{what}: takes out no less than on a wet runway")
     return pl
 
 
@@ -530,26 +617,30 @@ def generate():
     asd_dh = factor(hermite_bridge(4000, whole("kASDDownhillBelow4000"), 15000, whole("kASDDownhillFrom15000"),
                                    mid=(9000.0, downhill_9000)),
                     asd_lim, "LQQQQQLL", {0: whole("kASDDownhillBelow4000"), 7: whole("kASDDownhillFrom15000")},
-                    anchors=[(9000.0, downhill_9000)], what="accelerate-stop downhill")
+                    anchors=[(9000.0, downhill_9000)], what="accelerate-stop downhill",
+                    wet=(wet_factor("ASD", "Downhill"), +1, ASD_REACH))
     asd_uh = factor(hermite_bridge(4000, whole("kASDUphillBelow4000"), 15000, whole("kASDUphillFrom15000")),
                     asd_lim, "LQQQQQLL", {0: whole("kASDUphillBelow4000"), 7: whole("kASDUphillFrom15000")},
-                    what="accelerate-stop uphill")
+                    what="accelerate-stop uphill", wet=(wet_factor("ASD", "Uphill"), -1, ASD_REACH))
     asd_tw = factor(power_continuation(whole("kASDTailwindBelow4000"), 4000.0, True),
-                    asd_lim, "LQQQQLLL", {0: whole("kASDTailwindBelow4000")}, what="accelerate-stop tailwind")
+                    asd_lim, "LQQQQLLL", {0: whole("kASDTailwindBelow4000")}, what="accelerate-stop tailwind",
+                    wet=(wet_factor("ASD", "Tailwind"), +1, ASD_REACH))
     asd_hw = factor(power_continuation(whole("kASDHeadwindBelow3000"), 3000.0, True),
                     [3000, 5000, 7000, 9000, 11000, 12000], "LQQQQLL", {0: whole("kASDHeadwindBelow3000")},
-                    what="accelerate-stop headwind")
+                    what="accelerate-stop headwind", wet=(wet_factor("ASD", "Headwind"), -1, ASD_REACH))
     agd_dh = factor(hermite_bridge(3000, whole("kAGDDownhillBelow3000"), 11000, whole("kAGDDownhillFrom11000")),
                     [3000, 5000, 7000, 9000, 11000], "LQQQQL",
                     {0: whole("kAGDDownhillBelow3000"), 5: whole("kAGDDownhillFrom11000")},
-                    what="accelerate-go downhill")
+                    what="accelerate-go downhill", wet=(wet_factor("AGD", "Downhill"), +1, AGD_REACH))
     agd_uh = factor(power_continuation(whole("kAGDUphillBelow4000"), 4000.0, True),
-                    asd_lim, "LQQQQQLL", {0: whole("kAGDUphillBelow4000")}, what="accelerate-go uphill")
+                    asd_lim, "LQQQQQLL", {0: whole("kAGDUphillBelow4000")}, what="accelerate-go uphill",
+                    wet=(wet_factor("AGD", "Uphill"), -1, AGD_REACH))
     agd_tw = factor(power_continuation(whole("kAGDTailwindBelow4000"), 4000.0, True),
-                    asd_lim, "LQQQQQLL", {0: whole("kAGDTailwindBelow4000")}, what="accelerate-go tailwind")
+                    asd_lim, "LQQQQQLL", {0: whole("kAGDTailwindBelow4000")}, what="accelerate-go tailwind",
+                    wet=(wet_factor("AGD", "Tailwind"), +1, AGD_REACH))
     agd_hw = factor(power_continuation(whole("kAGDHeadwindFrom13000"), 13000.0, False),
                     [3000, 5000, 7000, 9000, 11000, 13000], "LQQQQQL", {6: whole("kAGDHeadwindFrom13000")},
-                    what="accelerate-go headwind")
+                    what="accelerate-go headwind", wet=(wet_factor("AGD", "Headwind"), -1, AGD_REACH))
 
     # Trends: uphill shortens and downhill lengthens the stop; a tailwind or a headwind factor is
     # positive; on the accelerate-go side downhill and uphill factors are negative.
@@ -593,8 +684,9 @@ def generate():
         "10 mm (elsewhere the shortfall interpolated across the grid), never rising with depth where no",
         "given value makes it rise; fitted into the chart's bands with equal values at every limit.",
         "Factors: a cubic bridge between given end bands, or a given band continued with its own relative",
-        "growth. Ice and compacted snow: fits of the inverse of the given actual maps. Anti-ice maps: the",
-        "reduction through the images at its limits, the actual map the fit of its inverse.",
+        "growth, held to take out no less than the flaps-20 wet factors (next to a given band that takes out",
+        "less, no less than it). Ice and compacted snow: fits of the inverse of the given actual maps.",
+        "Anti-ice maps: the reduction through the images at its limits, the actual map the fit of its inverse.",
     ]
     text = F.supplied_file(how, "contaminated_supplied", "\n".join(out))
     return {OUT: text}

@@ -27,6 +27,18 @@ balance, limit and ratio lines and its first and last ERL lines. The rest is der
    sibling's worth (within 20 ft), fitted under it (cubic bands above the first); the 0.85 to 0.95
    lines then keep the flaps-20 dry chart's shares of the span from the 0.80 line to that line. So a
    longer stopway never credits a wet runway more than a dry one.
+5. Contaminated chart, held to the flaps-20 wet one: with the same reduced distances a contaminated
+   runway is never worth more than a wet one. The ERL lines between the given ones are fitted together
+   under that rule: between two lines the chart is worth L(j-1) + 1000 t where the stopping distance is
+   (1 - t) E(j-1) + t E(j), which must be at least what the wet chart needs for that worth, and the
+   30 ft margin, at every go distance (every 125 ft) and every tenth of a segment, from the stopping
+   distance of the contaminated 0.80 line up (where the chart starts reading). Where the given last
+   line (15000 ft) already needs less than the wet chart for its length, it decides: the line below it
+   then keeps at least the wet chart's own spacing under it and the chart carries the given line's
+   excess, no more. The balance line is held, rising, at or below the stopping distance at which the
+   contaminated lines are worth what the wet chart is worth at V1/VR = 1.00 with the same go distance,
+   and above the wet balance line where that leaves room; the 0.85 to 0.95 lines keep the flaps-20 dry
+   chart's shares below it, in order.
 """
 
 from __future__ import annotations
@@ -45,6 +57,9 @@ RATIOS = ["0.80", "0.85", "0.90", "0.95"]
 WET_MARGIN = 30.0  # ft of stopping distance a wet runway needs beyond the dry one for the same worth
 BALANCE_SLACK = 20.0  # ft a wet balance line may pass the stopping distance of the dry worth (about 10 ft of ERL)
 BALANCE_HI = 15500.0  # the wet balance lines are fitted up to here, where the ERL lines end
+# The contaminated balance line is fitted up to here; beyond, its last (cubic) band runs on under the
+# wet bound, which turns up steeply where the wet chart's lines end.
+BALANCE_FIT_HI = 17000.0
 
 MEMBERS = {
     "F20Wet": dict(
@@ -65,7 +80,7 @@ MEMBERS = {
                [2166.078, 4286.219, 7943.463, 11848.06, 15611.31],
                [1883.392, 2696.113, 3597.173, 6212.014, 9268.551, 13084.81]]),
     "Contam": dict(
-        title="contaminated runway", lines=14,
+        title="contaminated runway", lines=14, below="F20Wet",
         balance=[1609, 2679, 4373, 6712, 9150.886, 10547.34],
         limit=[3684.786, 4402.659, 5262.334, 6184.047, 7291.876, 8470.605, 9959.527, 10686.26],
         ratio=[[1998.481, 2990.886, 4288.101, 5833.417, 7889.114, 10320.51, 13765.57, 15573.17],
@@ -113,6 +128,183 @@ def stopping_distance_worth(chart, agd, erl):
     return slots[j - 1] + (erl - grid[j - 1]) / 1000.0 * (slots[j] - slots[j - 1])
 
 
+class WetNeeds:
+    """The wet chart read the other way: at an accelerate-go distance, the shortest accelerate-stop
+    distance that makes it worth a length (the chart is worth no less with a longer one)."""
+
+    def __init__(self, wet, r80):
+        self.wet, self.r80 = wet, r80
+        self.cache = {}
+
+    def at(self, agd):
+        if agd not in self.cache:
+            stops = np.linspace(500.0, self.wet["balance"](agd), 600)
+            worth = np.maximum.accumulate([available(self.wet, float(a), agd) for a in stops])
+            self.cache[agd] = (stops, worth)
+        return self.cache[agd]
+
+    def start_worth(self, agd):
+        """What the wet chart is worth with the stopping distance of the contaminated 0.80 line."""
+        stops, worth = self.at(agd)
+        return float(np.interp(self.r80(agd), stops, worth))
+
+    def needs(self, agd, erl):
+        """The stopping distance a contaminated runway must need at least for the worth erl: what the
+        wet chart needs, and no less than the 0.80 line, where the contaminated chart starts reading
+        (a shorter stopping distance shortens the go distance it reads at, down to where its 0.80 line
+        meets it). None where the wet chart is worth less even at V1/VR = 1.00 (the held balance line
+        keeps the contaminated chart below it there) or more already at the 0.80 line's distance."""
+        if erl < self.start_worth(agd) - 1e-9:
+            return None
+        need = self.wet_needs(agd, erl)
+        return None if need is None else max(need, self.r80(agd))
+
+    def wet_needs(self, agd, erl):
+        """What the wet chart itself needs for the worth erl, or None where it is worth less even at
+        V1/VR = 1.00."""
+        stops, worth = self.at(agd)
+        if erl > worth[-1]:
+            return None
+        i = int(np.searchsorted(worth, erl))
+        i = min(max(i, 1), len(stops) - 1)
+        w0, w1 = worth[i - 1], worth[i]
+        return float(stops[i] if w1 == w0 else stops[i - 1] + (erl - w0) / (w1 - w0) * (stops[i] - stops[i - 1]))
+
+
+SHORTEST_CONTAMINATED_NEED = 2563.0  # ft: the contaminated required length at the lightest weight, low and cold
+ORDER_XS = np.arange(1600.0, X_HI + 1.0, 100.0).tolist()  # where the ratio lines are checked in order
+SHARES = np.linspace(0.1, 1.0, 10).tolist()  # where between two lines the worth is held
+GO_DISTANCES = np.arange(1500.0, X_HI + 1.0, 125.0).tolist()
+
+
+def held_lines(name, specs, first, last, needs):
+    """The contaminated ERL lines between the given first and last, fitted together so that the chart is
+    worth no more than the wet one with the same reduced distances. At an accelerate-go distance the
+    chart is worth L(j-1) + 1000 t where the stopping distance is (1 - t) E(j-1) + t E(j), between the
+    lines j - 1 and j; there it needs at least what the wet chart needs for that worth, and the wet
+    margin: (1 - t) E(j-1) + t E(j) >= need. The anchors of the balanced runway give way to that: the
+    lines keep to their targets by least squares only, and far from where they are read a held line may
+    lie well off its target (the lines are steep); the bound and the order checks say what matters."""
+    n = len(specs) + 2
+    lines = {0: first, n - 1: last}
+    joint = []
+    for agd in GO_DISTANCES:
+        # the wet chart's worth where the contaminated chart starts reading, at its 0.80 line
+        start = needs.start_worth(agd)
+        for j in range(1, n):
+            shares = [0.0] + SHARES
+            if 0.0 < start - (1000.0 * j + 1000.0) < 1000.0:
+                shares.append((start - (1000.0 * j + 1000.0)) / 1000.0)
+            # In the last segment, the given last line carries the worth near it; the line below it is
+            # held through the lower half of the segment, where it carries most of it.
+            for t in shares if j < n - 1 else [t for t in shares if 0.0 < t <= 0.5]:
+                need = needs.needs(agd, 2000.0 + 1000.0 * (j - 1) + 1000.0 * t)
+                if need is None:
+                    continue
+                if need + WET_MARGIN > last(agd) - 1.0:
+                    # the given last line already needs less than the wet chart for this worth: it
+                    # decides, and the lines below it stay below it
+                    continue
+                terms, value = [], need + WET_MARGIN
+                for line, share in ((j - 1, 1.0 - t), (j, t)):
+                    if share == 0.0:
+                        continue
+                    if line in lines:
+                        value -= share * lines[line](agd)
+                    else:
+                        terms.append((line - 1, agd, share))
+                if terms:
+                    joint.append((terms, value))
+    # The lines stay in order below the given last one, which the chart extends beyond itself. Where
+    # the given last line already needs no more than the wet chart does for its length, it decides:
+    # the line below it then keeps the wet chart's spacing under it, so that beyond the last line the
+    # chart gains worth no faster than the wet one, and is not held from below there.
+    top_length = 2000.0 + 1000.0 * (n - 1)
+    spacing = {}
+    for agd in GO_DISTANCES:
+        e_top = last(agd)
+        wet_top, wet_below = needs.wet_needs(agd, top_length), needs.wet_needs(agd, top_length - 1000.0)
+        if wet_top is not None and wet_below is not None and wet_top + WET_MARGIN > e_top - 1.0:
+            joint = [(terms, v) for terms, v in joint
+                     if not any(i == n - 3 and x == agd and c > 0 for i, x, c in terms)]
+            spacing[agd] = e_top - max(1.0, wet_top - wet_below)
+            joint.append(([(n - 3, agd, 1.0)], spacing[agd]))
+        joint.append(([(n - 3, agd, -1.0)], 1.0 - e_top))
+    free = [dict(sp, anchors=()) for sp in specs]
+    if spacing:
+        # there the line's target is the wet spacing itself, which it keeps to from above
+        start = min(spacing)
+        held = lambda x, t=free[-1]["target"]: float(np.interp(x, list(spacing), list(spacing.values()))) \
+            if x >= start else t(x)
+        free[-1] = dict(free[-1], target=held)
+    fitted = F.fit_bands_jointly(free, joint)
+    F.check_all([(terms, v) for terms, v in joint],
+                lambda terms, v: sum(c * fitted[i](x) for i, x, c in terms) >= v - 0.1,
+                f"{name} ERL lines worth no more than on a wet runway")
+    return fitted
+
+
+def held_balance(m, name, wet, erl_all, ratio_lines, target_bal, fit_ratio, dry_ratio, dry_balance):
+    """The contaminated balance line (V1/VR = 1.00), held at or below the stopping distance at which the
+    contaminated lines, with the same accelerate-go distance, are worth what the wet chart is worth at
+    V1/VR = 1.00, so that a longer stopway never credits a contaminated runway more than a wet one. A
+    longer go distance never lowers it. The 0.85 to 0.95 lines then keep the flaps-20 dry chart's shares
+    of the distance from the 0.80 line to it, each between the line below it and the balance line."""
+    own = dict(erl=erl_all)
+    go_worth = lambda x: available(wet, wet["balance"](x), x)
+    bound = lambda x: stopping_distance_worth(own, x, go_worth(x))
+    capped = lambda x: min(target_bal(x), bound(x))
+    xs = np.arange(X_LO, X_HI + 1.0, 50.0).tolist()
+    degrees = [1] + [3] * len(m["balance"])
+    # It stays above the wet balance line where it can: the contaminated lines need more stopping
+    # distance for the same worth, so the wet chart's worth at V1/VR = 1.00 lies beyond it; not where
+    # the given last line, needing less than the wet chart, brings that worth closer.
+    reach = np.minimum.accumulate([bound(x) for x in xs][::-1])[::-1]  # a rising line stays below this
+    short = [x for x, r in zip(xs, reach) if r < wet["balance"](x) + 1.0]
+    until = (min(short) if short else np.inf) - 1000.0  # a cubic band needs room to turn
+    above_wet = [(x, +1, wet["balance"](x) + 1.0) for x in xs if x < until]
+    balance = F.fit_bands(capped, X_LO, BALANCE_FIT_HI, m["balance"], degrees, continuous=True,
+                          bounds=[(x, -1, bound(x)) for x in xs] + above_wet, monotone=(+1, xs))
+    F.check_all([(x,) for x in xs], lambda x: balance(x) <= bound(x) + 1e-3,
+                f"{name} balance line never worth more than on a wet runway")
+    F.check_max_deviation(balance, capped, 1000, BALANCE_FIT_HI, 300.0, f"{name} balance line")
+
+    def shared(x, i):
+        d0 = dry_ratio[0](x)
+        return (dry_ratio[i](x) - d0) / (dry_balance(x) - d0)
+    lines = []
+    for i in range(1, 4):
+        target = lambda x, i=i: ratio_lines[0](x) + (balance(x) - ratio_lines[0](x)) * shared(x, i)
+        below = ratio_lines[0] if i == 1 else lines[-1]
+        order = [(x, +1, below(x) + 1.0) for x in ORDER_XS] + [(x, -1, balance(x) - 1.0) for x in ORDER_XS]
+        # The lines' last bands are straight (the chart's bands); where the held balance line curves up
+        # towards its end, a line keeps to the order before the shares.
+        lines.append(fit_ratio(i, target, tol=200.0, bounds=order))
+    return balance, lines
+
+
+def check_worth_below(name, chart, wet, last, last_length):
+    """With the same reduced distances, from the shortest contaminated requirement up: worth no more than
+    the wet chart while the chart reads below its line before the last; between that and the given last
+    line, no more than the wet chart and what the last line, read at the same go distance, is worth
+    over it; beyond the last line, no more than the wet chart at V1/VR = 1.00 with the same go distance."""
+    def over(asd, agd):
+        worth = available(chart, asd, agd)
+        if worth < SHORTEST_CONTAMINATED_NEED:
+            return 0.0
+        if worth > last_length:
+            return worth - available(wet, wet["balance"](agd), agd)
+        wet_worth = available(wet, asd, agd)
+        if worth <= last_length - 2000.0:
+            return worth - wet_worth
+        read_at = min(agd, chart["limit"](min(asd, chart["balance"](agd))))
+        carried = max(0.0, last_length - available(wet, last(read_at), read_at))
+        return worth - wet_worth - carried
+    F.check_all([(a, g) for g in np.arange(1500.0, X_HI + 1.0, 250.0).tolist()
+                 for a in np.arange(1500.0, 36001.0, 500.0).tolist()],
+                lambda a, g: over(a, g) <= 0.1, f"{name} chart worth no more than on a wet runway")
+
+
 def end_degrees(bands):
     return [1] if bands == 1 else [1] + [2] * (bands - 2) + [1]
 
@@ -135,7 +327,10 @@ def generate():
         "- wet members: the balance line is held down to the stopping distance at which the wet runway",
         "  is worth what the dry one is worth at V1/VR = 1.00 with the same accelerate-go distance (the",
         "  go side is the same on both), so a longer stopway never credits a wet runway more than a dry",
-        "  one; the 0.85 to 0.95 lines keep the dry chart's shares between the 0.80 and the balance line.",
+        "  one; the 0.85 to 0.95 lines keep the dry chart's shares between the 0.80 and the balance line;",
+        "- contaminated: ERL and balance lines held so that with the same reduced distances the chart is",
+        "  worth no more than the flaps-20 wet one (beyond the given 15000 ft line, where that line",
+        "  already needs less than the wet chart, no more than it carries), the ratio lines in order below.",
         "All fitted continuous into the member's band limits. These are not the flight manual's own fits.",
     ]
     body = []
@@ -148,10 +343,10 @@ def generate():
         def scale(x, pchip=pchip, lo=r80_limits[0], hi=r80_limits[-1]):
             return float(pchip(min(max(x, lo), hi)))
 
-        def fit_ratio(i, target, tol=60.0):
+        def fit_ratio(i, target, tol=60.0, bounds=()):
             anchors = list(zip(r80_limits, m["limit"])) if i == 0 else []
             pl = F.fit_bands(target, X_LO, X_HI, m["ratio"][i], end_degrees(len(m["ratio"][i]) + 1),
-                             anchors=anchors, continuous=True)
+                             anchors=anchors, continuous=True, bounds=bounds)
             F.check_max_deviation(pl, target, 1000, 18000, tol, f"{name} ratio line {RATIOS[i]}")
             return pl
 
@@ -174,7 +369,7 @@ def generate():
         lengths = erl_grid(n)
         off_first = first(lengths[0]) - lengths[0]
         off_last = last(lengths[-1]) - lengths[-1]
-        erl_lines = []
+        erl_lines, specs = [], []
         for k in range(1, n - 1):
             share = k / (n - 1)
             raw = lambda x, share=share: first(x) + share * (last(x) - first(x))
@@ -204,13 +399,16 @@ def generate():
                 degrees = [1] * (len(limits) + 1)
                 if k in m["erl_quadratic_middle"]:
                     degrees[1] = 2
-                pl = F.fit_bands(target, X_LO, X_HI, limits, degrees, anchors=[anchor], continuous=True)
-                tol = 120.0
+                specs.append(dict(target=target, lo=X_LO, hi=X_HI, limits=limits, degrees=degrees,
+                                  anchors=[anchor], continuous=True))
+                continue
             else:
                 pl = F.PieceList.whole(F.fit_poly(target, X_LO, X_HI, 1, anchors=[anchor]))
                 tol = 60.0
             F.check_max_deviation(pl, target, 1500, 18000, tol, f"{name} ERL line {lengths[k]:.0f} ft")
             erl_lines.append(pl)
+        if specs:
+            erl_lines = held_lines(name, specs, first, last, WetNeeds(charts[m["below"]], ratio_lines[0]))
         erl_all = [first] + erl_lines + [last]
 
         # ---- balance line ----
@@ -257,11 +455,16 @@ def generate():
             for i in range(1, 4):
                 target = lambda x, i=i: ratio_lines[0](x) + (capped(x) - ratio_lines[0](x)) * shared(x, i)
                 ratio_lines[i] = fit_ratio(i, target, tol=80.0)
+        elif "below" in m:
+            balance, ratio_lines[1:] = held_balance(m, name, charts[m["below"]], erl_all, ratio_lines, target_bal,
+                                                    fit_ratio, dry_ratio, dry_balance)
         else:
             balance = F.fit_bands(target_bal, X_LO, X_HI, m["balance"], end_degrees(len(m["balance"]) + 1),
                                   continuous=True)
             F.check_max_deviation(balance, target_bal, 1000, 18000, 150.0, f"{name} balance line")
         charts[name] = dict(balance=balance, limit=limit, erl=erl_all)
+        if "below" in m:
+            check_worth_below(name, charts[name], charts[m["below"]], last, lengths[-1])
 
         # The lines of higher ratios need more accelerate-stop distance at every accelerate-go distance.
         xs = np.arange(1600.0, 20001.0, 100.0).tolist()
