@@ -34,8 +34,8 @@ balance, limit and ratio lines and its first and last ERL lines. The rest is der
    30 ft margin, at every go distance (every 125 ft) and every tenth of a segment, from the stopping
    distance of the contaminated 0.80 line up (where the chart starts reading). Where the given last
    line (15000 ft) already needs less than the wet chart for its length, it decides: the line below it
-   then keeps at least the wet chart's own spacing under it and the chart carries the given line's
-   excess, no more. The balance line is held, rising, at or below the stopping distance at which the
+   then lies no further under it than the wet chart's own spacing, and the chart carries the given
+   line's excess, no more (beyond the last line, only the balance line holds it). The balance line is held, rising, at or below the stopping distance at which the
    contaminated lines are worth what the wet chart is worth at V1/VR = 1.00 with the same go distance,
    and above the wet balance line where that leaves room; the 0.85 to 0.95 lines keep the flaps-20 dry
    chart's shares below it, in order.
@@ -182,7 +182,7 @@ def held_lines(name, specs, first, last, needs):
     worth no more than the wet one with the same reduced distances. At an accelerate-go distance the
     chart is worth L(j-1) + 1000 t where the stopping distance is (1 - t) E(j-1) + t E(j), between the
     lines j - 1 and j; there it needs at least what the wet chart needs for that worth, and the wet
-    margin: (1 - t) E(j-1) + t E(j) >= need. The anchors of the balanced runway give way to that: the
+    margin: (1 - t) E(j-1) + t E(j) >= need. The balanced runway's anchors give way to that: the
     lines keep to their targets by least squares only, and far from where they are read a held line may
     lie well off its target (the lines are steep); the bound and the order checks say what matters."""
     n = len(specs) + 2
@@ -215,10 +215,12 @@ def held_lines(name, specs, first, last, needs):
                         terms.append((line - 1, agd, share))
                 if terms:
                     joint.append((terms, value))
-    # The lines stay in order below the given last one, which the chart extends beyond itself. Where
-    # the given last line already needs no more than the wet chart does for its length, it decides:
-    # the line below it then keeps the wet chart's spacing under it, so that beyond the last line the
-    # chart gains worth no faster than the wet one, and is not held from below there.
+    # The lines stay in order below the given last one. Where the given last line already needs no
+    # more than the wet chart does for its length, it decides: the line below it then lies no further
+    # under it than the wet chart's own spacing, and keeps to that spacing as its target, so that the
+    # chart carries the given line's excess over the wet one and no more between the two. Beyond the
+    # last line (the chart extends the segment) its one straight band cannot keep to that spacing
+    # everywhere; there the held balance line keeps the chart within the wet runway's V1/VR = 1.00 worth.
     top_length = 2000.0 + 1000.0 * (n - 1)
     spacing = {}
     for agd in GO_DISTANCES:
@@ -230,7 +232,7 @@ def held_lines(name, specs, first, last, needs):
             spacing[agd] = e_top - max(1.0, wet_top - wet_below)
             joint.append(([(n - 3, agd, 1.0)], spacing[agd]))
         joint.append(([(n - 3, agd, -1.0)], 1.0 - e_top))
-    free = [dict(sp, anchors=()) for sp in specs]
+    free = list(specs)
     if spacing:
         # there the line's target is the wet spacing itself, which it keeps to from above
         start = min(spacing)
@@ -400,7 +402,7 @@ def generate():
                 if k in m["erl_quadratic_middle"]:
                     degrees[1] = 2
                 specs.append(dict(target=target, lo=X_LO, hi=X_HI, limits=limits, degrees=degrees,
-                                  anchors=[anchor], continuous=True))
+                                  continuous=True))
                 continue
             else:
                 pl = F.PieceList.whole(F.fit_poly(target, X_LO, X_HI, 1, anchors=[anchor]))
