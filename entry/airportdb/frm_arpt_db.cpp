@@ -260,14 +260,17 @@ void FrmArptDB::Done() {
     close();
 }
 
-void FrmArptDB::Cancel() {
+void FrmArptDB::PutBackCallerBoxes() {
     const CallerBoxes c = Caller();
-    if (c.window) {
-        const std::string* saved[5] = {&s_.SavedElev, &s_.SavedHdg, &s_.SavedLength, &s_.SavedSlope, &s_.SavedArptInfo};
-        for (int i = 0; i < 5; ++i) c.boxes[static_cast<std::size_t>(i)]->setText(QString::fromStdString(*saved[i]));
-        if (c.clearway) c.clearway->setText(savedClearway_);
-        if (c.stopway) c.stopway->setText(savedStopway_);
-    }
+    if (!c.window) return;
+    const std::string* saved[5] = {&s_.SavedElev, &s_.SavedHdg, &s_.SavedLength, &s_.SavedSlope, &s_.SavedArptInfo};
+    for (int i = 0; i < 5; ++i) c.boxes[static_cast<std::size_t>(i)]->setText(QString::fromStdString(*saved[i]));
+    if (c.clearway) c.clearway->setText(savedClearway_);
+    if (c.stopway) c.stopway->setText(savedStopway_);
+}
+
+void FrmArptDB::Cancel() {
+    PutBackCallerBoxes();
     closing_ = true;
     close();
 }
@@ -275,13 +278,12 @@ void FrmArptDB::Cancel() {
 void FrmArptDB::reject() { Cancel(); }
 
 void FrmArptDB::closeEvent(QCloseEvent* event) {
-    // A close from the window manager (the window shows no close box) counts as Cancel.
-    if (!closing_) {
-        event->ignore();
-        Cancel();
-        return;
-    }
-    QDialog::closeEvent(event);
+    // A close from the window manager (the window shows no close box) counts as Cancel. The close is
+    // taken here and not handed to the dialog's own handler, which would call reject() (Cancel) again
+    // from inside this close and leave the window open.
+    if (!closing_) PutBackCallerBoxes();
+    closing_ = true;
+    event->accept();
 }
 
 bool FrmArptDB::eventFilter(QObject* watched, QEvent* event) {

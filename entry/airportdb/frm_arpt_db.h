@@ -48,6 +48,7 @@ public:
     void RecalcHeight(int Izbor);
     void Done();
     void Cancel();
+    void PutBackCallerBoxes();
 
     // The screen's work-area height in twips, the height rule's reference.
     int WorkAreaHeightTwips() const;

@@ -142,6 +142,30 @@ TEST(FrmArptDB, CancelPutsBackTheBoxesWhateverPageNumHolds) {
     }
 }
 
+TEST(FrmArptDB, EveryWayOfLeavingClosesTheWindow) {
+    // Done, Cancel, Escape and a close from outside each close the shown window, after a search too;
+    // all but Done put the caller's boxes back.
+    struct Case { const char* what; void (*leave)(FrmArptDB&); bool keeps; };
+    const Case cases[] = {
+        {"Done", [](FrmArptDB& w) { w.CmndDone->click(); }, true},
+        {"Cancel", [](FrmArptDB& w) { w.CmndCancel->click(); }, false},
+        {"Escape", [](FrmArptDB& w) { QTest::keyClick(&w, Qt::Key_Escape); }, false},
+        {"closed from outside", [](FrmArptDB& w) { w.close(); }, false},
+    };
+    for (const Case& c : cases) {
+        LookupFixture f("Takeoff");
+        f.takeoff->TextInfo[1]->setText("mine");
+        auto w = f.Open();
+        w->show();
+        w->Text1->setText("QXA");
+        w->CmndFind->click();
+        Choose(*w, 1);
+        c.leave(*w);
+        EXPECT_FALSE(w->isVisible()) << c.what;
+        EXPECT_EQ(f.takeoff->TextInfo[1]->text() == "mine", !c.keeps) << c.what;
+    }
+}
+
 TEST(FrmArptDB, NotFoundAndNoRunwaysAndHeights) {
     LookupFixture f("Takeoff");
     auto w = f.Open();
