@@ -43,18 +43,7 @@ void CheckField(Boxes& box, CalcState& s, std::string& list, LandingOutcome& out
 }
 
 void CheckRunwayAndWind(Boxes& box, CalcState& s, std::string& list) {
-    if (box.Value(2) < 0 || box.Value(2) > 360) AddBasicItem(list, "Runway Heading");
-    if (box.Value(7) < 0 || box.Value(7) > 360) AddBasicItem(list, "Wind Direction");
-
-    // A negative speed would turn the wind round (a tailwind read as a headwind).
-    if (box.Value(8) < 0) AddBasicItem(list, "Wind Speed");
-    s.WindSpeedArr[1] = box.Value(8);
-    s.RWYhdgArr[1] = box.Value(2);
-    s.WindDirArr[1] = box.Value(7);
-    s.HeadwindKts = WindComponent(s.RWYhdgArr[1], s.WindDirArr[1], s.WindSpeedArr[1]);
-    if (s.HeadwindKts < -10) AddBasicItem(list, "10 Kts of Tailwind Exceeded!");
-    // No more headwind is credited than the charts carry.
-    if (s.HeadwindKts > 40) s.HeadwindKts = 40;
+    CheckRunwayWind(box.Value(2), box.Value(7), box.Value(8), s, list);
 
     if (box.Value(3) < 1500 || box.Value(3) > 17500) AddBasicItem(list, "Runway Length");
     s.RWYlengthArr[1] = box.Value(3);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/state/input_check_list.h"
+
 namespace {
 // Pi to the precision the flight manual's wind table uses; the exact crosswind therefore comes out
 // a hair on the tailwind side, which the distance charts penalise slightly (conservative).
@@ -18,4 +20,18 @@ double PressAltFromAltimeter(double elevationFt, double setting) {
 
 double WindComponent(double runwayHeadingDeg, double windDirDeg, double windSpeedKts) {
     return -windSpeedKts * std::cos((runwayHeadingDeg - windDirDeg - 180) * kPi / 180);
+}
+
+void CheckRunwayWind(double runwayHeadingDeg, double windDirDeg, double windSpeedKts, CalcState& s,
+                     std::string& list) {
+    if (runwayHeadingDeg < 0 || runwayHeadingDeg > 360) AddBasicItem(list, "Runway Heading");
+    if (windDirDeg < 0 || windDirDeg > 360) AddBasicItem(list, "Wind Direction");
+    // A negative speed would turn the wind round (a tailwind read as a headwind).
+    if (windSpeedKts < 0) AddBasicItem(list, "Wind Speed");
+    s.WindSpeedArr[1] = windSpeedKts;
+    s.RWYhdgArr[1] = runwayHeadingDeg;
+    s.WindDirArr[1] = windDirDeg;
+    s.HeadwindKts = WindComponent(s.RWYhdgArr[1], s.WindDirArr[1], s.WindSpeedArr[1]);
+    if (s.HeadwindKts < -10) AddBasicItem(list, "10 Kts of Tailwind Exceeded!");
+    if (s.HeadwindKts > 40) s.HeadwindKts = 40;
 }

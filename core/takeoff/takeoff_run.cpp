@@ -39,17 +39,7 @@ void CheckBasicInputs(Boxes& box, CalcState& s, std::string& list, TakeoffOutcom
     if (s.PressAltFt > 14000) AddBasicItem(list, "Pressure Altitude\r\nAbove 14,000 ft!");
     if (s.PressAltFt < 0) s.PressAltFt = 0;
 
-    if (box.Value(2) < 0 || box.Value(2) > 360) AddBasicItem(list, "Runway Heading");
-    if (box.Value(7) < 0 || box.Value(7) > 360) AddBasicItem(list, "Wind Direction");
-
-    // A negative speed would turn the wind round (a tailwind read as a headwind).
-    if (box.Value(8) < 0) AddBasicItem(list, "Wind Speed");
-    s.WindSpeedArr[1] = box.Value(8);
-    s.RWYhdgArr[1] = box.Value(2);
-    s.WindDirArr[1] = box.Value(7);
-    s.HeadwindKts = WindComponent(s.RWYhdgArr[1], s.WindDirArr[1], s.WindSpeedArr[1]);
-    if (s.HeadwindKts < -10) AddBasicItem(list, "10 Kts of Tailwind Exceeded!");
-    if (s.HeadwindKts > 40) s.HeadwindKts = 40;
+    CheckRunwayWind(box.Value(2), box.Value(7), box.Value(8), s, list);
 
     s.RWYlengthArr[1] = box.Value(3);
     if (s.RWYlengthArr[1] < 1800 || s.RWYlengthArr[1] > 18000) AddBasicItem(list, "Runway Length");
