@@ -60,7 +60,16 @@ double InverseOnLines(std::span<const double> grid, double key, LineValue&& valu
 
 // Both look-ups read only the lines up to their segment, each line evaluated at the usable
 // accelerate-go distance; the ERL lines read are left in their slots of ChartTbl.
-void RunMember(CalcState& s, const AvailableMember& m) {
+void V1VRratioOf(CalcState& s, const AvailableMember& m, double usableAgd) {
+    const double ratio = InverseOnLines(kRatioGrid, s.ASDtargetFt, [&m, usableAgd](std::size_t i) {
+        return Eval(i < m.ratio.size() ? m.ratio[i] : m.balance, usableAgd);
+    });
+    s.V1VRratio = std::clamp(ratio, kLowestRatio, kHighestRatio);
+}
+
+// Without the ratio (withRatio false) V1VRratio is left as it was: a search that only compares lengths
+// reads the ratio of its last trial alone.
+void RunMember(CalcState& s, const AvailableMember& m, bool withRatio = true) {
     // A longer accelerate-stop distance than the balance line allows for this accelerate-go distance
     // cannot be used; the variable itself is lowered.
     s.ASDmaxFt = Eval(m.balance, s.AGDavailCorrFt);
@@ -72,10 +81,7 @@ void RunMember(CalcState& s, const AvailableMember& m) {
     const double usableAgd = std::min(s.AGDavailCorrFt, s.AGDmaxFt);
 
     // V1/VR 0.80, 0.85, 0.90, 0.95, then the balance line at 1.00.
-    s.ChartResult = InverseOnLines(kRatioGrid, s.ASDtargetFt, [&m, usableAgd](std::size_t i) {
-        return Eval(i < m.ratio.size() ? m.ratio[i] : m.balance, usableAgd);
-    });
-    s.V1VRratio = std::clamp(s.ChartResult, kLowestRatio, kHighestRatio);
+    if (withRatio) V1VRratioOf(s, m, usableAgd);
 
     // The first line, the lines between, the last line.
     const std::size_t lastErl = m.erlBetween.size() + 1;
@@ -145,14 +151,34 @@ void ERLavailF20Dry(CalcState& s) { RunMember(s, kF20Dry); }
 void ERLavailF20Wet(CalcState& s) { RunMember(s, kF20Wet); }
 void ERLavailContam(CalcState& s) { RunMember(s, kContam); }
 
-void CalcERLavail(CalcState& s) {
+namespace {
+
+// The member of the flaps and runway condition; none for flaps 10 on a contaminated runway (refused
+// before any computation) or a negative condition.
+const AvailableMember* MemberFor(const CalcState& s) {
     if (s.FlapsTO == 1) {
-        if (s.RWYcond == 0) ERLavailF10Dry(s);
-        if (s.RWYcond == 1) ERLavailF10Wet(s);
-        // Flaps 10 is refused on a contaminated runway before any computation; nothing runs.
-    } else {
-        if (s.RWYcond == 0) ERLavailF20Dry(s);
-        if (s.RWYcond == 1) ERLavailF20Wet(s);
-        if (s.RWYcond > 1) ERLavailContam(s);
+        if (s.RWYcond == 0) return &kF10Dry;
+        if (s.RWYcond == 1) return &kF10Wet;
+        return nullptr;
     }
+    if (s.RWYcond == 0) return &kF20Dry;
+    if (s.RWYcond == 1) return &kF20Wet;
+    if (s.RWYcond > 1) return &kContam;
+    return nullptr;
+}
+
+}  // namespace
+
+void CalcERLavail(CalcState& s) {
+    if (const AvailableMember* m = MemberFor(s)) RunMember(s, *m);
+}
+
+void CalcERLavailLength(CalcState& s) {
+    if (const AvailableMember* m = MemberFor(s)) RunMember(s, *m, false);
+}
+
+void CalcV1VRratioOfAvailable(CalcState& s) {
+    const AvailableMember* m = MemberFor(s);
+    if (m == nullptr) return;
+    V1VRratioOf(s, *m, std::min(s.AGDavailCorrFt, s.AGDmaxFt));
 }
