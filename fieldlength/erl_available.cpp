@@ -33,7 +33,7 @@ struct AvailableMember {
     const PieceList& erlFirst;
     std::span<const PieceList> erlBetween;
     const PieceList& erlLast;
-    void (*invertErl)(CalcState&);
+    std::span<const double> erlGrid;  // the ERL grid the lines belong to
 };
 
 void Inverse(CalcState& s, std::span<const double> grid) {
@@ -41,7 +41,35 @@ void Inverse(CalcState& s, std::span<const double> grid) {
     s.ChartResult = InterpolateInverse(grid, slots, s.ASDtargetFt);
 }
 
-void RunMember(CalcState& s, const AvailableMember& m) {
+// The inverse look-up on the value of each line: the first line after line 0 that lies strictly
+// above the key closes the segment (the last segment when none does), and the grid value is
+// interpolated from its lower end. Two equal line values give the segment's lower grid value.
+template <typename LineValue>
+double InverseOnLines(std::span<const double> grid, double key, LineValue&& value) {
+    CountChartEvaluation();
+    assert(grid.size() >= 2);
+    const LineSegment seg = InverseSegment(grid.size() - 1, key, value);
+    const std::size_t j = seg.j;
+    const double height = seg.lower - seg.upper;
+    if (height == 0) return grid[j - 1];
+    const double f = (seg.lower - key) / height;
+    const double width = grid[j] - grid[j - 1];
+    const double step = f * width;
+    return grid[j - 1] + step;
+}
+
+// Both look-ups read only the lines up to their segment, each line evaluated at the usable
+// accelerate-go distance; the ERL lines read are left in their slots of ChartTbl.
+void V1VRratioOf(CalcState& s, const AvailableMember& m, double usableAgd) {
+    const double ratio = InverseOnLines(kRatioGrid, s.ASDtargetFt, [&m, usableAgd](std::size_t i) {
+        return Eval(i < m.ratio.size() ? m.ratio[i] : m.balance, usableAgd);
+    });
+    s.V1VRratio = std::clamp(ratio, kLowestRatio, kHighestRatio);
+}
+
+// Without the ratio (withRatio false) V1VRratio is left as it was: a search that only compares lengths
+// reads the ratio of its last trial alone.
+void RunMember(CalcState& s, const AvailableMember& m, bool withRatio = true) {
     // A longer accelerate-stop distance than the balance line allows for this accelerate-go distance
     // cannot be used; the variable itself is lowered.
     s.ASDmaxFt = Eval(m.balance, s.AGDavailCorrFt);
@@ -52,16 +80,16 @@ void RunMember(CalcState& s, const AvailableMember& m) {
     // Every line is entered at the accelerate-go distance that the accelerate-stop side can still use.
     const double usableAgd = std::min(s.AGDavailCorrFt, s.AGDmaxFt);
 
-    for (std::size_t i = 0; i < m.ratio.size(); ++i) s.ChartTbl[i] = Eval(m.ratio[i], usableAgd);
-    s.ChartTbl[4] = Eval(m.balance, usableAgd);
-    InvInterpV1VR5(s);
-    s.V1VRratio = std::clamp(s.ChartResult, kLowestRatio, kHighestRatio);
+    // V1/VR 0.80, 0.85, 0.90, 0.95, then the balance line at 1.00.
+    if (withRatio) V1VRratioOf(s, m, usableAgd);
 
-    std::size_t slot = 0;
-    s.ChartTbl[slot++] = Eval(m.erlFirst, usableAgd);
-    for (const PieceList& line : m.erlBetween) s.ChartTbl[slot++] = Eval(line, usableAgd);
-    s.ChartTbl[slot++] = Eval(m.erlLast, usableAgd);
-    m.invertErl(s);
+    // The first line, the lines between, the last line.
+    const std::size_t lastErl = m.erlBetween.size() + 1;
+    s.ChartResult = InverseOnLines(m.erlGrid, s.ASDtargetFt, [&s, &m, usableAgd, lastErl](std::size_t i) {
+        const PieceList& line = i == 0 ? m.erlFirst : i == lastErl ? m.erlLast : m.erlBetween[i - 1];
+        s.ChartTbl[i] = Eval(line, usableAgd);
+        return s.ChartTbl[i];
+    });
     s.EffRWYlengthAvailFt = s.ChartResult;
 }
 
@@ -71,35 +99,35 @@ const AvailableMember kF20Dry{given::kF20DryBalance,
                               given::kF20DryErlLines[0],
                               std::span<const PieceList>(given::kF20DryErlLines).subspan(1, 12),
                               given::kF20DryErlLines[13],
-                              InvInterpERL14};
+                              kErlGrid14};
 const AvailableMember kF20Wet{supplied::kF20WetBalance,
                               supplied::kF20WetLimit,
                               std::span<const PieceList, 4>(supplied::kF20WetRatioLines),
                               given::kF20WetErlLineFirst,
                               supplied::kF20WetErlLinesBetween,
                               given::kF20WetErlLineLast,
-                              InvInterpERL13};
+                              kErlGrid13};
 const AvailableMember kF10Dry{supplied::kF10DryBalance,
                               supplied::kF10DryLimit,
                               std::span<const PieceList, 4>(supplied::kF10DryRatioLines),
                               given::kF10DryErlLineFirst,
                               supplied::kF10DryErlLinesBetween,
                               given::kF10DryErlLineLast,
-                              InvInterpERL14};
+                              kErlGrid14};
 const AvailableMember kF10Wet{supplied::kF10WetBalance,
                               supplied::kF10WetLimit,
                               std::span<const PieceList, 4>(supplied::kF10WetRatioLines),
                               given::kF10WetErlLineFirst,
                               supplied::kF10WetErlLinesBetween,
                               given::kF10WetErlLineLast,
-                              InvInterpERL13};
+                              kErlGrid13};
 const AvailableMember kContam{supplied::kContamBalance,
                               supplied::kContamLimit,
                               std::span<const PieceList, 4>(supplied::kContamRatioLines),
                               given::kContamErlLineFirst,
                               supplied::kContamErlLinesBetween,
                               given::kContamErlLineLast,
-                              InvInterpERL14};
+                              kErlGrid14};
 
 static_assert(std::size(supplied::kF20WetErlLinesBetween) == 11);
 static_assert(std::size(supplied::kF10DryErlLinesBetween) == 12);
@@ -109,22 +137,8 @@ static_assert(std::size(supplied::kContamErlLinesBetween) == 12);
 }  // namespace
 
 double InterpolateInverse(std::span<const double> grid, std::span<const double> values, double key) {
-    CountChartEvaluation();
-    assert(grid.size() >= 2 && values.size() >= grid.size());
-    const std::size_t n = grid.size() - 1;
-    std::size_t j = n;
-    for (std::size_t i = 1; i < n; ++i) {
-        if (key < values[i]) {
-            j = i;
-            break;
-        }
-    }
-    const double height = values[j - 1] - values[j];
-    if (height == 0) return grid[j - 1];
-    const double f = (values[j - 1] - key) / height;
-    const double width = grid[j] - grid[j - 1];
-    const double step = f * width;
-    return grid[j - 1] + step;
+    assert(values.size() >= grid.size());
+    return InverseOnLines(grid, key, [values](std::size_t i) { return values[i]; });
 }
 
 void InvInterpV1VR5(CalcState& s) { Inverse(s, kRatioGrid); }
@@ -137,14 +151,34 @@ void ERLavailF20Dry(CalcState& s) { RunMember(s, kF20Dry); }
 void ERLavailF20Wet(CalcState& s) { RunMember(s, kF20Wet); }
 void ERLavailContam(CalcState& s) { RunMember(s, kContam); }
 
-void CalcERLavail(CalcState& s) {
+namespace {
+
+// The member of the flaps and runway condition; none for flaps 10 on a contaminated runway (refused
+// before any computation) or a negative condition.
+const AvailableMember* MemberFor(const CalcState& s) {
     if (s.FlapsTO == 1) {
-        if (s.RWYcond == 0) ERLavailF10Dry(s);
-        if (s.RWYcond == 1) ERLavailF10Wet(s);
-        // Flaps 10 is refused on a contaminated runway before any computation; nothing runs.
-    } else {
-        if (s.RWYcond == 0) ERLavailF20Dry(s);
-        if (s.RWYcond == 1) ERLavailF20Wet(s);
-        if (s.RWYcond > 1) ERLavailContam(s);
+        if (s.RWYcond == 0) return &kF10Dry;
+        if (s.RWYcond == 1) return &kF10Wet;
+        return nullptr;
     }
+    if (s.RWYcond == 0) return &kF20Dry;
+    if (s.RWYcond == 1) return &kF20Wet;
+    if (s.RWYcond > 1) return &kContam;
+    return nullptr;
+}
+
+}  // namespace
+
+void CalcERLavail(CalcState& s) {
+    if (const AvailableMember* m = MemberFor(s)) RunMember(s, *m);
+}
+
+void CalcERLavailLength(CalcState& s) {
+    if (const AvailableMember* m = MemberFor(s)) RunMember(s, *m, false);
+}
+
+void CalcV1VRratioOfAvailable(CalcState& s) {
+    const AvailableMember* m = MemberFor(s);
+    if (m == nullptr) return;
+    V1VRratioOf(s, *m, std::min(s.AGDavailCorrFt, s.AGDmaxFt));
 }

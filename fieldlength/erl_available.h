@@ -24,6 +24,13 @@ void ERLavailContam(CalcState& s);
 // the outputs as they were).
 void CalcERLavail(CalcState& s);
 
+// The same without the V1/VR ratio: every output but V1VRratio, which keeps its value.
+void CalcERLavailLength(CalcState& s);
+
+// The V1/VR ratio alone, from the outputs CalcERLavailLength left (ASDtargetFt, AGDavailCorrFt,
+// AGDmaxFt): after it, the state is as CalcERLavail would have left it. ChartResult keeps its value.
+void CalcV1VRratioOfAvailable(CalcState& s);
+
 // Inverse interpolation: the key y is located among ascending line values T_0 .. T_n (the first j of
 // 1 .. n-1 with y < T_j closes the segment, else n) and mapped onto the grid:
 // x_{j-1} + (T_{j-1} - y) / (T_{j-1} - T_j) * (x_j - x_{j-1}). Both end segments are extended and

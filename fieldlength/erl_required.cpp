@@ -21,24 +21,19 @@ constexpr std::array<double, 17> kLengthGrid = {2000, 2500, 3000, 3500, 4000,  4
 // The contaminated chart reads its factor this much lower than its temperature lines give.
 constexpr double kContamFactorOffset = 0.075;
 
-// The length at the factor y among the first `lines` weight lines of ChartTbl. The segment is closed by
-// the first line after line 0 that lies strictly above y (the last segment when none does) and the
-// length is computed from its upper end: G(k) - (T(k) - y) / (T(k) - T(k-1)) * (G(k) - G(k-1)). Two
-// equal line values at the chosen segment cannot be inverted; the segment's lower length is taken.
-double LengthAtFactor(const CalcState& s, std::size_t lines) {
+// The length at the factor y among the first `lines` weight lines (weightLine(k) the factor of line
+// k). The segment is closed by the first line after line 0 that lies strictly above y (the last
+// segment when none does) and the length is computed from its upper end: G(k) - (T(k) - y) / (T(k) -
+// T(k-1)) * (G(k) - G(k-1)). Two equal line values at the chosen segment cannot be inverted; the
+// segment's lower length is taken. Only the lines up to the segment are evaluated.
+template <typename LineValue>
+double LengthAtFactor(double y, std::size_t lines, LineValue&& weightLine) {
     assert(lines >= 2 && lines <= kLengthGrid.size());
-    const double y = s.ChartResult;
-    const std::size_t last = lines - 1;
-    std::size_t k = last;
-    for (std::size_t i = 1; i < last; ++i) {
-        if (y < s.ChartTbl[i]) {
-            k = i;
-            break;
-        }
-    }
-    const double height = s.ChartTbl[k] - s.ChartTbl[k - 1];
+    const LineSegment seg = InverseSegment(lines - 1, y, weightLine);
+    const std::size_t k = seg.j;
+    const double height = seg.upper - seg.lower;
     if (height == 0) return kLengthGrid[k - 1];
-    const double fraction = (s.ChartTbl[k] - y) / height;
+    const double fraction = (seg.upper - y) / height;
     const double spacing = kLengthGrid[k] - kLengthGrid[k - 1];
     const double shortening = fraction * spacing;
     return kLengthGrid[k] - shortening;
@@ -53,16 +48,18 @@ struct RequiredMember {
     double factorOffset;
 };
 
+// Each phase evaluates only the lines its look-up reads: the two temperature lines of the altitude
+// segment, the weight lines up to the segment of the factor. The weight lines read are left in their
+// slots of ChartTbl.
 void RunMember(CalcState& s, const RequiredMember& m) {
-    for (std::size_t j = 0; j < m.temperatureLines.size(); ++j) s.ChartTbl[j] = Eval(*m.temperatureLines[j], s.OATDegC);
-    InterpPA10(s);
+    s.ChartResult = InterpolateForwardLines(chart_grid::kPA10, s.PressAltFt, [&s, &m](std::size_t j) {
+        return Eval(*m.temperatureLines[j], s.OATDegC);
+    });
     s.ChartResult -= m.factorOffset;
-    for (std::size_t k = 0; k < m.weightLineCount; ++k) s.ChartTbl[k] = Eval(*m.weightLines[k], s.WeightLb);
-    if (m.weightLineCount == kLengthGrid.size()) {
-        InvInterpERL17(s);
-    } else {
-        s.EffRWYlengthFt = LengthAtFactor(s, m.weightLineCount);
-    }
+    s.EffRWYlengthFt = LengthAtFactor(s.ChartResult, m.weightLineCount, [&s, &m](std::size_t k) {
+        s.ChartTbl[k] = Eval(*m.weightLines[k], s.WeightLb);
+        return s.ChartTbl[k];
+    });
 }
 
 template <std::size_t N>
@@ -118,7 +115,9 @@ static_assert(std::size(supplied::kContamTemperatureLines) == 9 && std::size(sup
 
 }  // namespace
 
-void InvInterpERL17(CalcState& s) { s.EffRWYlengthFt = LengthAtFactor(s, kLengthGrid.size()); }
+void InvInterpERL17(CalcState& s) {
+    s.EffRWYlengthFt = LengthAtFactor(s.ChartResult, kLengthGrid.size(), [&s](std::size_t k) { return s.ChartTbl[k]; });
+}
 
 void ERLreqF10Dry(CalcState& s) { RunMember(s, kF10Dry); }
 void ERLreqF10Wet(CalcState& s) { RunMember(s, kF10Wet); }

@@ -20,6 +20,12 @@ void RunFieldLengthChainAvailable(CalcState& s) {
     CalcERLavail(s);
 }
 
+void RunFieldLengthChainAvailableLength(CalcState& s) {
+    CalcASDavail(s);
+    CalcAGDavail(s);
+    CalcERLavailLength(s);
+}
+
 std::span<const Integer> DrierRunwayConditions(Integer rwyCond) {
     static constexpr std::array<Integer, 2> kDryThenWet = {Dry, Wet};
     const std::span<const Integer> all(kDryThenWet);

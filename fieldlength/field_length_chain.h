@@ -17,6 +17,10 @@ void RunFieldLengthChain(CalcState& s);
 // not depend on the runway, so a search over runway lengths computes it once.
 void RunFieldLengthChainAvailable(CalcState& s);
 
+// The runway-dependent steps without the V1/VR ratio (V1VRratio keeps its value): for the trials of a
+// search that compares lengths only.
+void RunFieldLengthChainAvailableLength(CalcState& s);
+
 // The runway conditions drier than `rwyCond`, driest first: none for a dry runway (or a code below
 // dry), dry for a wet runway, dry and wet for a contaminated one. A wetter runway is never credited
 // with more than a drier one allows, so the searches compare each of these with the runway's own.

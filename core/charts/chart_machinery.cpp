@@ -5,23 +5,9 @@
 
 #include "core/charts/chart_eval_counter.h"
 
-namespace {
+using namespace chart_grid;
 
-// The fixed grids of the chart families. The step of each segment is the difference of its two grid
-// values, which are whole numbers, so it is exact.
-constexpr std::array<double, 10> kPA10 = {0, 2000, 4000, 5000, 6000, 8000, 10000, 12000, 14000, 15000};
-constexpr std::array<double, 11> kPA11 = {0,     5000,  10000, 15000, 20000, 25000,
-                                          30000, 35000, 40000, 45000, 51000};
-constexpr std::array<double, 5> kPA5 = {8000, 10000, 12000, 14000, 15000};
-constexpr std::array<double, 6> kPA6 = {6000, 8000, 10000, 12000, 14000, 15000};
-constexpr std::array<double, 9> kPA9 = {0, 2000, 4000, 6000, 8000, 10000, 12000, 14000, 15000};
-constexpr std::array<double, 8> kWt8 = {60000, 65000, 70000, 75000, 80000, 85000, 90000, 95000};
-constexpr std::array<double, 9> kWt9 = {55000, 60000, 65000, 70000, 75000, 80000, 85000, 90000, 95000};
-constexpr std::array<double, 4> kVmcg4 = {86, 98, 106, 112};
-constexpr std::array<double, 4> kWt4 = {80000, 85000, 90000, 95000};
-constexpr std::array<double, 10> kWt10 = {50000, 55000, 60000, 65000, 70000,
-                                          75000, 80000, 85000, 90000, 95000};
-constexpr std::array<double, 6> kWt6 = {50000, 60000, 70000, 80000, 90000, 95000};
+namespace {
 
 constexpr std::size_t kSlots = std::tuple_size_v<decltype(CalcState{}.ChartTbl)>;
 
@@ -36,21 +22,8 @@ static_assert(FitsSlots(kPA10, 0) && FitsSlots(kPA11, 0) && FitsSlots(kPA5, 5) &
 }  // namespace
 
 double InterpolateForward(std::span<const double> grid, std::span<const double> values, double key) {
-    CountChartEvaluation();
-    const std::size_t n = grid.size() - 1;
     assert(grid.size() >= 2 && values.size() >= grid.size());
-    std::size_t j = n;
-    for (std::size_t i = 1; i < n; ++i) {
-        if (key < grid[i]) {
-            j = i;
-            break;
-        }
-    }
-    const double step = grid[j] - grid[j - 1];
-    const double f = (grid[j] - key) / step;
-    const double diff = values[j] - values[j - 1];
-    const double product = f * diff;
-    return values[j] - product;
+    return InterpolateForwardLines(grid, key, [values](std::size_t i) { return values[i]; });
 }
 
 void ChartInterp(CalcState& s, std::span<const double> grid, std::size_t firstSlot, double key) {

@@ -8,12 +8,14 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <span>
 
+#include "core/charts/chart_eval_counter.h"
 #include "core/state/calc_state.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -94,29 +96,43 @@ struct Piece {
     AtLimit atLimit = AtLimit::Above;  // Below: an input equal to the limit also takes this piece
 };
 
+// The smallest double above x, for a finite x (the test x <= limit is the test x < the next double).
+constexpr double NextDoubleUp(double x) {
+    if (x == 0) return std::numeric_limits<double>::denorm_min();
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    return std::bit_cast<double>(x > 0 ? bits + 1 : bits - 1);
+}
+
 struct PieceList {
     static constexpr std::size_t kMaxPieces = 12;
     std::array<Piece, kMaxPieces> pieces{};
     std::size_t count = 0;
+    // Each piece's limit as a strict bound, side by side for the look-up: the limit itself for
+    // AtLimit::Above, the next double above it for AtLimit::Below (x <= L is x < that double for every
+    // x, and false for NaN alike). Kept by Add; the pieces above stay the list as written.
+    std::array<double, kMaxPieces> below{};
 
     constexpr PieceList() = default;
     constexpr PieceList(std::initializer_list<Piece> list) {
-        for (const Piece& p : list) {
-            if (count == kMaxPieces) throw "PieceList: more pieces than kMaxPieces";  // fails constant evaluation
-            pieces[count++] = p;
-        }
+        for (const Piece& p : list) Add(p);
     }
     // A single polynomial over the whole range.
     constexpr PieceList(const Poly& whole) : PieceList({Piece{Else, whole}}) {}
+
+    constexpr void Add(const Piece& p) {
+        if (count == kMaxPieces) throw "PieceList: more pieces than kMaxPieces";  // fails constant evaluation
+        const bool belowIsStrict = p.atLimit == AtLimit::Above || !(p.limit < Else) || p.limit != p.limit;
+        below[count] = belowIsStrict ? p.limit : NextDoubleUp(p.limit);
+        pieces[count++] = p;
+    }
 };
 
 // The piece an input falls in (index into pieces); the last piece when no limit lies above it.
 constexpr std::size_t PieceIndex(const PieceList& list, double x) {
-    for (std::size_t i = 0; i + 1 < list.count; ++i) {
-        const Piece& p = list.pieces[i];
-        if (p.atLimit == AtLimit::Above ? x < p.limit : x <= p.limit) return i;
-    }
-    return list.count == 0 ? 0 : list.count - 1;
+    const std::size_t last = list.count == 0 ? 0 : list.count - 1;
+    std::size_t i = 0;
+    while (i < last && !(x < list.below[i])) ++i;
+    return i;
 }
 
 constexpr double Eval(const PieceList& list, double x) {
@@ -131,11 +147,55 @@ constexpr double Eval(const PieceList& list, double x) {
 // T_j - f * (T_j - T_{j-1}), f and the difference each a double before they are multiplied. A key on
 // an interior grid value lies on the segment above it (f = 1); both end segments are extended with
 // their slope; only the two values of the chosen segment are read.
+//
+// The values may be given as a table or as a function of the line number (value(i) is T_i): a chart
+// whose lines are piece lists then evaluates only the two lines of the segment, with the same result.
+constexpr std::size_t ForwardSegment(std::span<const double> grid, double key) {
+    const std::size_t n = grid.size() - 1;
+    for (std::size_t i = 1; i < n; ++i) {
+        if (key < grid[i]) return i;
+    }
+    return n;
+}
+
+template <typename LineValue>
+double InterpolateForwardLines(std::span<const double> grid, double key, LineValue&& value) {
+    CountChartEvaluation();
+    const std::size_t j = ForwardSegment(grid, key);
+    const double upper = value(j);
+    const double lower = value(j - 1);
+    const double step = grid[j] - grid[j - 1];
+    const double f = (grid[j] - key) / step;
+    const double diff = upper - lower;
+    const double product = f * diff;
+    return upper - product;
+}
+
 double InterpolateForward(std::span<const double> grid, std::span<const double> values, double key);
 
 // The same on CalcState: the values are the consecutive slots ChartTbl[firstSlot ..] (one per grid
 // value), the result goes into ChartResult. For charts with grids of their own.
 void ChartInterp(CalcState& s, std::span<const double> grid, std::size_t firstSlot, double key);
+
+namespace chart_grid {
+
+// The fixed grids of the chart families. The step of each segment is the difference of its two grid
+// values, which are whole numbers, so it is exact.
+inline constexpr std::array<double, 10> kPA10 = {0, 2000, 4000, 5000, 6000, 8000, 10000, 12000, 14000, 15000};
+inline constexpr std::array<double, 11> kPA11 = {0,     5000,  10000, 15000, 20000, 25000,
+                                          30000, 35000, 40000, 45000, 51000};
+inline constexpr std::array<double, 5> kPA5 = {8000, 10000, 12000, 14000, 15000};
+inline constexpr std::array<double, 6> kPA6 = {6000, 8000, 10000, 12000, 14000, 15000};
+inline constexpr std::array<double, 9> kPA9 = {0, 2000, 4000, 6000, 8000, 10000, 12000, 14000, 15000};
+inline constexpr std::array<double, 8> kWt8 = {60000, 65000, 70000, 75000, 80000, 85000, 90000, 95000};
+inline constexpr std::array<double, 9> kWt9 = {55000, 60000, 65000, 70000, 75000, 80000, 85000, 90000, 95000};
+inline constexpr std::array<double, 4> kVmcg4 = {86, 98, 106, 112};
+inline constexpr std::array<double, 4> kWt4 = {80000, 85000, 90000, 95000};
+inline constexpr std::array<double, 10> kWt10 = {50000, 55000, 60000, 65000, 70000,
+                                          75000, 80000, 85000, 90000, 95000};
+inline constexpr std::array<double, 6> kWt6 = {50000, 60000, 70000, 80000, 90000, 95000};
+
+}  // namespace chart_grid
 
 // The interpolators of the chart families. Each reads its key and the slots of its chosen segment and
 // writes ChartResult.
@@ -151,6 +211,35 @@ void InterpVmcg4(CalcState& s);      // ChartResult (the VMCG reference); slots 
 void InterpWt4(CalcState& s);        // WeightLb; slots 0-3; 80000 .. 95000 lb
 void InterpWt10(CalcState& s);       // WeightLb; slots 0-9; 50000 .. 95000 lb
 void InterpWt6(CalcState& s);        // WeightLb; slots 0-5; 50000, 60000, 70000, 80000, 90000, 95000 lb
+
+// The segment of an inverse look-up among line values T_0 .. T_n taken in order: j is the first of
+// 1 .. n-1 whose value lies strictly above the key, or n when none does; lower and upper are T_{j-1}
+// and T_j. value(i) gives T_i; only T_0 .. T_j are asked for, T_0 only when j is 1.
+struct LineSegment {
+    std::size_t j = 1;
+    double lower = 0;
+    double upper = 0;
+};
+
+template <typename LineValue>
+LineSegment InverseSegment(std::size_t n, double key, LineValue&& value) {
+    LineSegment seg{n, 0, 0};
+    bool broke = false;
+    double previous = 0;  // T_{i-1} once i > 1
+    for (std::size_t i = 1; i < n; ++i) {
+        const double v = value(i);
+        if (key < v) {
+            seg.j = i;
+            seg.upper = v;
+            broke = true;
+            break;
+        }
+        previous = v;
+    }
+    if (!broke) seg.upper = value(n);
+    seg.lower = seg.j == 1 ? value(0) : previous;
+    return seg;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Filling slots

@@ -87,9 +87,8 @@ namespace sup = flight_path_distance_supplied;
 
 constexpr PieceList Prepend(const Piece& first, const PieceList& rest) {
     PieceList out;
-    out.pieces[0] = first;
-    for (std::size_t i = 0; i < rest.count; ++i) out.pieces[i + 1] = rest.pieces[i];
-    out.count = rest.count + 1;
+    out.Add(first);
+    for (std::size_t i = 0; i < rest.count; ++i) out.Add(rest.pieces[i]);
     return out;
 }
 

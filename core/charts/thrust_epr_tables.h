@@ -33,7 +33,7 @@ constexpr PieceList BuildEprCurve(const EprCurveRow& row) {
     PieceList out;
     auto add = [&out](const Piece& p) {
         if (out.count == PieceList::kMaxPieces) throw "EPR curve: too many bands";
-        out.pieces[out.count++] = p;
+        out.Add(p);
     };
     const long long flat = static_cast<long long>(row.flat * 100 + 0.5) * 1000;  // value in 0.00001
     add(Piece{static_cast<double>(row.cornerDegC), Const(static_cast<double>(flat) / 100000), AtLimit::Below});

@@ -1,12 +1,15 @@
 #include "core/takeoff/step_down_search.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <span>
 
 #include "core/state/number_text.h"
 #include "core/takeoff/chart_entry_points.h"
+#include "fieldlength/erl_available.h"
 #include "fieldlength/erl_required.h"
+#include "fieldlength/field_length_chain.h"
 
 namespace {
 
@@ -45,22 +48,86 @@ TrialOutcome TrialRunwayNotLongerThanNeeded(double requiredFt, double availableF
     return PassIf(required >= available, {required, available});
 }
 
+namespace {
+
+// The available effective length of each condition on the runway as it is: no step of the available
+// side reads the weight, so a weight search computes it once per condition. False when a length is not
+// a finite number (the search then runs every condition at every trial, as FieldLengthTrial does).
+struct AvailableLengths {
+    double ownFt = 0;
+    std::array<double, 2> drierFt{};
+};
+
+bool ComputeAvailableLengths(CalcState& s, std::span<const Integer> drier, AvailableLengths& out) {
+    const Integer ownCond = s.RWYcond;
+    bool finite = true;
+    for (std::size_t i = 0; i < drier.size(); ++i) {
+        s.RWYcond = drier[i];
+        RunFieldLengthChainAvailableLength(s);
+        out.drierFt[i] = s.EffRWYlengthAvailFt;
+        finite = finite && std::isfinite(out.drierFt[i]);
+    }
+    s.RWYcond = ownCond;
+    RunFieldLengthChainAvailableLength(s);
+    out.ownFt = s.EffRWYlengthAvailFt;
+    return finite && std::isfinite(out.ownFt);
+}
+
+// One field-length trial at WeightLb with the available lengths known: the own condition's required
+// length first; a drier condition can only turn a pass into a failure, so the drier ones are read
+// only where the own condition passes. Leaves RWYcond as it was; the chain fields are set once the
+// search ends.
+TrialOutcome FieldLengthTrialOnLengths(CalcState& s, std::span<const Integer> drier, const AvailableLengths& avail) {
+    const Integer ownCond = s.RWYcond;
+    CalcERLreq(s);
+    const TrialOutcome own = PassIf(avail.ownFt >= s.EffRWYlengthFt, {avail.ownFt, s.EffRWYlengthFt});
+    if (own != TrialOutcome::Pass) return own;
+    TrialOutcome outcome = TrialOutcome::Pass;
+    for (std::size_t i = 0; i < drier.size() && outcome == TrialOutcome::Pass; ++i) {
+        s.RWYcond = drier[i];
+        CalcERLreq(s);
+        outcome = PassIf(avail.drierFt[i] >= s.EffRWYlengthFt, {avail.drierFt[i], s.EffRWYlengthFt});
+    }
+    s.RWYcond = ownCond;
+    return outcome;
+}
+
+}  // namespace
+
 void TOWtLimField(CalcState& s) {
     s.OffChart = 0;
     const StepDownPlan plan{s.MTOWLb, s.MinTOWLb, {50, 50, 20}, true};
-    const StepDownResult r = StepDownSearch(plan, [&s](double w) {
-        s.WeightLb = w;
-        return FieldLengthTrial(s);
-    });
+    const std::span<const Integer> drier = DrierRunwayConditions(s.RWYcond);
+    const bool anyTrial = std::isfinite(plan.start) && std::isfinite(plan.floor) && !(plan.start < plan.floor);
+    AvailableLengths avail;
+    StepDownResult r;
+    if (anyTrial && ComputeAvailableLengths(s, drier, avail)) {
+        r = StepDownSearch(plan, [&](double w) {
+            s.WeightLb = w;
+            return FieldLengthTrialOnLengths(s, drier, avail);
+        });
+        // The chain as the own condition leaves it at the last trial weight: its available side is
+        // still in place from the start (the trials ran required lengths only), so the required length
+        // at that weight and the V1/VR ratio complete it.
+        s.WeightLb = r.lastTrial;
+        CalcERLreq(s);
+        CalcV1VRratioOfAvailable(s);
+        s.ChartResult = s.EffRWYlengthAvailFt;
+    } else {
+        r = StepDownSearch(plan, [&s](double w) {
+            s.WeightLb = w;
+            return FieldLengthTrial(s);
+        });
+    }
     KeepWeightSearchRegisters(s, r, r.trials > 1);
     s.WtLimFieldLb = r.value;
     if (r.offChart) s.OffChart = -1;
 }
-
 void CalcRWYreq(CalcState& s) {
     s.OffChart = 0;
     // A condition's required effective length depends on the weight only: each is computed once, with
-    // the full runway, and the trial runways only change the available side.
+    // the full runway, and the trial runways only change the available side. The trials compare
+    // lengths only; the V1/VR ratio is read once, at the last trial runway.
     const Integer ownCond = s.RWYcond;
     const std::span<const Integer> drier = DrierRunwayConditions(ownCond);
     std::array<double, 2> drierRequiredFt{};
@@ -80,19 +147,19 @@ void CalcRWYreq(CalcState& s) {
                 drierRequiredFt[i] = s.EffRWYlengthFt;
             }
             if (outcome != TrialOutcome::Fail) continue;
-            RunFieldLengthChainAvailable(s);
+            RunFieldLengthChainAvailableLength(s);
             outcome = TrialRunwayNotLongerThanNeeded(drierRequiredFt[i], s.EffRWYlengthAvailFt);
         }
         s.RWYcond = ownCond;
         if (first) {
-            RunFieldLengthChain(s);
+            CalcERLreq(s);
             first = false;
-        } else {
-            RunFieldLengthChainAvailable(s);
         }
+        RunFieldLengthChainAvailableLength(s);
         const TrialOutcome own = TrialRunwayNotLongerThanNeeded(s.EffRWYlengthFt, s.EffRWYlengthAvailFt);
         return outcome == TrialOutcome::Fail ? own : outcome;
     });
+    if (r.trials > 0) CalcV1VRratioOfAvailable(s);
     s.RWYreqFt = r.value;
     if (r.offChart) s.OffChart = -1;
 }

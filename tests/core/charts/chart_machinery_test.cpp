@@ -10,6 +10,7 @@
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 TEST(ChartPoly, EvaluatesTheWrittenFormTermByTerm) {
     const double x = 1234.5678;
@@ -47,6 +48,23 @@ TEST(ChartPieceList, LimitValueTakesThePieceAboveUnlessMarkedBelow) {
         {kNaN, 3, "no value: the else piece"},
     };
     for (const Case& c : cases) EXPECT_EQ(Eval(kThreePieces, c.x), c.expected) << c.what;
+}
+
+// A limit marked Below holds its own value and nothing above it, down to the last bit, whatever its
+// sign (zero included).
+TEST(ChartPieceList, LimitMarkedBelowEndsExactlyAtItsValue) {
+    for (const double limit : {-33.63, -0.0, 0.0, 1e-300, 47.4, 91000.0}) {
+        const PieceList list = {{limit, Const(1), AtLimit::Below}, {Else, Const(2)}};
+        const double above = std::nextafter(limit, kInf);
+        const double below = std::nextafter(limit, -kInf);
+        EXPECT_EQ(Eval(list, limit), 1) << limit;
+        EXPECT_EQ(Eval(list, below), 1) << limit;
+        EXPECT_EQ(Eval(list, above), 2) << limit;
+        if (limit == 0) {  // +0 and -0 are one value
+            EXPECT_EQ(Eval(list, 0.0), 1);
+            EXPECT_EQ(Eval(list, -0.0), 1);
+        }
+    }
 }
 
 TEST(ChartPieceList, SinglePolynomialCoversEverything) {
