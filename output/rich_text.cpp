@@ -513,7 +513,7 @@ private:
             return;
         }
         if (w == "ansicpg" && hasParam) {
-            documentCodePage_ = p;
+            documentCodePage_ = std::clamp(p, 0, 65535);
             return;
         }
         if (w == "uc") {
