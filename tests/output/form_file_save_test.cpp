@@ -235,7 +235,9 @@ TEST(OutputEditor, OpenReplacesTheDocumentOnlyWhenTheFileIsRead) {
 // saved, as plain text and as rich text.
 TEST(OutputEditor, WhatItSavesItOpensAgainAlsoWhenLarge) {
     QString big;
-    for (int i = 0; i < 25000; ++i) big += QString("Line %1 of the document: Temperature 15 \u00BAC, 5 \u20AC\n").arg(i);
+    for (int i = 0; i < 12000; ++i) {
+        big += QString("Line %1 of the document: Temperature 15 \u00BAC, 5 \u20AC, Field Elevation...... 5280 ft, {x}\\\n").arg(i);
+    }
     big += "last line";
     struct Case {
         const char* name;
