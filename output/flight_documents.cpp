@@ -152,8 +152,8 @@ FlightDocSnapshot TakeoffDocSnapshot(const TakeoffInputs& in, const TakeoffOutco
     r.DepthLine = TakesADepth(in.RunwayCondition);
     r.ContamDepthIn = s.TOContamDepthIn;
     r.Warning = out.Warning;
-    r.OutputA = out.OutputA;
-    r.OutputB = out.OutputB;
+    r.OutputA = s.TOoutTextA;
+    r.OutputB = s.TOoutTextB;
     return r;
 }
 
@@ -164,7 +164,7 @@ FlightDocSnapshot LandingDocSnapshot(const LandingInputs& in, const LandingOutco
     r.DepthLine = TakesADepth(in.RunwayCondition);
     r.ContamDepthIn = s.LDContamDepthIn;
     r.Warning = out.Warning;
-    r.OutputA = out.OutputA;
-    r.OutputB = out.OutputB;
+    r.OutputA = s.LDoutTextA;
+    r.OutputB = s.LDoutTextB;
     return r;
 }

@@ -24,7 +24,8 @@ std::string BuildTakeoffDocument(const DocumentHeader& header, const FlightDocSn
 std::string BuildLandingDocument(const DocumentHeader& header, const FlightDocSnapshot& run);
 
 // The snapshot of a takeoff run as it ended: the inputs it stored in `s`, the window's selected
-// options, and the warning and result texts the window shows.
+// options, the warning the window shows, and the result texts the run stored (the result lines, or
+// the list of failed checks, without the header the output box shows above them).
 FlightDocSnapshot TakeoffDocSnapshot(const TakeoffInputs& in, const TakeoffOutcome& out, const CalcState& s);
 FlightDocSnapshot LandingDocSnapshot(const LandingInputs& in, const LandingOutcome& out, const CalcState& s);
 

@@ -41,7 +41,11 @@ namespace {
 
 const QString FileFilter = "Text Files (*.txt);;Rich Text Files (*.rtf)";
 constexpr int IndentTwips = 200;
-constexpr std::size_t MaxOpenBytes = 16u << 20;
+// The largest plain-text file the editor opens. A rich-text file may be larger (pictures make it so):
+// the editor reads it up to four times this size and shows the text of the part the rich-text reader
+// takes.
+constexpr std::size_t MaxOpenBytes = RtfMaxInputBytes;
+constexpr std::size_t MaxOpenRichTextBytes = 4 * RtfMaxInputBytes;
 
 // The fixed-pitch font the documents need so that dot leaders and columns line up; the first of the
 // families that is installed serves.
@@ -93,21 +97,29 @@ QPushButton* Button(QWidget* parent, const QString& caption, int widthTw, const 
     return b;
 }
 
+struct LoadedFile {
+    QString text;
+    bool cut = false;  // rich text beyond the reader's cap was not read
+};
+
 // Text of a file the editor opens: rich text flattened to its text, plain text as UTF-8 when it is
 // valid UTF-8, else as Windows-1252. Line breaks become "\n".
-QString LoadedText(const std::string& bytes) {
+LoadedFile LoadedText(const std::string& bytes) {
+    LoadedFile loaded;
     std::string text;
     if (LooksLikeRtf(bytes)) {
-        text = RtfPlainText(ReadRtf(bytes), "\n");
+        RtfReadReport report;
+        text = RtfPlainText(ReadRtf(bytes, &report), "\n");
+        loaded.cut = report.Truncated;
     } else {
         const QString utf8 = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
         const bool validUtf8 = utf8.toUtf8() == QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
         text = validUtf8 ? bytes : Utf8FromWindows1252(bytes);
     }
-    QString q = QString::fromStdString(text);
-    q.replace("\r\n", "\n");
-    q.replace('\r', '\n');
-    return q;
+    loaded.text = QString::fromStdString(text);
+    loaded.text.replace("\r\n", "\n");
+    loaded.text.replace('\r', '\n');
+    return loaded;
 }
 
 std::string CrLf(const QString& text) {
@@ -349,22 +361,32 @@ void FormFileSave::Open() {
     if (name.isEmpty()) return;  // cancelled: the document stays as it is
     const std::string path = name.toStdString();
     std::error_code ec;
-    std::optional<std::string> bytes;
+    std::optional<std::string> bytes = ReadWholeFile(path, MaxOpenRichTextBytes);
     QString reason = "it is not a readable file.";
-    if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) > MaxOpenBytes) {
+    const bool regular = fs::is_regular_file(path, ec);
+    if (!bytes && regular && fs::file_size(path, ec) > MaxOpenRichTextBytes) {
         reason = "the file is too large for the editor.";
-    } else if (fs::is_regular_file(path, ec)) {
-        bytes = ReadWholeFile(path);
+    } else if (bytes && bytes->size() > MaxOpenBytes && !LooksLikeRtf(*bytes)) {
+        reason = "the file is too large for the editor.";
+        bytes.reset();
     }
     if (!bytes) {
         services_.messages->Warn(this, "Could not open \"" + name + "\": " + reason);
         return;
     }
-    SetDocumentText(LoadedText(*bytes));
+    const LoadedFile loaded = LoadedText(*bytes);
+    bytes.reset();
+    SetDocumentText(loaded.text);
     currentFile_ = name;
     ShowFileAccessInfo(name);
     SetPanels("File in Use: " + name, "File Type: " + QString::fromStdString(s_.FileTypeText));
     FlattenWithTail();
+    if (loaded.cut) {
+        services_.messages->Warn(this, QString("Only the first %1 MB of \"%2\" could be read: the text after that is "
+                                               "not shown.")
+                                           .arg(RtfMaxInputBytes >> 20)
+                                           .arg(name));
+    }
 }
 
 void FormFileSave::New() {

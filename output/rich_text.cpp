@@ -2,11 +2,15 @@
 
 #include "core/app/text_encoding.h"
 
+#include <iconv.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -56,6 +60,110 @@ std::vector<char32_t> CodePoints(std::string_view s) {
         i += static_cast<std::size_t>(len);
     }
     return out;
+}
+
+// ---- Code pages ----
+
+constexpr int WesternCodePage = 1252;
+constexpr int SymbolCharset = 2;
+
+// The Windows code page of a font's character set; nothing for the default and OEM sets (the
+// document's code page serves) and for the symbol set (its bytes are shapes of the font, not text).
+std::optional<int> CodePageOfCharset(int charset) {
+    static const std::map<int, int> pages = {
+        {0, 1252},   {77, 10000}, {128, 932},  {129, 949},  {130, 1361}, {134, 936},  {136, 950},
+        {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257}, {204, 1251},
+        {222, 874},  {238, 1250}, {254, 437}};
+    if (auto it = pages.find(charset); it != pages.end()) return it->second;
+    return std::nullopt;
+}
+
+// Bytes of one code page to characters, through the C library's converters. Windows-1252 goes
+// through the program's own table, as every other file of the program does.
+class CodePageDecoder {
+public:
+    explicit CodePageDecoder(int codePage) {
+        if (codePage == WesternCodePage) return;
+        const std::string name = codePage == 10000 ? "MACINTOSH" : codePage == 65001 ? "UTF-8" : "CP" + std::to_string(codePage);
+        const iconv_t cd = iconv_open("UTF-32LE", name.c_str());
+        if (cd != reinterpret_cast<iconv_t>(-1)) cd_ = cd;
+    }
+    ~CodePageDecoder() {
+        if (cd_) iconv_close(*cd_);
+    }
+    CodePageDecoder(const CodePageDecoder&) = delete;
+    CodePageDecoder& operator=(const CodePageDecoder&) = delete;
+
+    // Decodes the leading complete characters of `bytes` into `out` and gives how many bytes they
+    // took. A byte the code page does not assign gives U+FFFD; an incomplete character at the end
+    // waits for its next byte unless `final`, when it too gives U+FFFD.
+    std::size_t Decode(std::string_view bytes, bool final, std::vector<char32_t>& out) {
+        if (!cd_) {
+            for (char b : bytes) out.push_back(CodePoints(Utf8FromWindows1252(std::string(1, b))).front());
+            return bytes.size();
+        }
+        std::size_t done = 0;
+        std::string buffer;
+        while (done < bytes.size()) {
+            char* in = const_cast<char*>(bytes.data() + done);
+            std::size_t inLeft = bytes.size() - done;
+            buffer.assign(inLeft * 8 + 32, '\0');  // room for every character the bytes can give
+            char* outPtr = buffer.data();
+            std::size_t outLeft = buffer.size();
+            const std::size_t r = iconv(*cd_, &in, &inLeft, &outPtr, &outLeft);
+            const int error = r == static_cast<std::size_t>(-1) ? errno : 0;
+            done = bytes.size() - inLeft;
+            // A converter that holds a character back to join it with a following mark gives it now.
+            iconv(*cd_, nullptr, nullptr, &outPtr, &outLeft);
+            Collect(buffer.data(), static_cast<std::size_t>(outPtr - buffer.data()), out);
+            if (error == EINVAL && !final) break;  // an incomplete character waits for its next byte
+            if (error != 0) {
+                out.push_back(0xFFFD);
+                ++done;
+            }
+        }
+        return done;
+    }
+
+private:
+    static void Collect(const char* utf32, std::size_t n, std::vector<char32_t>& out) {
+        for (std::size_t i = 0; i + 4 <= n; i += 4) {
+            const auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(utf32[i + k])); };
+            out.push_back(byte(0) | (byte(1) << 8) | (byte(2) << 16) | (byte(3) << 24));
+        }
+    }
+
+    std::optional<iconv_t> cd_;
+};
+
+// The shapes word processors put before list items in the symbol fonts' private-use range, as the
+// characters they draw. A font named Symbol or Wingdings takes only its own shapes; any other font
+// (the shape came as a Unicode escape with no symbol font) takes all of them.
+struct ListBullet {
+    char32_t privateUse;
+    char32_t drawn;
+    bool symbol;  // Symbol font; else Wingdings
+};
+constexpr ListBullet ListBullets[] = {
+    {0xF0B7, 0x2022, true},   // bullet
+    {0xF0A7, 0x25AA, false},  // small black square
+    {0xF076, 0x2756, false},  // four diamonds
+    {0xF0D8, 0x27A2, false},  // arrowhead
+    {0xF0FC, 0x2713, false},  // check mark
+    {0xF06C, 0x25CF, false},  // black circle
+    {0xF06E, 0x25A0, false},  // black square
+    {0xF071, 0x2751, false},  // shadowed white square
+};
+
+std::optional<char32_t> ListBulletOf(char32_t c, std::string_view font) {
+    const bool symbol = EqualsIgnoringAsciiCase(font, "Symbol");
+    const bool wingdings = font.size() >= 9 && EqualsIgnoringAsciiCase(font.substr(0, 9), "Wingdings");
+    for (const ListBullet& b : ListBullets) {
+        if (b.privateUse != c) continue;
+        if ((symbol && !b.symbol) || (wingdings && b.symbol)) return std::nullopt;
+        return b.drawn;
+    }
+    return std::nullopt;
 }
 
 // ---- Reader ----
@@ -111,9 +219,10 @@ public:
                 ++pos_;
             } else {
                 ++pos_;
-                TextByte(static_cast<unsigned char>(c));
+                TextByte(static_cast<unsigned char>(c), false);
             }
         }
+        FlushBytes();
         if (!paragraph_.Runs.empty()) EndParagraph();
         return std::move(doc_);
     }
@@ -122,6 +231,7 @@ private:
     GroupState& State() { return stack_.back(); }
 
     void OpenGroup() {
+        FlushBytes();
         GroupState next = State();
         next.ignorableNext = false;
         next.firstWord = true;
@@ -131,9 +241,10 @@ private:
     }
 
     void CloseGroup() {
+        FlushBytes();
         if (stack_.size() <= 1) return;  // an unbalanced close: tolerated
         const Destination closing = State().destination;
-        if (closing == Destination::FontTable && State().fontNumber >= 0 && !fontName_.empty()) {
+        if (closing == Destination::FontTable && State().fontNumber >= 0 && (!fontName_.empty() || fontCharset_ >= 0)) {
             FinishFontEntry();
         }
         stack_.pop_back();
@@ -143,26 +254,97 @@ private:
 
     void FinishFontEntry() {
         std::string name = fontName_;
-        while (!name.empty() && (name.back() == ';' || name.back() == ' ')) name.pop_back();
+        while (!name.empty() && name.back() == ' ') name.pop_back();
         while (!name.empty() && name.front() == ' ') name.erase(name.begin());
-        if (!name.empty() && State().fontNumber >= 0) fonts_[State().fontNumber] = name;
+        if ((!name.empty() || fontCharset_ >= 0) && State().fontNumber >= 0) {
+            fonts_[State().fontNumber] = FontEntry{name, fontCharset_};
+        }
         fontName_.clear();
+        fontCharset_ = -1;
     }
 
-    // One character of document text, after \u fallback skipping.
+    // One character that is not a code-page byte (a Unicode escape, a symbol word), after \u
+    // fallback skipping.
     void Character(char32_t c) {
+        FlushBytes();
         if (skipPending_ > 0) {
             --skipPending_;
             return;
         }
+        Put(c);
+    }
+
+    // One byte of text, raw or written as \'xx, after \u fallback skipping: ASCII stands for itself,
+    // other bytes wait until they make a character of the code page in force (a lead byte of a
+    // double-byte code page takes the next byte, whatever it is, as its trail byte). In the font table
+    // a raw ";" ends the entry; an escaped one belongs to the name.
+    void TextByte(unsigned char b, bool escaped) {
+        if (skipPending_ > 0) {
+            --skipPending_;
+            return;
+        }
+        const GroupState& st = State();
+        if (st.destination == Destination::Skip) return;
+        const int codePage = CodePageInForce();
+        if (pendingBytes_.empty()) {
+            if (st.destination == Destination::FontTable && b == ';' && !escaped) return FinishFontEntry();
+            if (b < 0x80 && codePage != SymbolPage) return Put(b);
+        }
+        if (!pendingBytes_.empty() && codePage != pendingCodePage_) FlushBytes();
+        pendingCodePage_ = codePage;
+        pendingBytes_ += static_cast<char>(b);
+        DecodePending(false);
+    }
+
+    // Bytes still waiting for their character are given as they stand.
+    void FlushBytes() {
+        if (!pendingBytes_.empty()) DecodePending(true);
+    }
+
+    void DecodePending(bool final) {
+        std::vector<char32_t> chars;
+        std::size_t used = 0;
+        if (pendingCodePage_ == SymbolPage) {
+            const std::string& font = State().format.Font;
+            for (char b : pendingBytes_) {
+                const auto byte = static_cast<unsigned char>(b);
+                const std::optional<char32_t> bullet = ListBulletOf(0xF000 + byte, font);
+                chars.push_back(bullet ? *bullet : CodePoints(Utf8FromWindows1252(std::string(1, b))).front());
+            }
+            used = pendingBytes_.size();
+        } else {
+            used = Decoder(pendingCodePage_).Decode(pendingBytes_, final, chars);
+        }
+        pendingBytes_.erase(0, used);
+        for (char32_t c : chars) Put(c);
+    }
+
+    CodePageDecoder& Decoder(int codePage) {
+        std::unique_ptr<CodePageDecoder>& d = decoders_[codePage];
+        if (!d) d = std::make_unique<CodePageDecoder>(codePage);
+        return *d;
+    }
+
+    // The font's character set where the font has one, else the document's code page. In the font
+    // table, the font being defined (a symbol font's name is text all the same).
+    int CodePageInForce() {
+        const GroupState& st = State();
+        int charset = -1;
+        if (st.destination == Destination::FontTable) {
+            if (fontCharset_ != SymbolCharset) charset = fontCharset_;
+        } else if (auto it = fonts_.find(st.fontNumber >= 0 ? st.fontNumber : defaultFont_); it != fonts_.end()) {
+            charset = it->second.charset;
+        }
+        if (charset == SymbolCharset) return SymbolPage;
+        return CodePageOfCharset(charset).value_or(documentCodePage_);
+    }
+
+    // One character where the group's destination takes it.
+    void Put(char32_t c) {
         GroupState& st = State();
         if (st.destination == Destination::Skip) return;
         if (st.destination == Destination::FontTable) {
-            if (c == ';') {
-                FinishFontEntry();
-            } else {
-                AppendUtf8(fontName_, c);
-            }
+            AppendUtf8(fontName_, c);
             return;
         }
         if (st.destination == Destination::ColourTable) {
@@ -173,20 +355,13 @@ private:
             }
             return;
         }
+        if (c >= 0xF000 && c <= 0xF0FF) c = ListBulletOf(c, st.format.Font).value_or(c);
         std::string utf8;
         AppendUtf8(utf8, c);
         if (!paragraph_.Runs.empty() && paragraph_.Runs.back().Format == st.format) {
             paragraph_.Runs.back().Text += utf8;
         } else {
             paragraph_.Runs.push_back(RtfRun{utf8, st.format});
-        }
-    }
-
-    void TextByte(unsigned char b) {
-        if (b < 0x80) {
-            Character(b);
-        } else {
-            Character(CodePoints(Utf8FromWindows1252(std::string(1, static_cast<char>(b)))).front());
         }
     }
 
@@ -208,6 +383,8 @@ private:
     void ControlWord() {
         if (pos_ >= in_.size()) return;  // a lone backslash at the end
         const char c = in_[pos_];
+        // Escaped bytes may continue a character of a double-byte code page; anything else ends it.
+        if (c != '\'' && c != '\\' && c != '{' && c != '}') FlushBytes();
         if (!std::isalpha(static_cast<unsigned char>(c))) {
             ++pos_;
             ControlSymbol(c);
@@ -238,14 +415,14 @@ private:
             case '\\':
             case '{':
             case '}':
-                Character(static_cast<unsigned char>(c));
+                TextByte(static_cast<unsigned char>(c), true);
                 break;
             case '\'': {
                 if (pos_ + 2 <= in_.size() && std::isxdigit(static_cast<unsigned char>(in_[pos_])) &&
                     std::isxdigit(static_cast<unsigned char>(in_[pos_ + 1]))) {
                     const int v = std::stoi(std::string(in_.substr(pos_, 2)), nullptr, 16);
                     pos_ += 2;
-                    TextByte(static_cast<unsigned char>(v));
+                    TextByte(static_cast<unsigned char>(v), true);
                 }
                 break;
             }
@@ -307,15 +484,9 @@ private:
             if (w == "red" || w == "green" || w == "blue") colourComplete_ = true;
             return;
         }
-        if (st.destination == Destination::FontTable) {
-            if (w == "f") {
-                if (!fontName_.empty()) FinishFontEntry();
-                st.fontNumber = p;
-            }
-            return;
-        }
         if (st.destination == Destination::Skip) return;
-        // Unicode: the code point, then skip the fallback characters that stand in for it.
+        // Unicode, in the text and in font names: the code point, then skip the fallback characters
+        // that stand in for it.
         if (w == "u" && hasParam) {
             long v = param;
             if (v < 0) v += 65536;
@@ -330,6 +501,19 @@ private:
                 Character(c);
             }
             skipPending_ = st.unicodeSkip;
+            return;
+        }
+        if (st.destination == Destination::FontTable) {
+            if (w == "f") {
+                if (!fontName_.empty() || fontCharset_ >= 0) FinishFontEntry();
+                st.fontNumber = p;
+            } else if (w == "fcharset" && hasParam) {
+                fontCharset_ = p;
+            }
+            return;
+        }
+        if (w == "ansicpg" && hasParam) {
+            documentCodePage_ = std::clamp(p, 0, 65535);
             return;
         }
         if (w == "uc") {
@@ -367,13 +551,13 @@ private:
         } else if (w == "f") {
             st.fontNumber = p;
             auto it = fonts_.find(p);
-            st.format.Font = it != fonts_.end() ? it->second : std::string();
+            st.format.Font = it != fonts_.end() ? it->second.name : std::string();
         } else if (w == "cf") {
             st.colourIndex = p;
             st.format.Colour = p > 0 && static_cast<std::size_t>(p) < colours_.size() ? colours_[static_cast<std::size_t>(p)] : std::nullopt;
         } else if (w == "deff") {
             defaultFont_ = p;
-            if (auto it = fonts_.find(p); it != fonts_.end()) st.format.Font = it->second;
+            if (auto it = fonts_.find(p); it != fonts_.end()) st.format.Font = it->second.name;
         // Paragraph formatting.
         } else if (w == "pard") {
             const std::vector<RtfRun> runs = std::move(paragraph_.Runs);
@@ -424,22 +608,38 @@ private:
     std::vector<GroupState> stack_;
     RtfDocument doc_;
     RtfParagraph paragraph_;
-    std::map<int, std::string> fonts_;
+    struct FontEntry {
+        std::string name;
+        int charset = -1;  // -1: the font names no character set
+    };
+    // A code page of our own for the bytes of a symbol font.
+    static constexpr int SymbolPage = -2;
+
+    std::map<int, FontEntry> fonts_;
     std::string fontName_;
+    int fontCharset_ = -1;  // of the font table entry being read
+    int documentCodePage_ = WesternCodePage;
+    std::string pendingBytes_;  // bytes of a character not yet complete
+    int pendingCodePage_ = WesternCodePage;
+    std::map<int, std::unique_ptr<CodePageDecoder>> decoders_;
     std::vector<std::optional<std::uint32_t>> colours_;
     std::uint32_t colourValue_ = 0;
     bool colourComplete_ = false;
     int skipPending_ = 0;
     char32_t highSurrogate_ = 0;
-    int defaultFont_ = 0;
+    int defaultFont_ = -1;
 };
 
 // ---- Writer ----
 
-std::string EscapedText(std::string_view utf8) {
+// Text as the writer puts it in the file. In a font name a ";" would end the font's entry: it goes
+// as an escaped byte, which the reader keeps in the name.
+std::string EscapedText(std::string_view utf8, bool fontName = false) {
     std::string out;
     for (char32_t c : CodePoints(utf8)) {
-        if (c == '\\' || c == '{' || c == '}') {
+        if (fontName && c == ';') {
+            out += "\\'3b";
+        } else if (c == '\\' || c == '{' || c == '}') {
             out += '\\';
             out += static_cast<char>(c);
         } else if (c == '\t') {
@@ -503,7 +703,7 @@ std::string WriteRtf(const RtfDocument& doc) {
 
     std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl";
     for (std::size_t i = 0; i < fonts.size(); ++i) {
-        out += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 " + EscapedText(fonts[i]) + ";}";
+        out += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 " + EscapedText(fonts[i], true) + ";}";
     }
     out += "}\r\n{\\colortbl ;";
     for (std::uint32_t c : colours) {

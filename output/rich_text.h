@@ -4,6 +4,12 @@
 // use for (style sheets, pictures, document information, ignorable groups) are skipped, unknown
 // control words are passed over, and malformed or hostile input never fails: it gives the text up to
 // where the input stops making sense. Text inside is UTF-8.
+//
+// The reader takes a byte of text (\'xx or raw) in the code page in force: the character set of the
+// font where the font names one, else the document's code page (\ansicpg), else Windows-1252. A
+// Unicode escape (\u) goes first, and the fallback bytes after it are skipped. The list bullets that
+// word processors write in the private-use range of the Symbol and Wingdings fonts read as the
+// characters they draw.
 #pragma once
 
 #include <cstdint>

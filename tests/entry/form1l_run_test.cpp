@@ -196,7 +196,11 @@ TEST(Form1LRun, GoLeavesTheSnapshotTheLandingDocumentPrints) {
     const FlightDocSnapshot& doc = w.s.LDDocSnapshot;
     ASSERT_TRUE(doc.Taken);
     EXPECT_EQ(QString::fromStdString(doc.Warning), w.l.LabelWarning->text());
-    EXPECT_EQ(Shown(doc.OutputA), w.l.TextOutputA->toPlainText());
+    // The document takes the result lines; the box shows a header line and a blank line above them.
+    const QString box = w.l.TextOutputA->toPlainText();
+    EXPECT_TRUE(box.startsWith("(")) << box.toStdString();
+    EXPECT_EQ(Shown(doc.OutputA), box.mid(box.indexOf("\n\n") + 2));
+    EXPECT_EQ(doc.OutputA, w.s.LDoutTextA);
     EXPECT_EQ(Shown(doc.OutputB), w.l.TextOutputB->toPlainText());
     EXPECT_EQ(doc.RWYlengthFt, 10000);
     EXPECT_TRUE(doc.DepthLine);

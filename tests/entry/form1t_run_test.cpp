@@ -211,7 +211,11 @@ TEST(Form1TGo, LeavesTheSnapshotTheTakeoffDocumentPrints) {
     const FlightDocSnapshot& doc = s.TODocSnapshot;
     ASSERT_TRUE(doc.Taken);
     EXPECT_EQ(QString::fromStdString(doc.Warning), t.LabelWarning->text());
-    EXPECT_EQ(Shown(doc.OutputA), t.TextOutputA->toPlainText());
+    // The document takes the result lines; the box shows a header line and a blank line above them.
+    const QString box = t.TextOutputA->toPlainText();
+    EXPECT_TRUE(box.startsWith("TAKEOFF,  ")) << box.toStdString();
+    EXPECT_EQ(Shown(doc.OutputA), box.mid(box.indexOf("\n\n") + 2));
+    EXPECT_EQ(doc.OutputA, s.TOoutTextA);
     EXPECT_EQ(Shown(doc.OutputB), t.TextOutputB->toPlainText());
     EXPECT_EQ(doc.RWYlengthFt, 6000);
     EXPECT_EQ(doc.OptionLines.front(), "Flaps 20 Deg.");

@@ -168,9 +168,10 @@ TEST(FlightDocuments, WithoutARunTheDocumentSaysSoUnderItsHeader) {
               "Landing - 1, For  N1   E\r\n\r\n\r\nNo landing computation has been run.\r\n");
 }
 
-// The snapshot keeps what the run stored and what the window showed after it, so a document built
-// later pairs this run's options with this run's results, also after failed checks.
-TEST(TakeoffDocSnapshot, TakesTheRunsInputsOptionsAndShownTexts) {
+// The snapshot keeps what the run stored and the window's options, so a document built later pairs
+// this run's options with this run's results. Its result texts are the stored result lines, without
+// the header line and blank line the output box shows above them.
+TEST(TakeoffDocSnapshot, TakesTheRunsInputsOptionsAndResultLines) {
     CalcState s;
     s.FieldElevFt = 100;
     s.RWYhdgArr[1] = 360;
@@ -185,16 +186,20 @@ TEST(TakeoffDocSnapshot, TakesTheRunsInputsOptionsAndShownTexts) {
     in.AntiSkid = 1;
     in.RunwayCondition = 4;
     TakeoffOutcome out;
-    out.Warning = "";
-    out.OutputA = "Please check the following:\r\nTemperature\r\n";
-    out.OutputB = "";
+    out.Warning = "Field Length Limited!";
+    out.OutputA = "TAKEOFF,  N763QX Corvalen\r\n\r\nTakeoff Weight....... 71234 (lb)\r\n";
+    out.OutputB = "V1 121\r\n";
+    s.TOoutTextA = "Takeoff Weight....... 71234 (lb)\r\n";
+    s.TOoutTextB = "V1 121\r\n";
     const FlightDocSnapshot r = TakeoffDocSnapshot(in, out, s);
     EXPECT_TRUE(r.Taken);
     EXPECT_EQ(r.RWYlengthFt, 7000);
     EXPECT_EQ(r.OptionLines, TakeoffOptionLines({1, 2, 0, 1, 1}));
     EXPECT_TRUE(r.DepthLine);
     EXPECT_EQ(r.ContamDepthIn, 0.3);
-    EXPECT_EQ(r.OutputA, out.OutputA);
+    EXPECT_EQ(r.Warning, out.Warning);
+    EXPECT_EQ(r.OutputA, s.TOoutTextA);
+    EXPECT_EQ(r.OutputB, s.TOoutTextB);
     in.RunwayCondition = 5;
     EXPECT_FALSE(TakeoffDocSnapshot(in, out, s).DepthLine);
 }
@@ -215,13 +220,17 @@ TEST(LandingDocSnapshot, TakesTheLandingWindowsOptionsAndItsDepth) {
     in.RunwayCondition = 4;
     LandingOutcome out;
     out.Warning = "Off the Landing Chart!";
-    out.OutputA = "    No Data!";
+    out.OutputA = "(N763QX) Corvalen\r\n\r\n    No Data!";
+    out.OutputB = "\r\n    No Data!";
+    s.LDoutTextA = "    No Data!";
+    s.LDoutTextB = "\r\n    No Data!";
     const FlightDocSnapshot r = LandingDocSnapshot(in, out, s);
     EXPECT_EQ(r.OptionLines, LandingOptionLines({1, 0, 0}));
     EXPECT_TRUE(r.DepthLine);
     EXPECT_EQ(r.ContamDepthIn, 0.5);
     EXPECT_EQ(r.Warning, out.Warning);
-    EXPECT_EQ(r.OutputA, out.OutputA);
+    EXPECT_EQ(r.OutputA, s.LDoutTextA);
+    EXPECT_EQ(r.OutputB, s.LDoutTextB);
     in.RunwayCondition = 6;
     EXPECT_FALSE(LandingDocSnapshot(in, out, s).DepthLine);
 }

@@ -231,6 +231,78 @@ TEST(OutputEditor, OpenReplacesTheDocumentOnlyWhenTheFileIsRead) {
     EXPECT_EQ(w->Text(), "line \u00BA\nnext\n     ");
 }
 
+// A long document, over the small-file size of the program's own files, opens again as it was
+// saved, as plain text and as rich text.
+TEST(OutputEditor, WhatItSavesItOpensAgainAlsoWhenLarge) {
+    QString big;
+    for (int i = 0; i < 12000; ++i) {
+        big += QString("Line %1 of the document: Temperature 15 \u00BAC, 5 \u20AC, Field Elevation...... 5280 ft, {x}\\\n").arg(i);
+    }
+    big += "last line";
+    struct Case {
+        const char* name;
+        QString opened;  // the text after Open
+    };
+    // A plain-text file ends in a line break, which comes back as a last empty line.
+    const Case cases[] = {{"long.txt", big + "\n     "}, {"long.rtf", big + "     "}};
+    for (const Case& c : cases) {
+        EditorFixture f(std::string("editor-large-") + c.name);
+        OutputEditor editor(f.s, f.services);
+        FormFileSave* w = editor.Open("Takeoff", nullptr);
+        w->New();
+        w->RichTextBox1->setPlainText(big);
+        f.dialogs.QueueAnswer(f.Path(c.name));
+        w->SaveAs();
+        ASSERT_GT(fs::file_size(f.folder / c.name), std::uintmax_t{1} << 20) << c.name;
+        w->New();
+        f.dialogs.QueueAnswer(f.Path(c.name));
+        w->Open();
+        EXPECT_TRUE(f.messages.Shown().empty()) << c.name << ": " << f.messages.Shown().front().text.toStdString();
+        EXPECT_TRUE(w->Text() == c.opened) << c.name << ": " << w->Text().size() << " characters, "
+                                           << w->Text().left(80).toStdString();
+        EXPECT_EQ(w->CurrentFileName(), f.Path(c.name));
+    }
+}
+
+// Rich text larger than the reader takes (pictures make such files) shows the text read up to there
+// and says that the rest is not shown; plain text that large is refused.
+TEST(OutputEditor, ARichTextFileCutAtTheReadersCapSaysSo) {
+    EditorFixture f("editor-cut");
+    OutputEditor editor(f.s, f.services);
+    FormFileSave* w = editor.Open("Takeoff", nullptr);
+    const std::string picture(RtfMaxInputBytes, 'a');
+    WriteFile(f.folder / "pictures.rtf", "{\\rtf1\\ansi First page\\par{\\pict\\pngblip " + picture + "}Lost tail\\par}");
+    f.dialogs.QueueAnswer(f.Path("pictures.rtf"));
+    w->Open();
+    EXPECT_EQ(w->Text().toStdString(), "First page     ");
+    EXPECT_EQ(w->CurrentFileName(), f.Path("pictures.rtf"));
+    ASSERT_EQ(f.messages.Shown().size(), 1u);
+    EXPECT_TRUE(f.messages.Shown()[0].text.contains("pictures.rtf")) << f.messages.Shown()[0].text.toStdString();
+    EXPECT_TRUE(f.messages.Shown()[0].text.contains("16 MB")) << f.messages.Shown()[0].text.toStdString();
+
+    f.messages.Clear();
+    WriteFile(f.folder / "huge.txt", std::string(RtfMaxInputBytes + 1, 'x'));
+    f.dialogs.QueueAnswer(f.Path("huge.txt"));
+    w->Open();
+    EXPECT_EQ(w->Text().toStdString(), "First page     ");
+    EXPECT_EQ(w->CurrentFileName(), f.Path("pictures.rtf"));
+    ASSERT_EQ(f.messages.Shown().size(), 1u);
+    EXPECT_TRUE(f.messages.Shown()[0].text.contains("too large")) << f.messages.Shown()[0].text.toStdString();
+}
+
+// A word processor's file in another code page opens with its own letters.
+TEST(OutputEditor, OpensRichTextInItsCodePage) {
+    EditorFixture f("editor-code-page");
+    OutputEditor editor(f.s, f.services);
+    FormFileSave* w = editor.Open("Takeoff", nullptr);
+    WriteFile(f.folder / "moscow.rtf",
+              "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset204 Arial;}{\\f1\\fnil\\fcharset2 Symbol;}}"
+              "{\\listtext\\f1 \\'b7\\tab}\\f0 \\'cc\\'ee\\'f1\\'ea\\'e2\\'e0\\par}");
+    f.dialogs.QueueAnswer(f.Path("moscow.rtf"));
+    w->Open();
+    EXPECT_EQ(w->Text().toStdString(), "\u2022\t\u041C\u043E\u0441\u043A\u0432\u0430     ");
+}
+
 TEST(OutputEditor, DeleteAsksNamingTheFileAndClearsOnlyOnSuccess) {
     EditorFixture f("editor-delete");
     OutputEditor editor(f.s, f.services);

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST(RichText, ReaderDecodesSymbolsAndUnicodeFallbacks) {
         {"code page byte", R"({\rtf1\ansi 15 \'baC})", "15 \u00BAC"},
         {"unicode with one fallback", R"({\rtf1 \u8364?5})", "\u20AC5"},
         {"unicode with two fallbacks", R"({\rtf1\uc2 \u8364\'80\'80x})", "\u20ACx"},
-        {"negative unicode", R"({\rtf1 \u-3913?})", "\uF0B7"},
+        {"negative unicode", R"({\rtf1 \u-24?})", "\uFFE8"},
         {"surrogate pair", R"({\rtf1 \u-10179?\u-8704?})", "\U0001F600"},
         {"uc is kept per group", R"({\rtf1 {\uc0 \u8364}\u8364?x})", "\u20AC\u20ACx"},
         {"symbols", R"({\rtf1 \emdash\~\lquote q\rquote\tab t\line l})", "\u2014\u00A0\u2018q\u2019\tt\u2028l"},
@@ -81,6 +82,103 @@ TEST(RichText, ReaderDecodesSymbolsAndUnicodeFallbacks) {
         {"binary data is skipped", "{\\rtf1 a\\bin3 {}}b}", "ab"},
     };
     for (const Case& c : cases) EXPECT_EQ(RtfPlainText(ReadRtf(c.rtf)), c.text) << c.what;
+}
+
+// Bytes written as \'xx (or raw) are characters of the code page in force: the font's character set
+// where the font has one, else the document's code page, else Windows-1252. \u keeps priority, and its
+// fallback bytes are skipped whatever the code page.
+TEST(RichText, ReaderDecodesBytesInTheCodePageInForce) {
+    struct Case {
+        const char* what;
+        std::string rtf;
+        std::string text;
+    };
+    const std::string cyrillic = R"(\'cc\'ee\'f1\'ea\'e2\'e0)";       // "Москва" in cp1251
+    const std::string centralEuropean = R"(\'a3\'f3d\'9f)";            // "Łódź" in cp1250
+    const std::string greek = R"(\'c1\'e8\'de\'ed\'e1)";                // "Αθήνα" in cp1253
+    const Case cases[] = {
+        {"document code page 1251", R"({\rtf1\ansi\ansicpg1251 )" + cyrillic + "}", "Москва"},
+        {"document code page 1250", R"({\rtf1\ansi\ansicpg1250 )" + centralEuropean + "}", "Łódź"},
+        {"document code page 1253", R"({\rtf1\ansi\ansicpg1253 )" + greek + "}", "Αθήνα"},
+        {"font charset 204 over a Western document",
+         R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\fswiss\fcharset204 Arial Cyr;}})"
+         R"(\f0 Caf\'e9 {\f1 )" + cyrillic + R"(} \'e9})",
+         "Café Москва é"},
+        {"font charset 238", R"({\rtf1\ansi{\fonttbl{\f0\fcharset238 Arial CE;}}\f0 )" + centralEuropean + "}", "Łódź"},
+        {"font charset 161", R"({\rtf1\ansi{\fonttbl{\f0\fcharset161 Arial Greek;}}\f0 )" + greek + "}", "Αθήνα"},
+        {"the default font's charset when no font is chosen",
+         R"({\rtf1\ansi\deff1{\fonttbl{\f0\fcharset0 Arial;}{\f1\fcharset204 Arial Cyr;}})" + cyrillic + "}", "Москва"},
+        {"a font without a charset takes the document's code page",
+         R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0 Arial;}}\f0 )" + cyrillic + "}", "Москва"},
+        {"charset 1 (the default) takes the document's code page",
+         R"({\rtf1\ansi\ansicpg1253{\fonttbl{\f0\fcharset1 Arial;}}\f0 )" + greek + "}", "Αθήνα"},
+        {"raw bytes too", "{\\rtf1\\ansi\\ansicpg1251 \xCC\xEE\xF1\xEA\xE2\xE0}", "Москва"},
+        {"a double-byte code page joins lead and trail bytes",
+         R"({\rtf1\ansi\ansicpg932 \'93\'8c\'8b\'9e})", "東京"},
+        {"a trail byte written as a plain character", R"({\rtf1\ansi\ansicpg932 \'83e\'83X\'83g})", "テスト"},
+        {"font charset 136 (Big5)", R"({\rtf1\ansi{\fonttbl{\f0\fcharset136 MingLiU;}}\f0 \'a5\'78\'a5\'5f})", "台北"},
+        {"unicode first, its fallback skipped in any code page",
+         R"({\rtf1\ansi\ansicpg1251\uc1\u1052\'cc\u1086\'ee)" + std::string(R"(\uc2\u26481\'93\'8c!})"), "Мо東!"},
+        {"a byte the code page leaves out", R"({\rtf1\ansi\ansicpg1251 a\'98b})", "a\uFFFDb"},
+        {"a lead byte with no trail", R"({\rtf1\ansi\ansicpg932 a\'93\par b})", "a\uFFFD\r\nb"},
+        {"an unknown code page reads as Windows-1252", R"({\rtf1\ansi\ansicpg42 \'ba})", "\u00BA"},
+        {"Mac charset", R"({\rtf1\ansi{\fonttbl{\f0\fcharset77 Geneva;}}\f0 \'8e})", "é"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RtfPlainText(ReadRtf(c.rtf)), c.text) << c.what;
+
+    // A font's name is in its own character set too.
+    const RtfDocument doc = ReadRtf(R"({\rtf1\ansi{\fonttbl{\f0\fcharset204 \'c0\'f0\'e0\'eb;}}\f0 x})");
+    ASSERT_EQ(doc.Paragraphs.size(), 1u);
+    EXPECT_EQ(doc.Paragraphs[0].Runs.at(0).Format.Font, "Арал");
+}
+
+// List bullets in the symbol fonts' private-use range read as the characters the fonts draw there.
+TEST(RichText, SymbolFontBulletsReadAsTheirCharacters) {
+    struct Case {
+        const char* what;
+        std::string rtf;
+        std::string text;
+    };
+    const std::string fonts =
+        R"({\fonttbl{\f0\fcharset0 Arial;}{\f1\fnil\fcharset2 Symbol;}{\f2\fnil\fcharset2 Wingdings;}})";
+    const Case cases[] = {
+        {"unicode Symbol bullet", R"({\rtf1 {\listtext \u-3913?\tab}Item})", "\u2022\tItem"},
+        {"unicode Wingdings bullets", R"({\rtf1 \u-3929?\u-3978?\u-3880?\u-3844?\u-3988?\u-3986?\u-3983?})",
+         "\u25AA\u2756\u27A2\u2713\u25CF\u25A0\u2751"},
+        {"Symbol byte", R"({\rtf1\ansi\deff0)" + fonts + R"({\listtext\f1 \'b7\tab}Item})", "\u2022\tItem"},
+        {"Wingdings bytes", R"({\rtf1\ansi\deff0)" + fonts + R"({\f2 \'a7\'76\'d8\'fc l})", "\u25AA\u2756\u27A2\u2713 \u25CF"},
+        {"other letters of a symbol font stay", R"({\rtf1\ansi\deff0)" + fonts + R"({\f1 a}{\f2 x})", "ax"},
+        {"the same bytes in a text font are text", R"({\rtf1\ansi\deff0)" + fonts + R"(\f0 \'b7\'a7 l)", "\u00B7\u00A7 l"},
+        {"a Wingdings shape in the Symbol font is not a bullet", R"({\rtf1\ansi\deff0)" + fonts + R"({\f1 \'a7})", "\u00A7"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RtfPlainText(ReadRtf(c.rtf)), c.text) << c.what;
+}
+
+// Font names of every kind come back as they were written: the characters that end a font entry or
+// open and close groups are escaped, and characters outside the code page too.
+TEST(RichText, FontNamesRoundTrip) {
+    std::mt19937 rng(20260301);
+    const std::vector<std::string> pieces = {"A", "r", " ", ";", "{", "}", "\\", "'", "0", "\u00E9", "\u0416",
+                                             "\u4E2D", "\U0001F600"};
+    for (int i = 0; i < 3000; ++i) {
+        std::string name;
+        const int length = 1 + static_cast<int>(rng() % 10);
+        for (int k = 0; k < length; ++k) name += pieces[rng() % pieces.size()];
+        // Blanks at the ends are no part of a name.
+        while (!name.empty() && name.front() == ' ') name.erase(name.begin());
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        if (name.empty()) continue;
+        RtfCharFormat f = Courier();
+        f.Font = name;
+        RtfDocument doc;
+        RtfParagraph p;
+        p.Runs = {{"text", f}, {"more", Courier()}};
+        doc.Paragraphs = {p};
+        const RtfDocument back = ReadRtf(WriteRtf(doc));
+        ASSERT_EQ(back, doc) << name << "\n" << WriteRtf(doc);
+    }
+    const std::string rtf = WriteRtf(RtfFromPlainText("x", RtfCharFormat{"Ar;ial{x}\\", 12, false, false, false, {}}, {}));
+    EXPECT_NE(rtf.find(R"(Ar\'3bial\{x\}\\;)"), std::string::npos) << rtf;
 }
 
 TEST(RichText, WordProcessorFileKeepsItsTextAndFormats) {
