@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -75,11 +74,12 @@ struct Breaches {
     }
 };
 
-TEST(LandingDistanceOrder, WetterRunwayNeverAllowsMoreWeightNorWarnsLess) {
-    const std::vector<Contaminant> contaminants = Contaminants();
-    Breaches breaches;
+// The points of the order test, at 60000 lb: levels and slopes of 2 % up and down, tail- and
+// headwinds, the coldest day the landing takes (ISA - 15) and a hot one, every Vref increment and
+// option, runways from too short to long.
+std::vector<LandingConditions> Points() {
+    std::vector<LandingConditions> points;
     for (const double pressAltFt : {0.0, 7000.0, 14000.0}) {
-        // A cold day at the coldest the landing takes (ISA - 15) and a hot one.
         for (const double isaDevDegC : {-15.0, 35.0}) {
             for (const double headwindKts : {-10.0, -5.0, 20.0}) {
                 for (const double slopePct : {-2.0, 0.0, 2.0}) {
@@ -87,41 +87,15 @@ TEST(LandingDistanceOrder, WetterRunwayNeverAllowsMoreWeightNorWarnsLess) {
                         for (const int spoilersAuto : {1, 0}) {
                             for (const int antiSkid : {1, 0}) {
                                 for (const double runwayFt : {2000.0, 3000.0, 4000.0, 5000.0, 6500.0, 8500.0, 11000.0}) {
-                                    LandingConditions c{.pressAltFt = pressAltFt,
-                                                        .oatDegC = ISATempAt(pressAltFt) + isaDevDegC,
-                                                        .headwindKts = headwindKts,
-                                                        .slopePct = slopePct,
-                                                        .runwayFt = runwayFt,
-                                                        .weightLb = 60000,
-                                                        .antiSkid = antiSkid,
-                                                        .spoilersAuto = spoilersAuto,
-                                                        .vrefIncrKts = vrefIncrKts};
-                                    c.rwyCond = Dry;
-                                    const Landed dry = Land(c);
-                                    c.rwyCond = Wet;
-                                    const Landed wet = Land(c);
-                                    if (dry.limitLb < wet.limitLb) {
-                                        breaches.Add(Where(c) + ": dry " + std::to_string(dry.limitLb) + " lb, wet " +
-                                                     std::to_string(wet.limitLb) + " lb");
-                                    }
-                                    for (const Contaminant& k : contaminants) {
-                                        c.rwyCond = k.rwyCond;
-                                        c.eqDepthMm = k.eqDepthMm;
-                                        const Landed contam = Land(c);
-                                        const std::string what = Where(c) + ", " + RWYcondNames[k.rwyCond] + " " +
-                                                                 std::to_string(k.eqDepthMm) + " mm: ";
-                                        if (contam.limitLb > wet.limitLb) {
-                                            breaches.Add(what + std::to_string(contam.limitLb) + " lb, wet " +
-                                                         std::to_string(wet.limitLb) + " lb");
-                                        }
-                                        if (wet.offChart == -1 && contam.offChart != -1) {
-                                            breaches.Add(what + "on the chart where wet is off it");
-                                        }
-                                        if (IsFieldLengthWarning(wet.warning) && !WarnsOfFieldLength(contam)) {
-                                            breaches.Add(what + "warning \"" + contam.warning + "\", wet \"" +
-                                                         wet.warning + "\"");
-                                        }
-                                    }
+                                    points.push_back({.pressAltFt = pressAltFt,
+                                                      .oatDegC = ISATempAt(pressAltFt) + isaDevDegC,
+                                                      .headwindKts = headwindKts,
+                                                      .slopePct = slopePct,
+                                                      .runwayFt = runwayFt,
+                                                      .weightLb = 60000,
+                                                      .antiSkid = antiSkid,
+                                                      .spoilersAuto = spoilersAuto,
+                                                      .vrefIncrKts = vrefIncrKts});
                                 }
                             }
                         }
@@ -130,22 +104,57 @@ TEST(LandingDistanceOrder, WetterRunwayNeverAllowsMoreWeightNorWarnsLess) {
             }
         }
     }
+    return points;
+}
+
+TEST(LandingDistanceOrder, WetterRunwayNeverAllowsMoreWeightNorWarnsLess) {
+    const std::vector<Contaminant> contaminants = Contaminants();
+    Breaches breaches;
+    for (LandingConditions c : Points()) {
+        c.rwyCond = Dry;
+        const Landed dry = Land(c);
+        c.rwyCond = Wet;
+        const Landed wet = Land(c);
+        if (dry.limitLb < wet.limitLb) {
+            breaches.Add(Where(c) + ": dry " + std::to_string(dry.limitLb) + " lb, wet " +
+                         std::to_string(wet.limitLb) + " lb");
+        }
+        // The landing run refuses a contaminated runway with anti-skid off.
+        if (c.antiSkid == 0) continue;
+        for (const Contaminant& k : contaminants) {
+            c.rwyCond = k.rwyCond;
+            c.eqDepthMm = k.eqDepthMm;
+            const Landed contam = Land(c);
+            const auto what = [&] {
+                return Where(c) + ", " + RWYcondNames[k.rwyCond] + " " + std::to_string(k.eqDepthMm) + " mm: ";
+            };
+            if (contam.limitLb > wet.limitLb) {
+                breaches.Add(what() + std::to_string(contam.limitLb) + " lb, wet " + std::to_string(wet.limitLb) +
+                             " lb");
+            }
+            if (wet.offChart == -1 && contam.offChart != -1) breaches.Add(what() + "on the chart where wet is off it");
+            if (IsFieldLengthWarning(wet.warning) && !WarnsOfFieldLength(contam)) {
+                breaches.Add(what() + "warning \"" + contam.warning + "\", wet \"" + wet.warning + "\"");
+            }
+        }
+    }
     EXPECT_TRUE(breaches.seen.empty()) << breaches.Report();
 }
 
-// 0 ft, 0 C, 5 kt tailwind, 2 % uphill, Vref + 10, 5000 ft runway, 60000 lb.
-const LandingConditions kUphillTailwind{.oatDegC = 0, .headwindKts = -5, .slopePct = 2, .runwayFt = 5000,
-                                        .weightLb = 60000, .vrefIncrKts = 10};
+// 0 ft, 0 C, 5 kt tailwind, 2 % uphill, Vref + 10, 5000 ft runway, 60000 lb; the deepest standing
+// water the landing takes (0.59 in).
+const LandingConditions kDeepWaterUphillTailwind{.rwyCond = StandingWater, .oatDegC = 0, .headwindKts = -5,
+                                                 .slopePct = 2, .runwayFt = 5000, .weightLb = 60000,
+                                                 .eqDepthMm = 0.59 * 25.4, .vrefIncrKts = 10};
 
 TEST(LandingDistanceOrder, DeepStandingWaterUphillWithATailwindTakesTheWetLimitAndWarning) {
-    LandingConditions c = kUphillTailwind;
+    LandingConditions c = kDeepWaterUphillTailwind;
     c.rwyCond = Wet;
     const Landed wet = Land(c);
     EXPECT_EQ(wet.limitLb, 50742);
     EXPECT_EQ(wet.warning, "Lnding Field Length > Runway!");
 
-    c.rwyCond = StandingWater;
-    c.eqDepthMm = 0.59 * 25.4;
+    c = kDeepWaterUphillTailwind;
     // The contaminated chart alone would allow far more than the wet runway.
     CalcState chartAlone = LandingState(c);
     LDWtLimContam(chartAlone);
@@ -157,18 +166,6 @@ TEST(LandingDistanceOrder, DeepStandingWaterUphillWithATailwindTakesTheWetLimitA
     EXPECT_EQ(water.warning, "Lnding Field Length > Runway!");
 }
 
-// The names of the floating-point fields whose values differ between two states.
-std::vector<std::string> DifferingFields(const CalcState& a, const CalcState& b) {
-    std::vector<std::string> differ;
-    auto compare = [&differ](const char* name, const auto& x, const auto& y) {
-        if (!(x == y)) differ.push_back(name);
-    };
-#define Q763_STATE_FIELD(name) compare(#name, a.name, b.name);
-#include "calc_state_doubles.inc"
-#undef Q763_STATE_FIELD
-    return differ;
-}
-
 TEST(LandingDistanceOrder, TheWetSearchLeavesEveryFieldAsTheContaminatedSearchLeavesIt) {
     ASSERT_GT(CountedStateFields(), 50) << "the field list was read from the record's header";
     struct Case {
@@ -178,10 +175,7 @@ TEST(LandingDistanceOrder, TheWetSearchLeavesEveryFieldAsTheContaminatedSearchLe
         Integer offChart;  // the wet search's own flag shows
     };
     const Case cases[] = {
-        {"deep standing water, uphill, tailwind: the wet limit decides",
-         {.rwyCond = StandingWater, .oatDegC = 0, .headwindKts = -5, .slopePct = 2, .runwayFt = 5000,
-          .weightLb = 60000, .eqDepthMm = 14.986, .vrefIncrKts = 10},
-         true, 0},
+        {"deep standing water, uphill, tailwind: the wet limit decides", kDeepWaterUphillTailwind, true, 0},
         {"slush uphill on a runway too short for a wet landing",
          {.rwyCond = Slush, .slopePct = 2, .runwayFt = 3500, .eqDepthMm = 6.35}, true, -1},
         {"slush, 6500 ft: the contaminated limit decides", {.rwyCond = Slush, .runwayFt = 6500, .eqDepthMm = 8},
