@@ -51,6 +51,25 @@ void LDWtLimWet(CalcState& s) { LandingDistanceLimit(s, CalcLDDist, s.LDWetField
 
 void LDWtLimContam(CalcState& s) { LandingDistanceLimit(s, CalcContamLDDist, s.ContamLDDistFt); }
 
+void LDWtLimContamHeldToWet(CalcState& s) {
+    // The wet chart's distances are not the contaminated runway's: they are put back after the wet
+    // search, and the contaminated search runs last, so the working weight and the chart registers are
+    // left as it leaves them. A wet search off the chart has set OffChart already.
+    const double distFt = s.LDDistFt;
+    const double fieldLengthFt = s.LDFieldLengthFt;
+    const double wetFieldLengthFt = s.LDWetFieldLengthFt;
+    const double wetFieldLengthCopyFt = s.LDWetFieldLengthCopyFt;
+    LDWtLimWet(s);
+    const double wetLimitLb = s.LDWtLimDistLb;
+    s.LDDistFt = distFt;
+    s.LDFieldLengthFt = fieldLengthFt;
+    s.LDWetFieldLengthFt = wetFieldLengthFt;
+    s.LDWetFieldLengthCopyFt = wetFieldLengthCopyFt;
+
+    LDWtLimContam(s);
+    if (wetLimitLb < s.LDWtLimDistLb) s.LDWtLimDistLb = wetLimitLb;
+}
+
 void LDWtLimLandClimb(CalcState& s) {
     s.LDWtLimLandClimbLb = ClimbLimit(s, CalcLandClimbGrad, s.LandClimbGradPct, LandClimbGradReqPct);
 }
@@ -73,7 +92,7 @@ void CalcLanding(CalcState& s) {
     } else if (s.RWYcond == 1) {
         LDWtLimWet(s);
     } else if (s.RWYcond > 1) {
-        LDWtLimContam(s);
+        LDWtLimContamHeldToWet(s);
     }
     s.LDWtLimDistLb = RoundWhole(s.LDWtLimDistLb);
 

@@ -17,6 +17,12 @@ void LDWtLimDry(CalcState& s);
 void LDWtLimWet(CalcState& s);
 void LDWtLimContam(CalcState& s);
 
+// The landing-distance limit of a contaminated runway: the smaller of LDWtLimContam and LDWtLimWet at
+// the same point, off the chart (0) when the wet search is, so a contaminated runway never allows more
+// landing weight than a wet one. Every other field but OffChart is left as LDWtLimContam alone leaves
+// it.
+void LDWtLimContamHeldToWet(CalcState& s);
+
 // Climb limit weights (at most MTOWLb, 0 off the chart): the heaviest weight whose landing climb
 // gradient is at least 3.2 % (LDWtLimLandClimbLb) or whose approach climb gradient is at least 2.1 %
 // (LDWtLimApprClimbLb).

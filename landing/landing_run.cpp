@@ -142,7 +142,10 @@ std::string LandingWarning(const CalcState& s) {
     const double factoredFt = RoundWhole(RoundWhole(s.LDDistFt) / 0.6);
     std::string warning;
     if (s.WeightLb > s.MLWLb) warning = "Weight > " + NumberText(s.MLWLb) + " lb!";
-    if (s.RWYcond == Wet && s.LDWetFieldLengthCopyFt > s.RWYlengthFt) warning = "Lnding Field Length > Runway!";
+    // A contaminated runway needs at least the wet runway's field length, so the wet one warns there too.
+    if ((s.RWYcond == Wet || IsContaminated(s.RWYcond)) && s.LDWetFieldLengthCopyFt > s.RWYlengthFt) {
+        warning = "Lnding Field Length > Runway!";
+    }
     if (IsContaminated(s.RWYcond) && s.ContamLDDistFt > s.RWYlengthFt) warning = "Lnding Field Length > Runway!";
     if (factoredFt > s.RWYlengthFt) warning = "Lnding Field Length > Runway Length!";
     if (RoundWhole(s.LDDistFt) > s.RWYlengthFt) warning = "Landing Distance > Runway Length!";

@@ -274,6 +274,8 @@ TEST(LandingResults, TheLastWarningThatHoldsIsShown) {
         {"contaminated distance above the runway, heavier than the maximum", Slush, 80000, 2779.99, 5328.32,
          6121.37, 6000, "Lnding Field Length > Runway!"},
         {"contaminated distance just on the runway", Slush, 75300, 2779.99, 5328.32, 6000, 6000, ""},
+        {"contaminated distance on the runway, wet factored distance above it", StandingWater, 75300, 2779.99,
+         5328.32, 5200, 5300, "Lnding Field Length > Runway!"},
         {"factored distance above the runway", Wet, 80000, 2779.99, 5328.32, 0, 4500,
          "Lnding Field Length > Runway Length!"},
         {"factored distance from the rounded distance: 2780 gives 4633", Dry, 75300, 2779.6, 0, 0, 4633, ""},

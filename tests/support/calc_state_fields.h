@@ -33,6 +33,18 @@ inline std::vector<std::string> NonFiniteFields(const CalcState& s) {
     return bad;
 }
 
+// The names of the fields whose values differ between two states (an array as a whole).
+inline std::vector<std::string> DifferingFields(const CalcState& a, const CalcState& b) {
+    std::vector<std::string> differ;
+    auto compare = [&differ](const char* name, const auto& x, const auto& y) {
+        if (!(x == y)) differ.push_back(name);
+    };
+#define Q763_STATE_FIELD(name) compare(#name, a.name, b.name);
+#include "calc_state_doubles.inc"
+#undef Q763_STATE_FIELD
+    return differ;
+}
+
 // How many fields the list holds, so that a test can tell that the list was read at all.
 inline int CountedStateFields() {
     int n = 0;

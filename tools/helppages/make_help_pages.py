@@ -47,6 +47,7 @@ Some charts of this program are marked supplied: where the flight manual gives n
 ## Options
 - Vref + 0, + 5 or + 10 kt, engine anti-ice, ground spoilers and anti-skid.
 - The runway condition, with a contaminant depth for standing water, slush and loose dry snow.
+- A contaminated runway never allows more landing-distance-limited weight than a wet one, and the wet runway's field-length warning shows on it too.
 ## Results
 - Five limit weights: by landing distance, approach climb, landing climb, tire speed and brake energy.
 - The landing distance, the factored distance (the landing distance divided by 0.6), the wet-runway distance (the factored distance times 1.15) and, on a contaminated runway, the contaminated-runway distance.
