@@ -175,7 +175,9 @@ InstallResult InstallRelease(const fs::path& folder, const Release& release, Ins
     }
     // A date file that says more than its date must say the files' lengths and digests.
     const ReleaseCheckItems check = ReleaseCheckOf(release.dateFile);
-    if (check.given && !check.check) return Damaged("The date file of the release holds items that are no check of its files.");
+    if (check.given && !check.check) {
+        return Damaged("The date file of the release holds items that are no check of its files.");
+    }
 
     if (const int e = ops.MakeFolder(staging)) return Failure(e, StagingFolderName);
     const auto fail = [&](int e, const std::string& file) {

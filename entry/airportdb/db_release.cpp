@@ -123,7 +123,11 @@ std::vector<std::string_view> DateFileItems(std::string_view text) {
         if (end == std::string_view::npos) end = text.size();
         std::string_view item = text.substr(start, end - start);
         const std::size_t first = item.find_first_not_of(" \t\r");
-        item = first == std::string_view::npos ? std::string_view{} : item.substr(first, item.find_last_not_of(" \t\r") - first + 1);
+        if (first == std::string_view::npos) {
+            item = {};
+        } else {
+            item = item.substr(first, item.find_last_not_of(" \t\r") - first + 1);
+        }
         items.push_back(item);
         start = end + 1;
     }
