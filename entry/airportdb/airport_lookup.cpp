@@ -34,13 +34,16 @@ DatabaseFile ReadDatabaseFile(const fs::path& file, std::uintmax_t cap) {
         out.problem = "It is not a regular file.";
     } else if (fs::file_size(file, ec) > cap) {
         out.problem = "The file is larger than an airport database can be.";
+        out.contentRefused = true;
     } else if (std::optional<std::string> bytes = ReadWholeFile(file, static_cast<std::size_t>(cap))) {
         out.bytes = std::move(*bytes);
         if (out.bytes.empty()) {
             out.problem = "The file is empty.";
+            out.contentRefused = true;
         } else if (out.bytes.find('\0') != std::string::npos) {
             out.bytes.clear();
             out.problem = "The file is not an airport database.";
+            out.contentRefused = true;
         }
     } else {
         out.problem = "The file cannot be read.";

@@ -24,6 +24,9 @@ inline constexpr std::uintmax_t DatabaseFileCap = 64u * 1024 * 1024;
 struct DatabaseFile {
     std::string bytes;
     std::string problem;  // empty when the file was read
+    // With a problem: true when the file is there but what it holds is no database (larger than
+    // the cap, empty, a NUL byte), false when it could not be read at all.
+    bool contentRefused = false;
 };
 
 // Reads a database file whole: a regular file only, at most `cap` bytes, not empty, and with no NUL

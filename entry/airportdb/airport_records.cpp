@@ -122,9 +122,11 @@ void FindMagHeading(CalcState& s, int J, int B) {
     if (!heading || number > MaxVariationDeg || std::fabs(*heading) > MaxTrueHeadingDeg) return;
 
     const int trueHdg = static_cast<int>(RoundHalfEven(*heading));
+    // Whole turns off until the heading is within 0..360 (a true heading may be up to two turns,
+    // and the variation adds up to half a turn either way); 0 and 360 stay as they are.
     int mag = trueHdg + sign * number;
-    if (mag > 360) mag -= 360;
-    if (mag < 0) mag += 360;
+    while (mag > 360) mag -= 360;
+    while (mag < 0) mag += 360;
     s.TrueHdgDeg = static_cast<Integer>(trueHdg);
     s.MagHdgDeg = static_cast<Integer>(mag);
 }

@@ -70,6 +70,13 @@ std::vector<JournalEntry> ParseJournal(std::string_view text) {
     return entries;
 }
 
+InstallResult Damaged(std::string fault) {
+    InstallResult r;
+    r.status = InstallResult::Damaged;
+    r.fault = std::move(fault);
+    return r;
+}
+
 InstallResult Failure(int error, const std::string& file) {
     InstallResult r;
     r.status = InstallResult::Failed;
@@ -152,13 +159,8 @@ InstallResult InstallRelease(const fs::path& folder, const Release& release, Ins
     if (fs::exists(fs::symlink_status(staging, ec))) return Failure(EEXIST, StagingFolderName);
 
     // The date: newer than the installed one, which counts as 0 when there is no date file.
-    const std::optional<std::string> date = ReleaseDate(release.date);
-    if (!date) {
-        InstallResult r;
-        r.status = InstallResult::Damaged;
-        r.fault = "The date of the release is not a date.";
-        return r;
-    }
+    const std::optional<std::string> date = ReleaseDate(release.dateFile);
+    if (!date) return Damaged("The date of the release is not a date.");
     const std::optional<fs::path> installedDate = FindInFolder(folder, DateFileName);
     double installed = 0;
     if (installedDate) {
@@ -171,6 +173,11 @@ InstallResult InstallRelease(const fs::path& folder, const Release& release, Ins
         r.status = InstallResult::NotNewer;
         return r;
     }
+    // A date file that says more than its date must say the files' lengths and digests.
+    const ReleaseCheckItems check = ReleaseCheckOf(release.dateFile);
+    if (check.given && !check.check) {
+        return Damaged("The date file of the release holds items that are no check of its files.");
+    }
 
     if (const int e = ops.MakeFolder(staging)) return Failure(e, StagingFolderName);
     const auto fail = [&](int e, const std::string& file) {
@@ -181,21 +188,33 @@ InstallResult InstallRelease(const fs::path& folder, const Release& release, Ins
     if (const int e = ops.MakeFolder(staging / "old")) return fail(e, StagingFolderName);
 
     // Stage the three files, then check what was staged, so that what is checked is what goes in.
-    const std::string dateLine = *date + "\r\n";
+    const std::string dateLine = DateFileText(*date, check.check);
     const std::array<std::string_view, 3> bytes = {release.airports, release.runways, dateLine};
     for (std::size_t i = 0; i < InstalledNames.size(); ++i) {
         if (const int e = ops.Write(staging / "new" / InstalledNames[i], bytes[i])) return fail(e, InstalledNames[i]);
     }
-    const DatabaseFile airports = ReadDatabaseFile(staging / "new" / AirportFileName);
-    const DatabaseFile runways = ReadDatabaseFile(staging / "new" / RunwayFileName);
-    if (!airports.problem.empty()) return fail(EIO, AirportFileName);
-    if (!runways.problem.empty()) return fail(EIO, RunwayFileName);
-    if (std::optional<std::string> fault = ReleaseFault(airports.bytes, runways.bytes)) {
+    // A staged file the reader refuses for what it holds is a damaged release; one it cannot read
+    // at all is a failure of the program folder's disk.
+    const DatabaseFile staged[2] = {ReadDatabaseFile(staging / "new" / AirportFileName),
+                                    ReadDatabaseFile(staging / "new" / RunwayFileName)};
+    const char* const stagedNames[2] = {"airport file", "runway file"};
+    for (int i = 0; i < 2; ++i) {
+        if (staged[i].problem.empty()) continue;
+        if (!staged[i].contentRefused) return fail(EIO, InstalledNames[static_cast<std::size_t>(i)]);
         RemoveStaging(staging);
-        InstallResult r;
-        r.status = InstallResult::Damaged;
-        r.fault = *fault;
-        return r;
+        return Damaged(std::string("The ") + stagedNames[i] + ": " + staged[i].problem);
+    }
+    if (check.check) {
+        const ReleaseFileCheck* const described[2] = {&check.check->airports, &check.check->runways};
+        for (int i = 0; i < 2; ++i) {
+            if (MatchesCheck(*described[i], staged[i].bytes)) continue;
+            RemoveStaging(staging);
+            return Damaged(std::string("The ") + stagedNames[i] + " is not the one the date file describes.");
+        }
+    }
+    if (std::optional<std::string> fault = ReleaseFault(staged[0].bytes, staged[1].bytes)) {
+        RemoveStaging(staging);
+        return Damaged(*fault);
     }
 
     // Back up the installed files under their own names, then record the swap.

@@ -1,5 +1,6 @@
 #include "entry/airportdb/db_release.h"
 
+#include "core/app/sha256.h"
 #include "core/state/number_text.h"
 #include "entry/airportdb/airport_lookup.h"
 #include "entry/airportdb/airport_records.h"
@@ -108,6 +109,85 @@ std::optional<std::string> ReleaseDate(std::string_view dateFile) {
 }
 
 double InstalledDateValue(std::string_view dateFile) { return ParseLenient(FirstItem(dateFile)); }
+
+namespace {
+
+// The items of a date file, blanks around each taken off; empty items at the end (the line end of
+// the last line, empty lines after it) are dropped.
+std::vector<std::string_view> DateFileItems(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    std::vector<std::string_view> items;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of(",\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view item = text.substr(start, end - start);
+        const std::size_t first = item.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos) {
+            item = {};
+        } else {
+            item = item.substr(first, item.find_last_not_of(" \t\r") - first + 1);
+        }
+        items.push_back(item);
+        start = end + 1;
+    }
+    while (!items.empty() && items.back().empty()) items.pop_back();
+    return items;
+}
+
+// A file length: decimal digits, no more than any database file can have.
+std::optional<std::uint64_t> LengthItem(std::string_view item) {
+    if (item.empty() || item.size() > 12) return std::nullopt;
+    std::uint64_t n = 0;
+    for (char c : item) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return n;
+}
+
+// A SHA-256 digest: 64 hexadecimal digits in either case, given in lower case.
+std::optional<std::string> DigestItem(std::string_view item) {
+    if (item.size() != 64) return std::nullopt;
+    std::string hex;
+    for (char c : item) {
+        if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
+        hex.push_back(c);
+    }
+    return hex;
+}
+
+}  // namespace
+
+ReleaseCheckItems ReleaseCheckOf(std::string_view dateFile) {
+    const std::vector<std::string_view> items = DateFileItems(dateFile);
+    ReleaseCheckItems out;
+    out.given = items.size() > 1;
+    if (items.size() != 5) return out;
+    const std::optional<std::uint64_t> airportLength = LengthItem(items[1]);
+    std::optional<std::string> airportDigest = DigestItem(items[2]);
+    const std::optional<std::uint64_t> runwayLength = LengthItem(items[3]);
+    std::optional<std::string> runwayDigest = DigestItem(items[4]);
+    if (airportLength && airportDigest && runwayLength && runwayDigest) {
+        out.check = ReleaseCheck{{*airportLength, std::move(*airportDigest)}, {*runwayLength, std::move(*runwayDigest)}};
+    }
+    return out;
+}
+
+bool MatchesCheck(const ReleaseFileCheck& check, std::string_view bytes) {
+    return bytes.size() == check.length && Sha256Hex(bytes) == check.sha256;
+}
+
+std::string DateFileText(const std::string& date, const std::optional<ReleaseCheck>& check) {
+    std::string text = date;
+    if (check) {
+        for (const ReleaseFileCheck* file : {&check->airports, &check->runways}) {
+            text += "," + std::to_string(file->length) + "," + file->sha256;
+        }
+    }
+    return text + "\r\n";
+}
 
 std::optional<std::string> ReleaseFault(std::string_view airports, std::string_view runways) {
     // Field numbers below count from 1, as the record tables do; the split list counts from 0.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,9 +20,36 @@ std::optional<std::string> ReleaseDate(std::string_view dateFile);
 // none.
 double InstalledDateValue(std::string_view dateFile);
 
+// A release's own check of its two database files: after the date, the date file's further items
+// give the airport file's length in bytes and SHA-256, then the runway file's, as in
+// "20260216,1900485,9b7d...,926333,7904...". A reader that takes only the first item still finds
+// the date.
+struct ReleaseFileCheck {
+    std::uint64_t length = 0;
+    std::string sha256;  // 64 lower-case hexadecimal digits
+};
+struct ReleaseCheck {
+    ReleaseFileCheck airports;
+    ReleaseFileCheck runways;
+};
+
+// The check items of a date file. The items end at commas and line ends; blanks around them and
+// empty lines at the end are passed over.
+struct ReleaseCheckItems {
+    bool given = false;                 // the date file holds items after the date
+    std::optional<ReleaseCheck> check;  // when given: the check, or nothing when they are not one
+};
+ReleaseCheckItems ReleaseCheckOf(std::string_view dateFile);
+
+// Whether `bytes` are the file `check` describes.
+bool MatchesCheck(const ReleaseFileCheck& check, std::string_view bytes);
+
+// The date file an install writes: the date, then the check when the release gave one.
+std::string DateFileText(const std::string& date, const std::optional<ReleaseCheck>& check);
+
 // The three files of a release, the database files in their stored form.
 struct Release {
-    std::string date;      // the date text, as ReleaseDate gives it
+    std::string dateFile;  // the release's date file as it came (a date alone is one)
     std::string airports;  // the airport file
     std::string runways;   // the runway file
 };

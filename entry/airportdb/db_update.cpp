@@ -50,7 +50,8 @@ Download Fetch(const UpdateSources& sources, const char* file, const HttpLimits&
 
 struct ReadFile {
     std::optional<std::string> bytes;
-    int error = 0;
+    int error = 0;         // why it could not be read
+    bool refused = false;  // it is there, but no file of a release can be it: not a regular file, or too large
 };
 
 // A file of the program folder or of a medium, with the reason when it cannot be read.
@@ -58,12 +59,18 @@ ReadFile ReadWithReason(const fs::path& file, std::size_t cap) {
     ReadFile out;
     out.bytes = ReadWholeFile(file, cap);
     if (out.bytes) return out;
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (fs::exists(status) && (!fs::is_regular_file(status) || fs::file_size(file, ec) > cap)) {
+        out.refused = true;
+        return out;
+    }
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         out.error = errno;
     } else {
         ::close(fd);
-        out.error = EIO;  // not a regular file, or too large
+        out.error = EIO;  // it opens, but its bytes cannot be read
     }
     return out;
 }
@@ -228,7 +235,10 @@ UpdateOutcome UpdateOnline(CalcState& s, const UpdateSources& sources, InstallFi
         out.messages = {UpdateText::FileNotFound};
         return out;
     }
-    const Release release{*date, WithLineEnd(std::move(got[1].body)), WithLineEnd(std::move(got[2].body))};
+    // Files a date file's check describes are taken byte for byte; others get a last line end.
+    const bool checked = ReleaseCheckOf(got[0].body).given;
+    const Release release{got[0].body, checked ? std::move(got[1].body) : WithLineEnd(std::move(got[1].body)),
+                          checked ? std::move(got[2].body) : WithLineEnd(std::move(got[2].body))};
     const InstallResult r = InstallRelease(s.AppPath, release, ops);
     if (r.status == InstallResult::Installed) s.DBdateNew = *date;
     out.messages = {InstallMessage(r, UpdateText::DownloadDamaged, false)};
@@ -247,7 +257,7 @@ UpdateOutcome ImportFromMedium(CalcState& s, const UpdateSources& sources, Insta
     const fs::path dateFile = ResolveInFolder(*root, MediumDateFile);
     const ReadFile dateText = ReadWithReason(dateFile, ReleaseDateCap);
     if (!dateText.bytes) {
-        out.messages = {MediumFailure(dateText.error, MediumDateFile, false)};
+        out.messages = {dateText.refused ? UpdateText::CdDamaged : MediumFailure(dateText.error, MediumDateFile, false)};
         return out;
     }
     const std::optional<std::string> date = ReleaseDate(*dateText.bytes);
@@ -268,11 +278,11 @@ UpdateOutcome ImportFromMedium(CalcState& s, const UpdateSources& sources, Insta
     }
 
     out.messages = {UpdateText::NewDatabase};
-    Release release{*date, {}, {}};
+    Release release{*dateText.bytes, {}, {}};
     for (auto [name, bytes] : {std::pair{MediumAirportFile, &release.airports}, std::pair{MediumRunwayFile, &release.runways}}) {
         const ReadFile file = ReadWithReason(ResolveInFolder(*root, name), DatabaseFileCap);
         if (!file.bytes) {
-            out.messages.push_back(MediumFailure(file.error, name, false));
+            out.messages.push_back(file.refused ? UpdateText::CdDamaged : MediumFailure(file.error, name, false));
             return out;
         }
         *bytes = *file.bytes;

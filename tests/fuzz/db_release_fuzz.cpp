@@ -1,5 +1,6 @@
 // The checks of a downloaded or imported database release: any bytes at all give a verdict, and a
-// release they pass can be read by the look-up's own line reader with every field in place.
+// release they pass can be read by the look-up's own line reader with every field in place; a
+// date file's check of its files reads back as it is written.
 #include "entry/airportdb/airport_lookup.h"
 #include "entry/airportdb/airport_records.h"
 #include "entry/airportdb/db_release.h"
@@ -31,5 +32,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     const std::optional<std::string> date = ReleaseDate(bytes);
     if (date) FUZZ_CHECK(!date->empty() && date->size() <= 10);
+    // A check read from a date file is written back as the same date and check.
+    const ReleaseCheckItems items = ReleaseCheckOf(bytes);
+    if (items.check) {
+        FUZZ_CHECK(items.given);
+        FUZZ_CHECK(items.check->airports.sha256.size() == 64 && items.check->runways.sha256.size() == 64);
+        if (date) {
+            const std::string written = DateFileText(*date, items.check);
+            const ReleaseCheckItems again = ReleaseCheckOf(written);
+            FUZZ_CHECK(ReleaseDate(written) == date && again.check);
+            FUZZ_CHECK(again.check->airports.length == items.check->airports.length &&
+                       again.check->airports.sha256 == items.check->airports.sha256 &&
+                       again.check->runways.length == items.check->runways.length &&
+                       again.check->runways.sha256 == items.check->runways.sha256);
+        }
+    }
     return 0;
 }

@@ -130,6 +130,28 @@ TEST(UpdateFromServer, EveryBadAnswerLeavesTheDatabaseByteForByte) {
     }
 }
 
+TEST(UpdateFromServer, AReleaseWithItsOwnCheckInstallsOnlyWhenItsFilesAreTheOnesDescribed) {
+    {
+        ServedRelease r("served_checked");
+        auto expected = AfterInstall(FolderContents(r.s.AppPath));
+        expected["DBdatumc.txt"] = CheckedDateFile();
+        r.server.Set(ServerDateFile, {200, CheckedDateFile()});
+        EXPECT_EQ(UpdateOnline(r.s, r.sources, r.ops).messages, std::vector<std::string>{UpdateText::Updated});
+        EXPECT_EQ(FolderContents(r.s.AppPath), expected);
+    }
+    // Cut at a line end, padded, swapped: every line would pass, only the check tells.
+    for (const AlteredRelease& a : AlteredReleases()) {
+        ServedRelease r("served_altered");
+        const auto before = FolderContents(r.s.AppPath);
+        r.server.Set(ServerDateFile, {200, CheckedDateFile()});
+        r.server.Set(ServerAirportFile, {200, a.airports});
+        r.server.Set(ServerRunwayFile, {200, a.runways});
+        EXPECT_EQ(UpdateOnline(r.s, r.sources, r.ops).messages, std::vector<std::string>{UpdateText::DownloadDamaged})
+            << a.what;
+        EXPECT_EQ(FolderContents(r.s.AppPath), before) << a.what;
+    }
+}
+
 TEST(UpdateFromServer, TheCheckClosesOnEveryFailure) {
     const struct {
         const char* what;

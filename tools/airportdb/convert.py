@@ -9,10 +9,15 @@ ever enters the database.
 
 Output, in data/ (the build copies it beside the executable): Dvbhp1.hlp (one line per airport),
 Dvbhp2.hlp (one line per runway), both in the program's scrambled line form, and DBdatumc.txt (the
-database date). Every open airport (large, medium or small; no heliports, seaplane bases or closed
-fields) with a runway of at least 3000 ft and an identifier of letters and digits only (the only
-identifiers that can be typed into the look-up), with all its runways. The magnetic variation is
-the WMM2025 declination at the airport for the database date.
+database date, then each database file's length in bytes and SHA-256, which an install checks).
+Every open airport (large, medium or small; no heliports, seaplane bases or closed fields) with a
+runway of at least 3000 ft, with all its runways that have a length. The look-up's identifier box
+takes capitals and digits only, so an airport whose own identifier holds anything else is filed
+under its GPS/FAA code, else its local code: the first of them that can be typed, is no airport's
+identifier in the source and was not given to an earlier airport; an airport with neither is left
+out. A runway with one end record gets the other end made from it (the reciprocal heading and
+designator, no elevation). The magnetic variation is the WMM2025 declination at the airport for the
+database date.
 
 --update-set DIR also writes the three files as an update server publishes them (DIR/podatci/
 DBdatumi.txt, Osam87.ini, Sesta87.ini), ready for any static HTTP server.
@@ -25,6 +30,7 @@ run) holds it, the check says so and exits with 77, which the test runner counts
 
 import argparse
 import datetime
+import decimal
 import hashlib
 import io
 import json
@@ -126,6 +132,90 @@ def variation_text(decl):
     return "%d%s" % (whole, "E" if decl > 0 else "W")
 
 
+TYPEABLE = re.compile(r"[A-Z0-9]+")
+
+
+def typeable(code):
+    """True for a code the look-up's identifier box can take: capitals and digits, at least one."""
+    return bool(code) and TYPEABLE.fullmatch(code) is not None
+
+
+def airport_identifiers(airports, source_identifiers):
+    """The identifier each airport is filed under, by airport key. `airports` are (key, identifier,
+    GPS/FAA code, local code) in file order; `source_identifiers` every identifier of the source,
+    the airports left out of the database included, so that a code never finds an airport other
+    than the one the source files under it. An airport whose own identifier cannot be typed takes
+    the first of its other codes that can be typed, is no source identifier and was not given to an
+    earlier airport; an airport with none is left out (it has no entry)."""
+    given = set(source_identifiers)
+    keyed = {}
+    for key, ident, gps, local in airports:
+        if typeable(ident):
+            keyed[key] = ident
+            continue
+        for code in (gps, local):
+            if typeable(code) and code not in given:
+                keyed[key] = code
+                given.add(code)
+                break
+    return keyed
+
+
+RECIPROCAL_SIDE = {"L": "R", "R": "L"}
+RECIPROCAL_COMPASS = {"N": "S", "S": "N", "E": "W", "W": "E"}
+NUMBERED_END = re.compile(r"([A-Z]*?)([0-9]{1,2})([A-Z]?)")
+
+
+def reciprocal_designator(ident):
+    """The designator of a runway's other end: the number 18 on (1..36, as many digits as given),
+    left and right swapped, any other letter kept ("15L" -> "33R", "04C" -> "22C", "3W" -> "21W");
+    a compass designator turned round ("NE" -> "SW"). None for a designator of no such form."""
+    if ident and all(c in RECIPROCAL_COMPASS for c in ident):
+        return "".join(RECIPROCAL_COMPASS[c] for c in ident)
+    m = NUMBERED_END.fullmatch(ident or "")
+    if not m:
+        return None
+    prefix, digits, side = m.groups()
+    number = int(digits)
+    if not 1 <= number <= 36:
+        return None
+    other = number + 18 if number <= 18 else number - 18
+    return "%s%0*d%s" % (prefix, len(digits), other, RECIPROCAL_SIDE.get(side, side))
+
+
+def reciprocal_heading(text):
+    """The other end's true heading, as text: 180 degrees round, in 0..360 (a heading of 180 gives
+    360). Worked on the given text, so the two ends stay exactly opposite."""
+    if text == "":
+        return ""
+    value = decimal.Decimal(text)
+    other = value + 180 if value <= 180 else value - 180
+    return number_text(float(other))
+
+
+def runway_end_fields(ends):
+    """(designator, true heading, elevation) texts of end 1 and end 2 from a runway's end records.
+    A runway with one end record gets the other end made from it, without an elevation; a runway
+    with none has two empty ends."""
+    texts = [(plain_text(ident, 8), number_text(heading), number_text(elevation)) for ident, heading, elevation in ends[:2]]
+    if len(texts) == 1:
+        other = reciprocal_designator(texts[0][0])
+        if other is not None:
+            texts.append((other, reciprocal_heading(texts[0][1]), ""))
+    while len(texts) < 2:
+        texts.append(("", "", ""))
+    return texts
+
+
+def date_file_text(day, airports, runways):
+    """The date file: the date, then each database file's length in bytes and SHA-256, as items of
+    one line."""
+    items = [day.strftime("%Y%m%d")]
+    for data in (airports, runways):
+        items += [str(len(data)), hashlib.sha256(data).hexdigest()]
+    return (",".join(items) + "\r\n").encode()
+
+
 def decimal_year(day):
     start = datetime.date(day.year, 1, 1)
     length = (datetime.date(day.year + 1, 1, 1) - start).days
@@ -170,39 +260,50 @@ def magvar_coefficients(tgz):
 
 def build(sqlite_tgz, coefficients):
     """The three files' bytes."""
-    table = stored_byte_table()
     with tempfile.TemporaryDirectory() as tmp:
         db_path = Path(tmp) / "airports.sqlite"
         db_path.write_bytes(member(sqlite_tgz, "dist/airports.sqlite"))
-        db = sqlite3.connect(db_path)
+        return build_from_db(db_path, coefficients)
+
+
+def build_from_db(db_path, coefficients):
+    """The three files' bytes from the source database at `db_path`."""
+    table = stored_byte_table()
+    db = sqlite3.connect(db_path)
+    try:
         stamp = db.execute("SELECT max(updated_at) FROM airports").fetchone()[0]
         day = datetime.date.fromisoformat(stamp[:10])
         year = decimal_year(day)
-        airports = db.execute(
-            "SELECT id, icao, name, country, country_code, state, city, latitude, longitude, elevation_ft "
-            "FROM airports a WHERE type IN (%s) AND icao GLOB '[A-Z0-9]*' AND NOT icao GLOB '*[^A-Z0-9]*' "
-            "AND id IN (SELECT airport_id FROM runways WHERE length_ft >= ?) "
+        candidates = db.execute(
+            "SELECT id, icao, faa, local, name, country, country_code, state, city, latitude, longitude, elevation_ft "
+            "FROM airports a WHERE type IN (%s) AND id IN (SELECT airport_id FROM runways WHERE length_ft >= ?) "
             "ORDER BY id" % ",".join("?" * len(AIRPORT_TYPES)),
             (*AIRPORT_TYPES, MIN_RUNWAY_FT)).fetchall()
+        source_identifiers = {row[0] for row in db.execute("SELECT icao FROM airports")}
         unicom = dict(db.execute("SELECT airport_id, unicom FROM frequencies WHERE unicom IS NOT NULL"))
         ends = {}
         for runway_id, ident, heading, elevation in db.execute(
                 "SELECT runway_id, ident, heading_degT, elevation_ft FROM runway_ends ORDER BY id"):
             ends.setdefault(runway_id, []).append((ident, heading, elevation))
-        kept = {row[0] for row in airports}
+        identifiers = airport_identifiers([row[:4] for row in candidates], source_identifiers)
+        # A runway without a length is no runway data (and an install refuses it).
         runways = [r for r in db.execute(
-            "SELECT id, airport_id, length_ft, width_ft, surface FROM runways ORDER BY id") if r[1] in kept]
+            "SELECT id, airport_id, length_ft, width_ft, surface FROM runways WHERE length_ft > 0 ORDER BY id")
+            if r[1] in identifiers]
+    finally:
         db.close()
 
     airport_lines = io.BytesIO()
-    for key, icao, name, country, cc, state, city, lat, lon, elev in airports:
+    for key, _, _, _, name, country, cc, state, city, lat, lon, elev in candidates:
+        if key not in identifiers:
+            continue
         lat_text, lat_sec = angle_texts(lat, "N", "S")
         lon_text, lon_sec = angle_texts(lon, "E", "W")
         region = state.split("-", 1)[1] if cc == "US" and state and "-" in state else country
         decl = wmm.declination(lat, lon, elev * 0.0003048, year, coefficients)
         fields = [""] * 23
         fields[1] = str(key)
-        fields[2] = icao
+        fields[2] = identifiers[key]
         fields[3] = day.strftime("%m/%d/%Y")
         fields[4] = plain_text(region, 40)
         fields[5] = cc or ""
@@ -223,14 +324,13 @@ def build(sqlite_tgz, coefficients):
         fields[1] = str(int(length))
         fields[2] = str(int(width))
         fields[3] = SURFACE_CODES.get(surface, "")
-        for (ident, heading, elevation), (f_id, f_hdg, f_elev) in zip(ends.get(runway_id, []), ((4, 5, 6), (11, 12, 13))):
-            fields[f_id] = plain_text(ident, 8)
-            fields[f_hdg] = number_text(heading)
-            fields[f_elev] = number_text(elevation)
+        for texts, places in zip(runway_end_fields(ends.get(runway_id, [])), ((4, 5, 6), (11, 12, 13))):
+            for text, place in zip(texts, places):
+                fields[place] = text
         runway_lines.write(scramble_line(fields, table))
 
-    date_text = day.strftime("%Y%m%d").encode() + b"\r\n"
-    return {"Dvbhp1.hlp": airport_lines.getvalue(), "Dvbhp2.hlp": runway_lines.getvalue(), "DBdatumc.txt": date_text}
+    airports, runways = airport_lines.getvalue(), runway_lines.getvalue()
+    return {"Dvbhp1.hlp": airports, "Dvbhp2.hlp": runways, "DBdatumc.txt": date_file_text(day, airports, runways)}
 
 
 # The update server's names of the three files, below its address.

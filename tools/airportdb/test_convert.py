@@ -1,8 +1,11 @@
 """Tests of the database converter: the magnetic model against the model's published test values,
-and the text forms of the airport fields."""
+the text forms of the airport fields, and the database built from a small source database."""
 
+import hashlib
 import math
+import sqlite3
 import sys
+import tempfile
 import unittest
 from pathlib import Path
 
@@ -72,6 +75,120 @@ class FieldTexts(unittest.TestCase):
         self.assertEqual(line, bytes([table[ord(c) - 0x20] for c in "AB,,"]) + b"\r\n")
         self.assertNotIn(ord(","), line[:-2])
         self.assertNotIn(ord('"'), line[:-2])
+
+
+class RunwayEnds(unittest.TestCase):
+    def test_the_other_end_designator(self):
+        cases = [("15", "33"), ("15L", "33R"), ("33R", "15L"), ("04C", "22C"), ("18", "36"), ("36", "18"),
+                 ("01", "19"), ("19", "01"), ("1", "19"), ("9", "27"), ("3W", "21W"), ("36U", "18U"),
+                 ("H09L", "H27R"), ("N", "S"), ("NE", "SW"), ("W", "E"),
+                 ("00", None), ("37", None), ("", None), ("ABC", None), ("123", None)]
+        for ident, want in cases:
+            with self.subTest(ident=ident):
+                self.assertEqual(convert.reciprocal_designator(ident), want)
+
+    def test_the_other_end_heading_is_half_a_turn_round(self):
+        cases = [("154.6", "334.6"), ("334.6", "154.6"), ("180", "360"), ("360", "180"), ("0", "180"),
+                 ("200", "20"), ("179.9", "359.9"), ("", "")]
+        for heading, want in cases:
+            with self.subTest(heading=heading):
+                self.assertEqual(convert.reciprocal_heading(heading), want)
+
+
+SOURCE_SCHEMA = """
+CREATE TABLE airports (id INTEGER PRIMARY KEY, icao TEXT NOT NULL UNIQUE, faa TEXT UNIQUE, local TEXT,
+    name TEXT NOT NULL, type TEXT NOT NULL, latitude REAL NOT NULL, longitude REAL NOT NULL,
+    elevation_ft INTEGER NOT NULL, country TEXT NOT NULL, country_code TEXT NOT NULL, state TEXT, city TEXT,
+    updated_at DATETIME);
+CREATE TABLE runways (id INTEGER PRIMARY KEY, airport_id INTEGER NOT NULL, length_ft INTEGER NOT NULL,
+    width_ft INTEGER NOT NULL, surface TEXT NOT NULL);
+CREATE TABLE runway_ends (id INTEGER PRIMARY KEY, runway_id INTEGER NOT NULL, ident TEXT NOT NULL,
+    heading_degT REAL NOT NULL, elevation_ft INTEGER);
+CREATE TABLE frequencies (airport_id INTEGER PRIMARY KEY, unicom TEXT);
+"""
+
+# id, identifier, GPS/FAA code, local code, type; every airport has a runway of 5000 ft.
+SOURCE_AIRPORTS = [
+    (1, "KAAA", None, "AAA", "large_airport"),       # its own identifier
+    (2, "XX-0001", "XGPS", "XL1", "large_airport"),  # the GPS code
+    (3, "XX-0002", "KAAA", "XL2", "medium_airport"),  # GPS code is another airport's identifier: local
+    (4, "XX-0003", "HELI", None, "small_airport"),    # its only code is a heliport's identifier: out
+    (5, "XX-0004", "xabc", "AB-1", "small_airport"),  # no code that can be typed: out
+    (6, "XX-0005", None, "XGPS", "small_airport"),    # its code went to an earlier airport: out
+    (7, "XX-0006", None, "XL1", "small_airport"),     # XL1 is only a local code of airport 2: its own
+    (8, "HELI", None, None, "heliport"),              # not in the database, but its identifier is taken
+]
+# runway id, airport id, end records (designator, true heading, elevation).
+SOURCE_RUNWAYS = [
+    (10, 1, [("15L", 154.6, 100)]),
+    (11, 1, [("09", 90.0, 100), ("27", 270.0, 110)]),
+    (12, 1, []),
+    (13, 2, [("18", 180.0, None)]),
+    (14, 3, [("NE", 45.0, 5)]),
+    (15, 4, [("01", 10.0, 5)]),
+]
+
+
+def source_database(path):
+    db = sqlite3.connect(path)
+    db.executescript(SOURCE_SCHEMA)
+    for key, ident, gps, local, kind in SOURCE_AIRPORTS:
+        db.execute("INSERT INTO airports VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                   (key, ident, gps, local, "Field %d" % key, kind, 10.0, 20.0, 100, "Testland", "TL", None,
+                    "Town", "2026-02-16 10:00:00"))
+        db.execute("INSERT INTO runways VALUES (?,?,?,?,?)", (100 + key, key, 5000, 100, "asphalt"))
+        db.execute("INSERT INTO runways VALUES (?,?,?,?,?)", (200 + key, key, 0, 0, "unknown"))  # no length
+    end_id = 0
+    for runway, airport, ends in SOURCE_RUNWAYS:
+        db.execute("INSERT INTO runways VALUES (?,?,?,?,?)", (runway, airport, 6000, 150, "concrete"))
+        for ident, heading, elevation in ends:
+            end_id += 1
+            db.execute("INSERT INTO runway_ends VALUES (?,?,?,?,?)", (end_id, runway, ident, heading, elevation))
+    db.commit()
+    db.close()
+
+
+def plain_lines(data, table):
+    """The fields of each stored line."""
+    text_of = {stored: chr(0x20 + i) for i, stored in enumerate(table)}
+    return [("".join(text_of[b] for b in line)).split(",")[:-1] for line in data.split(b"\r\n") if line]
+
+
+class BuiltDatabase(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = Path(tmp) / "source.sqlite"
+            source_database(path)
+            cls.files = convert.build_from_db(path, wmm.load_coefficients())
+        table = convert.stored_byte_table()
+        cls.airports = plain_lines(cls.files["Dvbhp1.hlp"], table)
+        cls.runways = plain_lines(cls.files["Dvbhp2.hlp"], table)
+
+    def test_every_airport_is_filed_under_a_code_that_can_be_typed_and_finds_only_it(self):
+        self.assertEqual([(a[1], a[2]) for a in self.airports],
+                         [("1", "KAAA"), ("2", "XGPS"), ("3", "XL2"), ("7", "XL1")])
+        self.assertEqual({r[0] for r in self.runways}, {"1", "2", "3", "7"})
+        self.assertNotIn("0", {r[1] for r in self.runways})  # a runway without a length is left out
+
+    def test_a_runway_with_one_end_record_gets_the_other_end(self):
+        # Airport, then end 1 and end 2: designator, true heading, elevation. A made end has no
+        # elevation; a runway without end records keeps two empty ends.
+        ends = [(r[0], r[4], r[5], r[6], r[11], r[12], r[13]) for r in self.runways if r[1] == "6000"]
+        self.assertEqual(ends, [
+            ("1", "15L", "154.6", "100", "33R", "334.6", ""),
+            ("1", "09", "90", "100", "27", "270", "110"),
+            ("1", "", "", "", "", "", ""),
+            ("2", "18", "180", "", "36", "360", ""),
+            ("3", "NE", "45", "5", "SW", "225", ""),
+        ])
+
+    def test_the_date_file_gives_each_database_file_its_length_and_sha256(self):
+        items = self.files["DBdatumc.txt"].decode().rstrip("\r\n").split(",")
+        self.assertTrue(self.files["DBdatumc.txt"].endswith(b"\r\n"))
+        airports, runways = self.files["Dvbhp1.hlp"], self.files["Dvbhp2.hlp"]
+        self.assertEqual(items, ["20260216", str(len(airports)), hashlib.sha256(airports).hexdigest(),
+                                 str(len(runways)), hashlib.sha256(runways).hexdigest()])
 
 
 class UpdateSet(unittest.TestCase):

@@ -129,6 +129,11 @@ TEST(FindMagHeading, VariationAndTrueHeadingOfEitherEnd) {
         {"3E", "", "", 1, -3, 0, NoHeading},   // no true heading
         {"3E", "abc", "", 1, -3, 0, NoHeading},  // not a number: no heading either
         {"999E", "90", "", 1, -999, 0, NoHeading},  // beyond half a turn: not a variation
+        // More than a turn above or below: whole turns come off until it is a heading.
+        {"34W", "720", "", 1, 34, 720, 34},
+        {"180W", "720", "", 1, 180, 720, 180},
+        {"10E", "-720", "", 1, -10, -720, 350},
+        {"0", "-360", "", 1, 0, -360, 0},
     };
     for (const Case& c : cases) {
         CalcState s;

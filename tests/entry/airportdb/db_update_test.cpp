@@ -42,6 +42,55 @@ TEST(ReleaseDate, OnlyTheDigitsOfTheFirstItemAreADate) {
     for (const auto& c : cases) EXPECT_EQ(ReleaseDate(c.file), c.date) << c.file;
 }
 
+TEST(ReleaseCheckOf, TheItemsAfterTheDateGiveEachFilesLengthAndDigest) {
+    const std::string a(64, 'a');
+    const std::string b = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+    const ReleaseCheck ab{{12, a}, {345, b}};
+    const struct {
+        std::string file;
+        bool given;
+        std::optional<ReleaseCheck> check;
+    } cases[] = {
+        {"20250101\r\n", false, std::nullopt},
+        {"20250101", false, std::nullopt},
+        {"20250101,\r\n\r\n", false, std::nullopt},  // nothing after the date but an empty item
+        {"20250101,12," + a + ",345," + b + "\r\n", true, ab},
+        {"\xEF\xBB\xBF" "20250101, 12 ,\t" + a + " ,345," + b, true, ab},  // a byte-order mark, blanks
+        {"20250101\r\n12\r\n" + a + "\r\n345\r\n" + b + "\r\n", true, ab},  // items end at line ends too
+        {"20250101,12," + std::string(64, 'A') + ",345," + b, true, ReleaseCheck{{12, a}, {345, b}}},
+        {"20250101,extra\r\n", true, std::nullopt},
+        {"20250101,12," + a + ",345," + b.substr(0, 20), true, std::nullopt},  // cut in the last digest
+        {"20250101,12," + a + ",345", true, std::nullopt},
+        {"20250101,12," + a + ",345," + b + ",1", true, std::nullopt},
+        {"20250101,-12," + a + ",345," + b, true, std::nullopt},
+        {"20250101,1.5," + a + ",345," + b, true, std::nullopt},
+        {"20250101,12," + std::string(63, 'a') + "g,345," + b, true, std::nullopt},
+        {"20250101,12,,345," + b, true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const ReleaseCheckItems items = ReleaseCheckOf(c.file);
+        EXPECT_EQ(items.given, c.given) << c.file;
+        ASSERT_EQ(items.check.has_value(), c.check.has_value()) << c.file;
+        if (!c.check) continue;
+        EXPECT_EQ(items.check->airports.length, c.check->airports.length) << c.file;
+        EXPECT_EQ(items.check->airports.sha256, c.check->airports.sha256) << c.file;
+        EXPECT_EQ(items.check->runways.length, c.check->runways.length) << c.file;
+        EXPECT_EQ(items.check->runways.sha256, c.check->runways.sha256) << c.file;
+    }
+}
+
+TEST(ReleaseCheckOf, TheShippedDatabaseCarriesItsOwnCheck) {
+    const DatabaseFile airports = ReadDatabaseFile(SourceFolder() / "data" / "Dvbhp1.hlp");
+    const DatabaseFile runways = ReadDatabaseFile(SourceFolder() / "data" / "Dvbhp2.hlp");
+    const std::optional<std::string> dateFile = ReadWholeFile(SourceFolder() / "data" / "DBdatumc.txt");
+    ASSERT_TRUE(dateFile.has_value());
+    const std::optional<ReleaseCheck> check = ReleaseCheckOf(*dateFile).check;
+    ASSERT_TRUE(check.has_value());
+    EXPECT_TRUE(MatchesCheck(check->airports, airports.bytes));
+    EXPECT_TRUE(MatchesCheck(check->runways, runways.bytes));
+    EXPECT_EQ(DateFileText(*ReleaseDate(*dateFile), check), *dateFile);
+}
+
 TEST(ReleaseFault, TheFixtureReleaseAndTheShippedDatabasePass) {
     EXPECT_EQ(ReleaseFault(NewAirports(), NewRunways()), std::nullopt);
     const DatabaseFile airports = ReadDatabaseFile(SourceFolder() / "data" / "Dvbhp1.hlp");
@@ -131,6 +180,52 @@ TEST(InstallRelease, AFreshFolderGetsTheDatabase) {
     EXPECT_EQ(FolderContents(dir), (std::map<std::string, std::string>{{"Dvbhp1.hlp", NewAirports()},
                                                                        {"Dvbhp2.hlp", NewRunways()},
                                                                        {"DBdatumc.txt", "20250101\r\n"}}));
+}
+
+TEST(InstallRelease, AReleaseWithItsOwnCheckInstallsAndKeepsTheCheckInItsDateFile) {
+    const fs::path dir = InstalledFolder("install_checked");
+    auto expected = AfterInstall(FolderContents(dir));
+    expected["DBdatumc.txt"] = CheckedDateFile();
+    InstallFileOps ops;
+    EXPECT_EQ(InstallRelease(dir, {CheckedDateFile(), NewAirports(), NewRunways()}, ops).status, InstallResult::Installed);
+    EXPECT_EQ(FolderContents(dir), expected);
+}
+
+TEST(InstallRelease, FilesThatAreNotTheOnesTheDateFileDescribesAreRefused) {
+    struct Case {
+        std::string what, dateFile, airports, runways;
+    };
+    std::vector<Case> cases;
+    for (const AlteredRelease& a : AlteredReleases()) cases.push_back({a.what, CheckedDateFile(), a.airports, a.runways});
+    // The check itself damaged: the date file cut in the airport file's digest.
+    cases.push_back({"date file cut", CheckedDateFile().substr(0, 60), NewAirports(), NewRunways()});
+    for (const Case& c : cases) {
+        const fs::path dir = InstalledFolder("install_unchecked");
+        const auto before = FolderContents(dir);
+        InstallFileOps ops;
+        EXPECT_EQ(InstallRelease(dir, {c.dateFile, c.airports, c.runways}, ops).status, InstallResult::Damaged) << c.what;
+        EXPECT_EQ(FolderContents(dir), before) << c.what;
+    }
+}
+
+TEST(InstallRelease, AStagedFileTheReaderRefusesIsADamagedRelease) {
+    const struct {
+        const char* what;
+        std::string airports;
+        std::string runways;
+    } cases[] = {
+        {"a NUL byte", NewAirports() + std::string(1, '\0') + "\r\n", NewRunways()},
+        {"an empty airport file", "", NewRunways()},
+        {"an empty runway file", NewAirports(), ""},
+    };
+    for (const auto& c : cases) {
+        const fs::path dir = InstalledFolder("install_staged_refused");
+        const auto before = FolderContents(dir);
+        InstallFileOps ops;
+        const InstallResult r = InstallRelease(dir, {NewDate, c.airports, c.runways}, ops);
+        EXPECT_EQ(r.status, InstallResult::Damaged) << c.what;
+        EXPECT_EQ(FolderContents(dir), before) << c.what;
+    }
 }
 
 TEST(InstallRelease, AnEqualOrOlderOrDamagedReleaseChangesNothing) {
@@ -465,6 +560,16 @@ TEST(ImportFromMedium, InstallsFromTheFirstMediumInOrderThatHoldsTheDateFile) {
     EXPECT_EQ(FolderContents(m.s.AppPath), AfterInstall(before));
     EXPECT_EQ(m.s.DBdateNew, "20250101");
 
+    // A disc whose date file carries the release's check installs it with the check.
+    {
+        Medium checked("medium_checked");
+        auto expected = AfterInstall(FolderContents(checked.s.AppPath));
+        expected["DBdatumc.txt"] = CheckedDateFile();
+        checked.Add("disc", {{"DBdatumCD.txt", CheckedDateFile()}, {"Osam87.ini", NewAirports()}, {"Sesta87.ini", NewRunways()}});
+        EXPECT_EQ(checked.Import().messages, (std::vector<std::string>{UpdateText::NewDatabase, UpdateText::Updated}));
+        EXPECT_EQ(FolderContents(checked.s.AppPath), expected);
+    }
+
     // The same disc again holds nothing new, and the window closes.
     const UpdateOutcome again = m.Import();
     EXPECT_EQ(again.messages, std::vector<std::string>{UpdateText::NoNewUpdatesOnCd});
@@ -476,18 +581,34 @@ TEST(ImportFromMedium, AMediumThatCannotBeUsedLeavesTheDatabaseAsItWas) {
     noAirports.erase("osam87.ini");
     std::map<std::string, std::string> damaged = DiscFiles("20250101");
     damaged["SESTA87.INI"] = NewRunways().substr(0, 50);
-    const struct {
-        const char* what;
+    std::map<std::string, std::string> nul = DiscFiles("20250101");
+    nul["osam87.ini"] += std::string(1, '\0');
+    std::map<std::string, std::string> empty = DiscFiles("20250101");
+    empty["osam87.ini"] = "";
+    std::map<std::string, std::string> longDate = DiscFiles("20250101" + std::string(ReleaseDateCap, ' '));
+    struct Case {
+        std::string what;
         std::optional<std::map<std::string, std::string>> files;  // none: no medium at all
         std::vector<std::string> messages;
         bool close;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"no medium", std::nullopt, {UpdateText::CdNotFound}, false},
         {"no airport file", noAirports, {UpdateText::NewDatabase, UpdateText::FileNotFound}, false},
         {"damaged runway file", damaged, {UpdateText::NewDatabase, UpdateText::CdDamaged}, false},
         {"equal date", DiscFiles("20240101"), {UpdateText::NoNewUpdatesOnCd}, true},
         {"empty date", DiscFiles(""), {UpdateText::FileNotFound}, false},
+        // Damaged files are a damaged release, not a failing device.
+        {"a NUL byte in the airport file", nul, {UpdateText::NewDatabase, UpdateText::CdDamaged}, false},
+        {"an empty airport file", empty, {UpdateText::NewDatabase, UpdateText::CdDamaged}, false},
+        {"a date file over its cap", longDate, {UpdateText::CdDamaged}, false},
     };
+    for (const AlteredRelease& a : AlteredReleases()) {
+        cases.push_back({a.what, std::map<std::string, std::string>{{"DBDATUMCD.TXT", CheckedDateFile()},
+                                                                    {"osam87.ini", a.airports},
+                                                                    {"SESTA87.INI", a.runways}},
+                         {UpdateText::NewDatabase, UpdateText::CdDamaged}, false});
+    }
     for (const auto& c : cases) {
         Medium m("medium_refused");
         const auto before = FolderContents(m.s.AppPath);

@@ -3,6 +3,7 @@
 // that any mix of the two shows at once.
 #pragma once
 
+#include "core/app/sha256.h"
 #include "entry/airportdb/airport_fixture.h"
 #include "entry/airportdb/db_install.h"
 
@@ -32,6 +33,31 @@ inline std::vector<std::string> NewRunwayLines() {
 // The three files of the release as they are published (each line ending in CR LF).
 inline std::string NewAirports() { return Scrambled(NewAirportLines(), true); }
 inline std::string NewRunways() { return Scrambled(NewRunwayLines(), true); }
+
+// The release's date file with the release's own check: each file's length and SHA-256.
+inline std::string CheckedDateFile(const std::string& airports, const std::string& runways) {
+    return std::string(NewDate) + "," + std::to_string(airports.size()) + "," + Sha256Hex(airports) + "," +
+           std::to_string(runways.size()) + "," + Sha256Hex(runways) + "\r\n";
+}
+inline std::string CheckedDateFile() { return CheckedDateFile(NewAirports(), NewRunways()); }
+
+// Releases that pass every check of their lines but are not the files their date file describes:
+// the runway file cut at a line end, padded with an empty line, with two of its lines swapped, and
+// the two files swapped.
+struct AlteredRelease {
+    const char* what;
+    std::string airports;
+    std::string runways;
+};
+inline std::vector<AlteredRelease> AlteredReleases() {
+    const std::vector<std::string> lines = NewRunwayLines();
+    return {
+        {"runway file cut at a line end", NewAirports(), Scrambled({lines[0], lines[1]}, true)},
+        {"runway file padded", NewAirports(), NewRunways() + "\r\n"},
+        {"two runway lines swapped", NewAirports(), Scrambled({lines[1], lines[0], lines[2]}, true)},
+        {"the two files swapped", NewRunways(), NewAirports()},
+    };
+}
 
 // The database files of a program folder, by their names, byte for byte; the staging folder shows
 // up as a name of its own, so that a test sees what an install left behind.
