@@ -18,6 +18,9 @@ public:
 
     QTimer* Timer1 = nullptr;
 
+    // One tick of Timer1. A test that stops the timer right after the splash is shown drives the
+    // splash with this instead, so that no tick can come at a moment of the machine's choosing.
+    void Tick();
     int Ticks() const { return ticks_; }
 
 protected:
@@ -27,8 +30,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void OnTick();
-
     std::function<void()> showMainWindow_;
     void OpenMainWindow();
 
