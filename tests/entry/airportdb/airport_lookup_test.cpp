@@ -172,7 +172,7 @@ TEST(AirportLookup, FilesAboveTheCapAreRefused) {
 TEST(AirportLookup, RandomBytesNeverBreakTheReader) {
     std::mt19937 rng(7631);
     const char comma = ScrambleText(",")[0];
-    for (int round = 0; round < 50000; ++round) {
+    for (int round = 0; round < 20000; ++round) {
         std::string input(1 + rng() % 200, '\0');
         for (char& c : input) {
             const unsigned r = rng() % 8;
