@@ -21,7 +21,6 @@ public:
     // One tick of Timer1. A test that stops the timer right after the splash is shown drives the
     // splash with this instead, so that no tick can come at a moment of the machine's choosing.
     void Tick();
-    int Ticks() const { return ticks_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
