@@ -16,7 +16,7 @@ FormSplash::FormSplash(CalcState& s, std::function<void()> showMainWindow, QWidg
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(FirstTickMs);
-    connect(Timer1, &QTimer::timeout, this, &FormSplash::OnTick);
+    connect(Timer1, &QTimer::timeout, this, &FormSplash::Tick);
 }
 
 void FormSplash::showEvent(QShowEvent* event) {
@@ -24,7 +24,7 @@ void FormSplash::showEvent(QShowEvent* event) {
     if (ticks_ == 0 && !Timer1->isActive()) Timer1->start();
 }
 
-void FormSplash::OnTick() {
+void FormSplash::Tick() {
     ++ticks_;
     if (ticks_ == 1) {
         Timer1->setInterval(s_.ShowTermsForm ? SecondTickAfterTermsMs : SecondTickMs);

@@ -18,7 +18,9 @@ public:
 
     QTimer* Timer1 = nullptr;
 
-    int Ticks() const { return ticks_; }
+    // One tick of Timer1. A test that stops the timer right after the splash is shown drives the
+    // splash with this instead, so that no tick can come at a moment of the machine's choosing.
+    void Tick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -27,8 +29,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void OnTick();
-
     std::function<void()> showMainWindow_;
     void OpenMainWindow();
 

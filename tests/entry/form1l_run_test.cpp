@@ -16,6 +16,7 @@
 #include "core/state/codes.h"
 #include "landing/landing_run.h"
 #include "platform/program_end.h"
+#include "support/ui_wait.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ struct Window {
     Window() {
         l.show();
         l.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&l));
+        EXPECT_TRUE(WaitForWindowActive(&l));
     }
     // Fills the boxes and chooses anti-ice off, auto spoilers, anti-skid on and the runway condition.
     LandingInputs Fill(int rwyCond, const char* weight, const char* depth = "0") {

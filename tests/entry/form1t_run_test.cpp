@@ -17,6 +17,7 @@
 #include "core/takeoff/takeoff_run.h"
 #include "core/state/flight_doc_snapshot.h"
 #include "platform/program_end.h"
+#include "support/ui_wait.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ struct Window {
     Window() {
         t.show();
         t.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&t));
+        EXPECT_TRUE(WaitForWindowActive(&t));
     }
 };
 

@@ -26,6 +26,7 @@
 #include "platform/program_end.h"
 #include "platform/twips.h"
 #include "platform/wrapping_button.h"
+#include "support/ui_wait.h"
 
 namespace {
 
@@ -134,8 +135,8 @@ struct Windows {
     Windows() {
         t.show();
         l.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&t));
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&l));
+        EXPECT_TRUE(WaitForWindowExposed(&t));
+        EXPECT_TRUE(WaitForWindowExposed(&l));
     }
 };
 
@@ -242,11 +243,11 @@ TEST(WindowShots, EachWindowAtItsDesignedSize) {
     w.l.Text1[9]->setText("70000");
     w.l.LabelWarning->setText("Weight Not Limited!");
     w.l.TextInfo[1]->setText("Merrow Field, Testshire");
-    QTest::qWait(50);
+    DeliverQueuedEvents();
     EXPECT_TRUE(w.t.grab().save(folder + "/takeoff.png"));
     EXPECT_TRUE(w.l.grab().save(folder + "/landing.png"));
     w.t.SetObsSIDMode(ObsSIDNone);
-    QTest::qWait(20);
+    DeliverQueuedEvents();
     EXPECT_TRUE(w.t.grab().save(folder + "/takeoff-neither.png"));
 }
 

@@ -22,6 +22,7 @@
 #include "core/state/codes.h"
 #include "platform/program_end.h"
 #include "platform/twips.h"
+#include "support/ui_wait.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ struct Windows {
     void Show(FormInputWindow& w) {
         w.show();
         w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(WaitForWindowActive(&w));
     }
 };
 
@@ -192,13 +193,13 @@ TEST(InputWindows, FocusSelectsTheWholeText) {
     w.t.Text1[2]->setText("360");
     w.t.Text1[1]->setFocus();
     QTest::keyClick(w.t.Text1[1], Qt::Key_Tab);
-    QTest::qWait(10);
+    WaitFor([&] { return w.t.Text1[2]->selectedText() == "360"; });
     EXPECT_EQ(QApplication::focusWidget(), w.t.Text1[2]);
     EXPECT_EQ(w.t.Text1[2]->selectedText(), "360");
     // A click places no cursor over the selection.
     w.t.Text1[5]->setText("29.92");
     QTest::mouseClick(w.t.Text1[5], Qt::LeftButton);
-    QTest::qWait(10);
+    WaitFor([&] { return w.t.Text1[5]->selectedText() == "29.92"; });
     EXPECT_EQ(w.t.Text1[5]->selectedText(), "29.92");
     // The next typed character replaces the text.
     QTest::keyClicks(w.t.Text1[5], "3");
@@ -382,7 +383,7 @@ TEST(InputWindows, LoadGivesTheDesignedTexts) {
     EXPECT_EQ(w.l.ComboVref->placeholderText(), "Vref Increment");
     EXPECT_EQ(w.l.Label1[4]->toolTip(), "Runway Gradient");
     w.t.show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&w.t));
+    EXPECT_TRUE(WaitForWindowActive(&w.t));
     EXPECT_EQ(QApplication::focusWidget(), w.t.Text1[1]);
 }
 
@@ -455,18 +456,18 @@ TEST(InputWindows, ResizeKeepsTheMinimumSize) {
     Windows w;
     w.Show(w.t);
     w.t.resize(300, 300);
-    QTest::qWait(10);
+    DeliverQueuedEvents();
     EXPECT_LT(w.t.Frame0->width(), TwipsToPixels(9885));
     w.s.FormMinWidth = 10000;
     w.s.FormMinHeight = 10000;
     w.t.resize(320, 320);
-    QTest::qWait(10);
+    WaitFor([&] { return w.t.Frame0->width() >= TwipsToPixels(10000); });
     EXPECT_GE(w.t.Frame0->width(), TwipsToPixels(10000));
     EXPECT_GE(w.t.Frame0->height(), TwipsToPixels(10000));
 
     w.Show(w.l);
     w.l.resize(300, 300);
-    QTest::qWait(10);
+    WaitFor([&] { return w.l.Frame0->width() >= TwipsToPixels(10185); });
     EXPECT_GE(w.l.Frame0->width(), TwipsToPixels(10185));
     EXPECT_GE(w.l.Frame0->height(), TwipsToPixels(9000));
 }

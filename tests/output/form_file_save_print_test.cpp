@@ -64,19 +64,23 @@ TEST(Printing, EditorDocumentReachesTheDefaultPrintQueue) {
     editor.Open("Takeoff", nullptr)->Print();
     ASSERT_TRUE(messages.Shown().empty()) << messages.Shown()[0].text.toStdString();
 
+    // The queue works apart from the test: its file is waited for, with a ceiling no busy machine
+    // comes near.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     fs::path pdf;
-    for (int i = 0; i < 300 && pdf.empty(); ++i) {
+    while (pdf.empty() && std::chrono::steady_clock::now() < deadline) {
         for (const fs::path& f : PdfFiles(folder)) {
             if (!before.count(f)) pdf = f;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (pdf.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ASSERT_FALSE(pdf.empty()) << "no PDF appeared in " << folder;
     // The queue renders the job again through its own PDF writer, which drops the text mapping of the
     // embedded font, so its text cannot be read back; the pages must be there. The text of the same
     // job printed straight to a PDF file is checked with the editor's other printing test.
-    std::string info;
-    for (int i = 0; i < 50 && info.find("Pages:") == std::string::npos; ++i) {
+    // The file may appear before the queue has finished writing it.
+    std::string info = Output("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    while (info.find("Pages:") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         info = Output("pdfinfo '" + pdf.string() + "' 2>/dev/null");
     }

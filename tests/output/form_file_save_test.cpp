@@ -24,6 +24,7 @@
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "support/test_paths.h"
+#include "support/ui_wait.h"
 
 namespace fs = std::filesystem;
 
@@ -441,7 +442,9 @@ TEST(OutputEditor, ShowsItsToolbarDocumentAndStatusBar) {
     EXPECT_GE(w->RichTextBox1->height(), 500);
     EXPECT_TRUE(w->Command6->geometry().right() < w->width());
     if (const char* dir = std::getenv("Q763_SCREENSHOT_DIR")) {
-        QTest::qWait(300);
+        // On the screen once the window is shown and drawn there.
+        EXPECT_TRUE(WaitForWindowExposed(w));
+        DeliverQueuedEvents();
         w->screen()->grabWindow(0).save(QString(dir) + "/output-editor.png");
     }
 }

@@ -21,6 +21,7 @@
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "support/test_paths.h"
+#include "support/ui_wait.h"
 #include "wb/form1wb.h"
 
 namespace fs = std::filesystem;
@@ -99,7 +100,7 @@ TEST(FormStartup, ShortSettingsFileIsReportedOnce) {
 }
 
 // The splash ticks after 200 ms, then after 100 ms (terms shown first) or 133 ms, and then opens the
-// window the user was in last.
+// window the user was in last. The test drives the ticks itself; the timer's own run is the next test.
 TEST(FormStartup, SplashOpensTheWindowOfTheLastModeAfterItsSecondTick) {
     const struct {
         const char* mode;
@@ -121,18 +122,43 @@ TEST(FormStartup, SplashOpensTheWindowOfTheLastModeAfterItsSecondTick) {
         EXPECT_TRUE(splash->isVisible());
         EXPECT_EQ(splash->Label2->text(), "Ver.  1.0.6");
         EXPECT_EQ(splash->LabelTailNumber->text().toStdString(), run.program.State().TailNumber);
+        EXPECT_TRUE(splash->Timer1->isActive());
         EXPECT_EQ(splash->Timer1->interval(), 200);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !splash || splash->Ticks() >= 1; }, 3000));
-        if (splash && splash->Ticks() == 1) {
-            EXPECT_EQ(splash->Timer1->interval(), 133);
-        }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 3000)) << c.mode;
+        splash->Timer1->stop();
+
+        splash->Tick();
+        EXPECT_EQ(splash->Timer1->interval(), 133) << c.mode;
+        EXPECT_TRUE(splash->isVisible()) << c.mode;
+        EXPECT_FALSE(run.program.Takeoff()->isVisible() || run.program.Landing()->isVisible() ||
+                     run.program.WeightAndBalance() != nullptr)
+            << c.mode << ": nothing opens at the first tick";
+
+        splash->Tick();
+        EXPECT_FALSE(splash->Timer1->isActive()) << c.mode;
+        ASSERT_TRUE(WaitFor([&] { return splash.isNull(); })) << c.mode;
         EXPECT_EQ(run.program.Takeoff()->isVisible(), c.takeoffShown) << c.mode;
         EXPECT_EQ(run.program.Landing()->isVisible(), c.landingShown) << c.mode;
         EXPECT_EQ(run.program.WeightAndBalance() && run.program.WeightAndBalance()->isVisible(), c.wbShown)
             << c.mode;
         EXPECT_EQ(run.ends, 0);
     }
+}
+
+// Left to its own timer, the splash ends with the main window open, however long the ticks take.
+TEST(FormStartup, SplashTimerEndsTheSplashOnItsOwn) {
+    const fs::path folder = FreshTestFolder("startup-splash-timer");
+    SettingsRecord r;
+    r.ShowTermsForm = false;
+    r.CurrentMode = "Landing";
+    WriteSettings(folder, r);
+    ProgramRun run(folder);
+    run.program.Main();
+    QPointer<FormSplash> splash = run.program.Splash();
+    ASSERT_NE(splash, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return splash.isNull(); }));
+    EXPECT_TRUE(run.program.Landing()->isVisible());
+    EXPECT_FALSE(run.program.Takeoff()->isVisible());
+    EXPECT_EQ(run.ends, 0);
 }
 
 TEST(FormStartup, AgreeingLeadsToTheSplashAndTheQuickerSecondTick) {
@@ -142,15 +168,17 @@ TEST(FormStartup, AgreeingLeadsToTheSplashAndTheQuickerSecondTick) {
     ASSERT_NE(licence, nullptr);
     EXPECT_EQ(licence->Command1->text(), "Yes, I Agree");
     QTest::mouseClick(licence->Command1, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return licence.isNull(); }, 3000));
     QPointer<FormSplash> splash = run.program.Splash();
     ASSERT_NE(splash, nullptr);
+    splash->Timer1->stop();
+    ASSERT_TRUE(WaitFor([&] { return licence.isNull(); }));
     EXPECT_TRUE(splash->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !splash || splash->Ticks() >= 1; }, 3000));
-    if (splash && splash->Ticks() == 1) {
-        EXPECT_EQ(splash->Timer1->interval(), 100);
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 3000));
+    EXPECT_EQ(splash->Timer1->interval(), 200);
+    splash->Tick();
+    EXPECT_EQ(splash->Timer1->interval(), 100);
+    EXPECT_FALSE(run.program.Takeoff()->isVisible());
+    splash->Tick();
+    ASSERT_TRUE(WaitFor([&] { return splash.isNull(); }));
     EXPECT_TRUE(run.program.Takeoff()->isVisible());
     EXPECT_EQ(run.ends, 0);
 }
@@ -305,9 +333,15 @@ TEST(FormStartup, SplashClosedEarlyStillOpensTheMainWindowOnce) {
     ASSERT_NE(splash, nullptr);
     splash->close();
     EXPECT_TRUE(run.program.Landing()->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 3000));
+    // No tick is left to open it again: the timer is stopped, and a tick already under way opens
+    // nothing more.
+    EXPECT_FALSE(splash->Timer1->isActive());
     run.program.Landing()->hide();
-    QTest::qWait(400);  // no tick is left to open it again
+    splash->Tick();
+    splash->Tick();
+    EXPECT_FALSE(run.program.Landing()->isVisible());
+    EXPECT_FALSE(run.program.Takeoff()->isVisible());
+    ASSERT_TRUE(WaitFor([&] { return splash.isNull(); }));
     EXPECT_FALSE(run.program.Landing()->isVisible());
 }
 

@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr HttpLimits Quick{1000, 400, 4096};
+// Limits no answer of the loopback server comes near, however busy the machine.
+constexpr HttpLimits Patient{30000, 30000, 4096};
+// A server that stays silent for longer than any test runs: only the client's own limit ends the wait,
+// the short one a case sets to see a timeout.
+constexpr int Silent = 300000;
+constexpr long ShortTotalMs = 300;
 
 // A port on 127.0.0.1 that nothing listens on: taken from the system, then given up.
 int ClosedPort() {
@@ -32,7 +35,7 @@ TEST(CurlHttpGet, GivesTheStatusAndBodyOrWhyThereIsNone) {
     server.Set("/ok", {200, "hello"});
     server.Set("/missing", {404, "no such page"});
     server.Set("/big", {200, std::string(5000, 'x')});
-    server.Set("/slow", {200, "late", 2000});
+    server.Set("/slow", {200, "late", Silent});
     server.Set("/cut", {200, "half", 0, 100});
     const struct {
         std::string url;
@@ -51,12 +54,12 @@ TEST(CurlHttpGet, GivesTheStatusAndBodyOrWhyThereIsNone) {
     };
     CurlHttpGet http;
     for (const auto& c : cases) {
-        const auto start = std::chrono::steady_clock::now();
-        const HttpResponse r = http.Get(c.url, Quick);
+        HttpLimits limits = Patient;
+        if (c.outcome == HttpOutcome::TimedOut) limits.totalTimeoutMs = ShortTotalMs;
+        const HttpResponse r = http.Get(c.url, limits);
         EXPECT_EQ(r.outcome, c.outcome) << c.url;
         EXPECT_EQ(r.status, c.status) << c.url;
         EXPECT_EQ(r.body, c.body) << c.url;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500)) << c.url;
     }
 }
 
@@ -70,8 +73,8 @@ struct ServedRelease {
         server.Set(ServerRunwayFile, {200, NewRunways()});
         sources.http = &http;
         sources.serverUrl = server.Base() + "/";
-        sources.dateLimits = {1000, 400, ReleaseDateCap};
-        sources.fileLimits = {1000, 400, 64 * 1024};
+        sources.dateLimits = {Patient.connectTimeoutMs, Patient.totalTimeoutMs, ReleaseDateCap};
+        sources.fileLimits = {Patient.connectTimeoutMs, Patient.totalTimeoutMs, 64 * 1024};
     }
     CalcState s;
     LoopbackHttpServer server;
@@ -111,7 +114,7 @@ TEST(UpdateFromServer, EveryBadAnswerLeavesTheDatabaseByteForByte) {
         {"transfer cut short", ServerRunwayFile, {200, runways.substr(0, 20), 0, static_cast<long>(runways.size())},
          false, UpdateText::UpdateNoConnection},
         {"oversized body", ServerAirportFile, {200, std::string(100 * 1024, 'A')}, false, UpdateText::DownloadDamaged},
-        {"slow server", ServerAirportFile, {200, NewAirports(), 3000}, false, UpdateText::UpdateNoConnection},
+        {"slow server", ServerAirportFile, {200, NewAirports(), Silent}, false, UpdateText::UpdateNoConnection},
         {"equal date", ServerDateFile, {200, "20240101"}, false, UpdateText::NoNewUpdates},
         {"older date", ServerDateFile, {200, "20200101"}, false, UpdateText::NoNewUpdates},
         {"refused port", ServerDateFile, {}, true, UpdateText::UpdateNoConnection},
@@ -121,12 +124,11 @@ TEST(UpdateFromServer, EveryBadAnswerLeavesTheDatabaseByteForByte) {
         const auto before = FolderContents(r.s.AppPath);
         r.server.Set(c.file, c.answer);
         if (c.refused) r.sources.serverUrl = "http://127.0.0.1:" + std::to_string(ClosedPort());
-        const auto start = std::chrono::steady_clock::now();
+        if (c.answer.pauseMs == Silent) r.sources.fileLimits.totalTimeoutMs = ShortTotalMs;
         const UpdateOutcome out = UpdateOnline(r.s, r.sources, r.ops);
         EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.what;
         EXPECT_FALSE(out.closeWindow) << c.what;
         EXPECT_EQ(FolderContents(r.s.AppPath), before) << c.what;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500)) << c.what;
     }
 }
 
@@ -161,12 +163,13 @@ TEST(UpdateFromServer, TheCheckClosesOnEveryFailure) {
         {"404", {404, ""}, UpdateText::FileNotFound},
         {"page not found", {200, "<html>Page Not Found</html>"}, UpdateText::FileNotFound},
         {"500", {500, "20250101"}, UpdateText::CheckNoConnection},
-        {"slow", {200, "20250101", 3000}, UpdateText::CheckNoConnection},
+        {"slow", {200, "20250101", Silent}, UpdateText::CheckNoConnection},
         {"a body far too long for a date", {200, std::string(4096, '1')}, UpdateText::FileNotFound},
     };
     for (const auto& c : cases) {
         ServedRelease r("served_check");
         r.server.Set(ServerDateFile, c.answer);
+        if (c.answer.pauseMs == Silent) r.sources.dateLimits.totalTimeoutMs = ShortTotalMs;
         const UpdateOutcome out = CheckOnline(r.s, r.sources);
         EXPECT_EQ(out.messages, std::vector<std::string>{c.message}) << c.what;
         EXPECT_TRUE(out.closeWindow) << c.what;

@@ -1,7 +1,8 @@
 // A small HTTP server on 127.0.0.1 for the download tests: it listens on a port the system picks,
 // answers every GET from a table of paths, and stops when the test ends. Each answer can hold its
 // status, its body, a pause before it is sent, and a length that promises more than the body (a
-// transfer cut short). Everything it does is bounded: it waits at most a few seconds for anything.
+// transfer cut short). Every wait of the server ends when the test is over, and none decides an
+// answer by how fast the machine is: a client that is slow to send its request still gets its answer.
 #pragma once
 
 #include <arpa/inet.h>
@@ -20,7 +21,7 @@
 struct LoopbackAnswer {
     int status = 200;
     std::string body;
-    int pauseMs = 0;              // before the answer is sent
+    int pauseMs = 0;              // before the answer is sent (it ends early when the client leaves)
     long declaredLength = -1;     // -1: the body's own length
 };
 
@@ -56,8 +57,7 @@ public:
 
 private:
     void Serve() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!stop_ && std::chrono::steady_clock::now() < deadline) {
+        while (!stop_) {
             pollfd p{listener_, POLLIN, 0};
             if (::poll(&p, 1, 50) <= 0) continue;
             const int c = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
@@ -70,9 +70,12 @@ private:
     void Answer(int c) {
         std::string request;
         char buf[2048];
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (request.find("\r\n\r\n") == std::string::npos && request.size() < 16384) {
             pollfd p{c, POLLIN, 0};
-            if (::poll(&p, 1, 2000) <= 0) return;
+            const int ready = ::poll(&p, 1, 50);
+            if (ready < 0 || stop_ || std::chrono::steady_clock::now() > deadline) return;
+            if (ready == 0) continue;
             const ssize_t n = ::recv(c, buf, sizeof buf, 0);
             if (n <= 0) return;
             request.append(buf, static_cast<std::size_t>(n));

@@ -4,12 +4,14 @@
 #include "core/state/number_text.h"
 #include "output/form_file_save.h"
 #include "output/form_output_windows.h"
+#include "output/form_splash.h"
 #include "entry/forms/form1l.h"
 #include "entry/forms/form1t.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "platform/twips.h"
 #include "support/test_paths.h"
+#include "support/ui_wait.h"
 #include "wb/form1wb.h"
 
 #include <QAction>
@@ -21,6 +23,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,7 +43,8 @@ std::string ReadFile(const fs::path& file) {
 
 // A program past its start in its own folder, with the window the settings name in front. The end
 // is recorded instead of leaving the event loop; each end notes whether the settings file and the
-// W&B configuration file existed at that moment.
+// W&B configuration file existed at that moment. The splash is driven to its end at once: its timer
+// never ticks during a case.
 struct Running {
     explicit Running(const std::string& name, const std::string& mode = "Takeoff")
         : folder(FreshTestFolder(name)), program(folder.string(), messages, end) {
@@ -54,15 +58,17 @@ struct Running {
             configAtEnd = fs::exists(this->folder / "WBconfig01.txt");
         });
         program.Main();
-        if (mode == "Takeoff") T().show();
-        if (mode == "Landing") L().show();
-        if (mode == "WB") T().mnuWB->trigger();  // the W&B window as the start-up shows it
+        FormSplash* splash = program.Splash();
+        EXPECT_NE(splash, nullptr);
+        if (splash) {
+            splash->Timer1->stop();
+            splash->Tick();
+            splash->Tick();  // the window of `mode` opens, as at the start
+        }
         Settle();
+        EXPECT_EQ(program.Splash(), nullptr);
     }
-    static void Settle() {
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void Settle() { DeliverQueuedEvents(); }
     Form1T& T() { return *program.Takeoff(); }
     Form1L& L() { return *program.Landing(); }
     Form1WB* WB() { return program.WeightAndBalance(); }

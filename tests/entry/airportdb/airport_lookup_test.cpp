@@ -7,7 +7,6 @@
 #include "entry/airportdb/airport_fixture.h"
 #include "entry/airportdb/record_line_fuzz.h"
 
-#include <chrono>
 #include <fstream>
 #include <random>
 #include <string>
@@ -169,22 +168,18 @@ TEST(AirportLookup, FilesAboveTheCapAreRefused) {
 
 // Random lines of any bytes through the line reader and the whole search: nothing may crash or read
 // out of bounds (the sanitizer build checks that), and the reader keeps its promises on every line.
-// Seeded, and bounded in time.
+// Seeded, with a fixed number of rounds: every run tries the same lines, however fast the machine.
 TEST(AirportLookup, RandomBytesNeverBreakTheReader) {
     std::mt19937 rng(7631);
-    const auto stop = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
     const char comma = ScrambleText(",")[0];
-    int rounds = 0;
-    while (std::chrono::steady_clock::now() < stop) {
+    for (int round = 0; round < 20000; ++round) {
         std::string input(1 + rng() % 200, '\0');
         for (char& c : input) {
             const unsigned r = rng() % 8;
             c = r == 0 ? comma : r == 1 ? static_cast<char>(rng() % 0x21) : static_cast<char>(rng() % 256);
         }
-        ASSERT_TRUE(RecordLineKeepsItsPromises(input)) << "round " << rounds;
-        ++rounds;
+        ASSERT_TRUE(RecordLineKeepsItsPromises(input)) << "round " << round;
     }
-    EXPECT_GT(rounds, 100);
 
     // Whole files of random lines, searched and reported.
     const fs::path dir = FreshTestFolder("lookup_fuzz");

@@ -278,7 +278,88 @@ TEST(InstallRelease, AnyFailingFileStepLeavesTheOldDatabaseWhole) {
     EXPECT_GT(failures, 12);  // the loop reached the steps it means to break
 }
 
-// File steps that take a while, so that a kill at a random moment can land in any of them.
+// File steps that stop the process for good before step `stopAt` (every file step counts, from 0),
+// once they have told the parent so on `told`; with a negative `stopAt` they only count.
+class StopBeforeStep : public InstallFileOps {
+public:
+    StopBeforeStep(int stopAt, int told) : stopAt_(stopAt), told_(told) {}
+    int MakeFolder(const fs::path& f) override { return Step(), InstallFileOps::MakeFolder(f); }
+    int Write(const fs::path& f, std::string_view b) override { return Step(), InstallFileOps::Write(f, b); }
+    int Link(const fs::path& a, const fs::path& b) override { return Step(), InstallFileOps::Link(a, b); }
+    int Rename(const fs::path& a, const fs::path& b) override { return Step(), InstallFileOps::Rename(a, b); }
+    int Remove(const fs::path& f) override { return Step(), InstallFileOps::Remove(f); }
+    int Steps() const { return steps_; }
+
+private:
+    void Step() {
+        if (steps_++ != stopAt_) return;
+        const char at = 1;
+        (void)!::write(told_, &at, 1);
+        for (;;) ::pause();
+    }
+    int stopAt_;
+    int told_;
+    int steps_ = 0;
+};
+
+// The process is killed before each file step of the install in turn, and after its last: the next
+// start finds the old database for every kill before the swap is done and the new one for every
+// kill after, never a mix. Each kill waits until the install has reached its step, so the moments do
+// not depend on how fast the machine is.
+TEST(InstallRelease, AKillBeforeAnyFileStepLeavesTheOldDatabaseUntilTheSwapAndTheNewOneAfter) {
+    const fs::path dir = InstalledFolder("install_stepped");
+    const auto oldFiles = FolderContents(dir);
+    const auto newFiles = AfterInstall(oldFiles);
+    int steps = 0;
+    {
+        const fs::path probe = InstalledFolder("install_stepped_probe");
+        StopBeforeStep counting(-1, -1);
+        ASSERT_EQ(InstallRelease(probe, NewRelease(), counting).status, InstallResult::Installed);
+        steps = counting.Steps();
+    }
+    ASSERT_GT(steps, 3);
+    std::string outcomes;  // one letter a kill: o(ld) or n(ew)
+    for (int stopAt = 0; stopAt <= steps; ++stopAt) {
+        fs::remove_all(dir);
+        InstalledFolder("install_stepped");
+        int told[2];
+        ASSERT_EQ(::pipe(told), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(told[0]);
+            StopBeforeStep ops(stopAt, told[1]);
+            InstallRelease(dir, NewRelease(), ops);
+            ::_exit(0);
+        }
+        ::close(told[1]);
+        char at = 0;
+        const ssize_t stopped = ::read(told[0], &at, 1);  // 0 once the child has run to its end
+        ::close(told[0]);
+        EXPECT_EQ(stopped, stopAt < steps ? 1 : 0) << "step " << stopAt;
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+
+        RecoverInterruptedUpdate(dir);
+        const auto now = FolderContents(dir);
+        if (now == oldFiles) {
+            outcomes += 'o';
+        } else if (now == newFiles) {
+            outcomes += 'n';
+        } else {
+            outcomes += '?';
+            ADD_FAILURE() << "killed before step " << stopAt << ": the database is neither the old nor the new one";
+        }
+    }
+    // Old up to the step that completes the swap, new from there on.
+    const std::size_t firstNew = outcomes.find('n');
+    ASSERT_NE(firstNew, std::string::npos) << outcomes;
+    EXPECT_GT(firstNew, 0u) << outcomes;
+    EXPECT_EQ(outcomes, std::string(firstNew, 'o') + std::string(outcomes.size() - firstNew, 'n'));
+}
+
+// File steps that take a while, so that a kill at a random moment can land in any of them, in the
+// middle of a step too.
 class SlowOps : public InstallFileOps {
 public:
     int Write(const fs::path& f, std::string_view b) override { return Pause(), InstallFileOps::Write(f, b); }
@@ -290,6 +371,9 @@ private:
     static void Pause() { ::usleep(300); }
 };
 
+// Kills at moments spread over the install, inside its steps as well as between them. Where the kills
+// land depends on the machine; the verdict does not: whatever the moment, the next start finds the
+// old or the new database. That both are reached is the stepped test's to show.
 TEST(InstallRelease, AKilledInstallLeavesTheOldOrTheNewDatabaseNeverAMix) {
     const fs::path dir = InstalledFolder("install_killed");
     const auto oldFiles = FolderContents(dir);
@@ -352,9 +436,6 @@ TEST(InstallRelease, AKilledInstallLeavesTheOldOrTheNewDatabaseNeverAMix) {
         }
     }
     std::printf("one install: %ld us; kills before the swap ended: %d, after: %d\n", installUs, sawOld, sawNew);
-    // The kills landed both before and after the swap was done.
-    EXPECT_GT(sawOld, 0);
-    EXPECT_GT(sawNew, 0);
 }
 
 TEST(RecoverInterruptedUpdate, PutsBackTheOldFilesWhenTheSwapWasHalfDone) {
