@@ -6,10 +6,12 @@ cupsd=$(command -v cupsd || echo /usr/sbin/cupsd)
 [ -x "$cupsd" ] || exit 0
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 [ -f "$ppd" ] || exit 0
-if ! lpstat -r >/dev/null 2>&1; then
+# lpstat -r exits 0 whether or not the scheduler runs: only its words tell.
+running() { lpstat -r 2>/dev/null | grep -q "scheduler is running"; }
+if ! running; then
   "$cupsd" >/dev/null 2>&1 || exit 0
   i=0
-  while ! lpstat -r >/dev/null 2>&1 && [ $i -lt 50 ]; do sleep 0.2; i=$((i + 1)); done
+  while ! running && [ $i -lt 150 ]; do sleep 0.2; i=$((i + 1)); done
 fi
 lpadmin -p Q763PDF -E -v cups-pdf:/ -P "$ppd" >/dev/null 2>&1 || exit 0
 lpadmin -d Q763PDF >/dev/null 2>&1 || exit 0

@@ -2,9 +2,46 @@
 
 #include <unistd.h>
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder under which one test process makes its test folders. It is removed when the process
+// ends, so repeated runs do not fill the temporary folder; a forked child (the killed-install tests)
+// has another process id and leaves it to its parent.
+class ProcessTestRoot {
+public:
+    ProcessTestRoot()
+        : owner_(::getpid()),
+          root_(fs::temp_directory_path() / ("q763-tests-" + std::to_string(owner_))) {}
+    ~ProcessTestRoot() {
+        if (::getpid() != owner_) return;
+        std::error_code ec;
+        // A test may leave a folder without write permission behind; open everything up first.
+        for (auto it = fs::recursive_directory_iterator(root_, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            std::error_code ignored;
+            if (it->is_directory(ignored) && !it->is_symlink(ignored))
+                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        }
+        fs::remove_all(root_, ec);
+    }
+    const fs::path& Root() const { return root_; }
+
+private:
+    pid_t owner_;
+    fs::path root_;
+};
+
+const ProcessTestRoot& TestRoot() {
+    static const ProcessTestRoot root;
+    return root;
+}
+
+}  // namespace
+
 std::filesystem::path FreshTestFolder(const std::string& name) {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("q763-tests-" + std::to_string(::getpid())) / name;
+    fs::path dir = TestRoot().Root() / name;
     std::error_code ec;
     fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(dir, ec);
