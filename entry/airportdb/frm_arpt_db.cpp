@@ -230,6 +230,8 @@ void FrmArptDB::DoThisRunway(int I) {
     // A new runway never keeps the clearway and stopway of the one typed before.
     if (c.clearway) c.clearway->setText("0");
     if (c.stopway) c.stopway->setText("0");
+    // The results shown belong to the runway before.
+    c.window->ClearResults();
 }
 
 int FrmArptDB::WorkAreaHeightTwips() const {

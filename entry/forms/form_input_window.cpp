@@ -314,6 +314,12 @@ bool FormInputWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+void FormInputWindow::ClearResults() {
+    TextOutputA->setPlainText(QString());
+    TextOutputB->setPlainText(QString());
+    LabelWarning->setText(QString());
+}
+
 // A target that is hidden or disabled cannot take the focus; the focus then stays.
 void FormInputWindow::FollowFocus(int box, FocusKey key) {
     const int target = NextFocus(kind_, box, key);
