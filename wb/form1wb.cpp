@@ -1,6 +1,7 @@
 #include "wb/form1wb.h"
 
 #include "core/state/number_text.h"
+#include "platform/inserted_text.h"
 #include "platform/message_box.h"
 #include "platform/named_font.h"
 #include "platform/program_end.h"
@@ -398,6 +399,15 @@ void Form1WB::BuildControls() {
     for (int i = 1; i <= 24; ++i) TextSeat1[i]->installEventFilter(keys_);
     for (int i = 1; i <= 10; ++i) TextBagg1[i]->installEventFilter(keys_);
     for (int k = 1; k <= 3; ++k) TextFuel[k]->installEventFilter(keys_);
+    const auto guard = [](QLineEdit* edit, WBBox box) {
+        GuardInsertedText(edit, [box](char32_t code) -> std::optional<char32_t> {
+            if (FilterWBKeyChar(box, code > 255 ? 255 : static_cast<int>(code)) == 0) return std::nullopt;
+            return code;
+        });
+    };
+    for (int i = 1; i <= 24; ++i) guard(TextSeat1[i], {WBBoxKind::Seat, i});
+    for (int i = 1; i <= 10; ++i) guard(TextBagg1[i], {WBBoxKind::Bagg, i});
+    for (int k = 1; k <= 3; ++k) guard(TextFuel[k], {WBBoxKind::Fuel, k});
 
     connect(Command170All, &QPushButton::clicked, this, &Form1WB::FillSeats170);
     connect(CommandGo1, &QPushButton::clicked, this, &Form1WB::OnGo);
