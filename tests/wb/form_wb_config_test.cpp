@@ -82,7 +82,7 @@ TEST(FormWBconfig, OpensOverTheDisabledWindowFilledFromTheConfigurationInUse) {
     EXPECT_EQ(ed.pos(), e.wb->pos());
     EXPECT_EQ(ed.LabelTitle->text(), "Weight & Balance Configuration Setup");
     EXPECT_EQ(ed.TextBOW->text(), "44500");
-    EXPECT_EQ(ed.TextBOWarm->text(), "596");
+    EXPECT_EQ(ed.TextBOWarm->text(), "600");
     EXPECT_EQ(ed.Text2->text(), "8");
     EXPECT_EQ(ed.Text1->text(), "2");
     EXPECT_EQ(ed.NameSeat1[1]->text(), "Pilot");
