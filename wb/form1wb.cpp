@@ -469,11 +469,13 @@ void Form1WB::OnUserDefined() {
     if (!kept.ok) messages_.Warn(this, QString::fromStdString(kept.message));
     const WriteResult selected = SelectUserDefined(s_);
     if (!selected.ok) messages_.Warn(this, QString::fromStdString(selected.message));
-    for (QLineEdit* box : {TextTOW, TextLndW, TextZFW, TextRmpW}) box->clear();
     LoadConfiguration();
     ShowConfigChoice();
     MakeWBFormsMedium();
+    ClearResults();
 }
+
+void Form1WB::ClearResults() { Apply(ClearWBResults(Snapshot(), s_)); }
 
 // What the window shows when it opens, before the first run: no results, the envelope legends
 // without values and the markers at 41 %MAC on the maximum-weight lines.

@@ -364,12 +364,11 @@ void FormWBconfig::OnSave() {
     Close();
 }
 
-// The results shown were computed with the layout just replaced: they are emptied, and the envelope
-// shows its legends without values until the next "Go".
+// The results shown were computed with the layout just replaced: the window is laid out again and
+// its results taken away; the envelope shows its presets until the next "Go".
 void FormWBconfig::UpdateFormWB() {
-    for (QLineEdit* box : {wb_.TextRmpW, wb_.TextTOW, wb_.TextLndW, wb_.TextZFW}) box->clear();
-    wb_.WBfresh = true;
     wb_.SpremiWBFormu();
+    wb_.ClearResults();
 }
 
 // "Cancel": nothing written; what Enter stored since the editor opened is put back.
