@@ -10,6 +10,7 @@
 #include "wb/wb_config_file.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
@@ -311,7 +312,9 @@ void Form1WB::BuildControls() {
     ScrollFrame1->setObjectName("ScrollFrame1");
     ScrollFrame1->setFrameShape(QFrame::NoFrame);
     ScrollFrame1->setWidgetResizable(false);
-    ScrollFrame1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A window made narrower than the panel scrolls sideways too, so that Go and the results stay
+    // within reach.
+    ScrollFrame1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ScrollFrame1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     VScroll1 = ScrollFrame1->verticalScrollBar();
     VScroll1->setObjectName("VScroll1");
@@ -323,6 +326,10 @@ void Form1WB::BuildControls() {
     Frame1->setObjectName("Frame1");
     SetBackground(Frame1, Cream);
     ScrollFrame1->setWidget(Frame1);
+    // The view follows the keyboard: a row reached with Enter, an arrow or Tab is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && Frame1->isAncestorOf(now)) ScrollFrame1->ensureWidgetVisible(now);
+    });
 
     // The pictures first, so that the frames lie over them where they meet.
     Image3 = new QLabel(Frame1);
@@ -660,10 +667,14 @@ void Form1WB::MakeWBFormsMedium() {
     DrawEnvelop1();
     DrawWeightLines1();
 
+    // The window made as small as it goes still shows the results frame whole, and the scroll bars
+    // bring every other part into view.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    setMinimumSize(Px(l.FrameWeights1.Width) + bar,
+                   menuBar()->sizeHint().height() + Px(l.FrameWeights1.Height) + bar);
     if (l.ResizeWindow) {
         // The client area holds the panel's width beside the scroll bar and the view's height below
         // the menu; the title bar and the borders are the platform's.
-        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         resize(Px(l.Frame1.Width) + bar, menuBar()->sizeHint().height() + Px(l.ViewHeight));
     }
     if (!l.Scrolls) VScroll1->setValue(0);
