@@ -59,13 +59,16 @@ private:
         if (const std::optional<QString> taken = TakenWhole(text, rule_)) box_->insert(*taken);
     }
 
-    // The box's own menu, with its Paste item through the rule.
+    // The box's own menu, with its Paste item through the rule. The item carries no name of its
+    // own; it is the one showing the paste key after its caption.
     void ShowContextMenu(const QPoint& at) {
         QMenu* menu = box_->createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        if (QAction* paste = menu->findChild<QAction*>("edit-paste")) {
-            paste->disconnect();
-            connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+        const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* item : menu->actions()) {
+            if (pasteKey.isEmpty() || item->text().section(u'\t', 1) != pasteKey) continue;
+            item->disconnect();
+            connect(item, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
         }
         menu->popup(at);
     }

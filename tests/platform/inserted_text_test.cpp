@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -109,6 +111,30 @@ TEST(InsertedText, APasteOrDropTheBoxsFilterRefusesLeavesTheBoxAsItWas) {
         {"editor seat arm", editor->TextSeat1[1], "-12.5", "-12.5"},
         {"editor seat name", editor->NameSeat1[1], "Pilot, left", "Pilot, left"},
     });
+}
+
+// The Paste item of a box's own context menu follows the same rule.
+TEST(InsertedText, TheContextMenuPastesThroughTheRule) {
+    AllWindows w;
+    QLineEdit* box = w.takeoff->Text1[1];
+    w.takeoff->show();
+    for (const auto& [text, result] : {std::pair<const char*, const char*>{"KASE 7820 ft", "0"}, {"7820", "7820"}}) {
+        box->setText("0");
+        box->selectAll();
+        QGuiApplication::clipboard()->setText(text);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(box, &menuEvent);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << text;
+        QAction* paste = nullptr;
+        for (QAction* item : menu->actions()) {
+            if (item->text().startsWith("&Paste")) paste = item;
+        }
+        ASSERT_NE(paste, nullptr) << text;
+        paste->trigger();
+        menu->close();
+        EXPECT_EQ(box->text().toStdString(), result) << text;
+    }
 }
 
 TEST(InsertedText, TheRuleTakesATextWholeOrNotAtAll) {
