@@ -2,14 +2,46 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QStandardPaths>
 
-QString ScreenFileDialogs::Ask(QWidget* parent, const FileDialogRequest& r) {
-    if (r.kind == FileDialogRequest::Kind::Save) {
-        return QFileDialog::getSaveFileName(parent, r.title, r.folder, r.filter, nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+LiteralNameFileDialog::LiteralNameFileDialog(QWidget* parent, const FileDialogRequest& r)
+    : QFileDialog(parent, r.title, r.folder, r.filter) {
+    // The dialog's own widgets, so that the typed name can be read as it stands.
+    setOption(QFileDialog::DontUseNativeDialog);
+    setOption(QFileDialog::DontConfirmOverwrite);
+    const bool save = r.kind == FileDialogRequest::Kind::Save;
+    setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+}
+
+QString LiteralNameFileDialog::ChosenFile() const { return chosen_; }
+
+void LiteralNameFileDialog::accept() {
+    const auto* nameBox = findChild<QLineEdit*>("fileNameEdit");
+    const QString typed = nameBox ? nameBox->text().trimmed() : QString();
+    if (!typed.contains(u'"')) {
+        // The dialog's own reading: folders are entered, a missing file to open is refused.
+        QFileDialog::accept();
+        if (result() == QDialog::Accepted && !selectedFiles().isEmpty()) chosen_ = selectedFiles().constFirst();
+        return;
     }
-    return QFileDialog::getOpenFileName(parent, r.title, r.folder, r.filter);
+    const QString path = QDir(directory()).absoluteFilePath(typed);
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        setDirectory(path);
+        return;
+    }
+    if (fileMode() == QFileDialog::ExistingFile && !info.exists()) return;
+    chosen_ = QDir::cleanPath(path);
+    QDialog::accept();
+}
+
+QString ScreenFileDialogs::Ask(QWidget* parent, const FileDialogRequest& r) {
+    LiteralNameFileDialog dialog(parent, r);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.ChosenFile();
 }
 
 QString ScriptedFileDialogs::Ask(QWidget*, const FileDialogRequest& r) {

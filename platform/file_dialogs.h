@@ -4,6 +4,7 @@
 // goes through the message boxes like every other.
 #pragma once
 
+#include <QFileDialog>
 #include <QString>
 
 #include <deque>
@@ -23,6 +24,19 @@ class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     virtual QString Ask(QWidget* parent, const FileDialogRequest& request) = 0;
+};
+
+// The program's own file dialog. A typed name is taken as it stands: the plain dialog reads quotes
+// as a list of names (`odd, "name".a3c` would become "name"), and a window here asks for one file.
+class LiteralNameFileDialog : public QFileDialog {
+public:
+    LiteralNameFileDialog(QWidget* parent, const FileDialogRequest& request);
+    // The file chosen; empty when none was.
+    QString ChosenFile() const;
+    void accept() override;
+
+private:
+    QString chosen_;
 };
 
 class ScreenFileDialogs final : public FileDialogs {

@@ -1,6 +1,7 @@
 #include "wb/form1wb.h"
 
 #include "core/state/number_text.h"
+#include "platform/inserted_text.h"
 #include "platform/message_box.h"
 #include "platform/named_font.h"
 #include "platform/program_end.h"
@@ -9,6 +10,7 @@
 #include "wb/wb_config_file.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
@@ -310,7 +312,9 @@ void Form1WB::BuildControls() {
     ScrollFrame1->setObjectName("ScrollFrame1");
     ScrollFrame1->setFrameShape(QFrame::NoFrame);
     ScrollFrame1->setWidgetResizable(false);
-    ScrollFrame1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A window made narrower than the panel scrolls sideways too, so that Go and the results stay
+    // within reach.
+    ScrollFrame1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ScrollFrame1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     VScroll1 = ScrollFrame1->verticalScrollBar();
     VScroll1->setObjectName("VScroll1");
@@ -322,6 +326,10 @@ void Form1WB::BuildControls() {
     Frame1->setObjectName("Frame1");
     SetBackground(Frame1, Cream);
     ScrollFrame1->setWidget(Frame1);
+    // The view follows the keyboard: a row reached with Enter, an arrow or Tab is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && Frame1->isAncestorOf(now)) ScrollFrame1->ensureWidgetVisible(now);
+    });
 
     // The pictures first, so that the frames lie over them where they meet.
     Image3 = new QLabel(Frame1);
@@ -398,6 +406,15 @@ void Form1WB::BuildControls() {
     for (int i = 1; i <= 24; ++i) TextSeat1[i]->installEventFilter(keys_);
     for (int i = 1; i <= 10; ++i) TextBagg1[i]->installEventFilter(keys_);
     for (int k = 1; k <= 3; ++k) TextFuel[k]->installEventFilter(keys_);
+    const auto guard = [](QLineEdit* edit, WBBox box) {
+        GuardInsertedText(edit, [box](char32_t code) -> std::optional<char32_t> {
+            if (FilterWBKeyChar(box, code > 255 ? 255 : static_cast<int>(code)) == 0) return std::nullopt;
+            return code;
+        });
+    };
+    for (int i = 1; i <= 24; ++i) guard(TextSeat1[i], {WBBoxKind::Seat, i});
+    for (int i = 1; i <= 10; ++i) guard(TextBagg1[i], {WBBoxKind::Bagg, i});
+    for (int k = 1; k <= 3; ++k) guard(TextFuel[k], {WBBoxKind::Fuel, k});
 
     connect(Command170All, &QPushButton::clicked, this, &Form1WB::FillSeats170);
     connect(CommandGo1, &QPushButton::clicked, this, &Form1WB::OnGo);
@@ -459,11 +476,13 @@ void Form1WB::OnUserDefined() {
     if (!kept.ok) messages_.Warn(this, QString::fromStdString(kept.message));
     const WriteResult selected = SelectUserDefined(s_);
     if (!selected.ok) messages_.Warn(this, QString::fromStdString(selected.message));
-    for (QLineEdit* box : {TextTOW, TextLndW, TextZFW, TextRmpW}) box->clear();
     LoadConfiguration();
     ShowConfigChoice();
     MakeWBFormsMedium();
+    ClearResults();
 }
+
+void Form1WB::ClearResults() { Apply(ClearWBResults(Snapshot(), s_)); }
 
 // What the window shows when it opens, before the first run: no results, the envelope legends
 // without values and the markers at 41 %MAC on the maximum-weight lines.
@@ -648,10 +667,14 @@ void Form1WB::MakeWBFormsMedium() {
     DrawEnvelop1();
     DrawWeightLines1();
 
+    // The window made as small as it goes still shows the results frame whole, and the scroll bars
+    // bring every other part into view.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    setMinimumSize(Px(l.FrameWeights1.Width) + bar,
+                   menuBar()->sizeHint().height() + Px(l.FrameWeights1.Height) + bar);
     if (l.ResizeWindow) {
         // The client area holds the panel's width beside the scroll bar and the view's height below
         // the menu; the title bar and the borders are the platform's.
-        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         resize(Px(l.Frame1.Width) + bar, menuBar()->sizeHint().height() + Px(l.ViewHeight));
     }
     if (!l.Scrolls) VScroll1->setValue(0);

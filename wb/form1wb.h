@@ -138,6 +138,8 @@ public:
     void OpenWBconfig();
     // The configuration editor while it is open, else null.
     FormWBconfig* WBconfigEditor() const;
+    // The results of the last run taken away (ClearWBResults), once the configuration changed.
+    void ClearResults();
     // The window read again from the configuration in use and laid out for its counts.
     void SpremiWBFormu();
     // What a configuration fill writes into this window: fuel, station names and station weights.

@@ -1,5 +1,6 @@
 #include "wb/form_wb_config.h"
 
+#include "platform/inserted_text.h"
 #include "platform/message_box.h"
 #include "platform/named_font.h"
 #include "platform/twips.h"
@@ -209,6 +210,15 @@ void FormWBconfig::BuildControls() {
     for (int i = 1; i <= 24; ++i) tabOrder.insert(tabOrder.end(), {NameSeat1[i], TextSeat1[i]});
     for (int i = 1; i <= 10; ++i) tabOrder.insert(tabOrder.end(), {NameBagg1[i], TextBagg1[i]});
     for (QWidget* w : tabOrder) w->installEventFilter(keys_);
+    for (QWidget* w : tabOrder) {
+        const std::optional<WBCBox> box = BoxOf(w);
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        if (!box || !edit) continue;
+        GuardInsertedText(edit, [box = *box](char32_t code) -> std::optional<char32_t> {
+            if (FilterWBConfigKeyChar(box, code > 255 ? 255 : static_cast<int>(code)) == 0) return std::nullopt;
+            return code;
+        });
+    }
     tabOrder.insert(tabOrder.end(), {CommandDone, CommandCancel});
     for (std::size_t n = 1; n < tabOrder.size(); ++n) setTabOrder(tabOrder[n - 1], tabOrder[n]);
 
@@ -354,12 +364,11 @@ void FormWBconfig::OnSave() {
     Close();
 }
 
-// The results shown were computed with the layout just replaced: they are emptied, and the envelope
-// shows its legends without values until the next "Go".
+// The results shown were computed with the layout just replaced: the window is laid out again and
+// its results taken away; the envelope shows its presets until the next "Go".
 void FormWBconfig::UpdateFormWB() {
-    for (QLineEdit* box : {wb_.TextRmpW, wb_.TextTOW, wb_.TextLndW, wb_.TextZFW}) box->clear();
-    wb_.WBfresh = true;
     wb_.SpremiWBFormu();
+    wb_.ClearResults();
 }
 
 // "Cancel": nothing written; what Enter stored since the editor opened is put back.

@@ -236,11 +236,10 @@ WBOutcome RunTotalWeight(const WBInputs& in, CalcState& s) {
 
 // ---- Clear All Data ----
 
-WBOutcome ClearAllData(const WBInputs& in, CalcState& s) {
-    WBOutcome out;
-    for (int i = 1; i <= SeatsInUse(s); ++i) out.NewSeatText[i] = "0";
-    for (int i = 1; i <= BaggAreasInUse(s); ++i) out.NewBaggText[i] = "0";
-    for (int k = 1; k <= 3; ++k) out.NewFuelText[k] = "0";
+namespace {
+
+// The weight boxes emptied, the warning hidden and the envelope drawn fresh at the presets.
+void ShowEnvelopePresets(const WBInputs& in, CalcState& s, WBOutcome& out) {
     for (auto& text : out.NewWeightText) text = "";
     out.WarningVisible = false;
 
@@ -251,5 +250,23 @@ WBOutcome ClearAllData(const WBInputs& in, CalcState& s) {
     s.WBLDWLb[1] = s.MLWLb;
     s.WBZFWLb[1] = s.MZFWLb;
     DrawWeightLines(in.TextBOW, true, s, out);
+}
+
+}  // namespace
+
+WBOutcome ClearAllData(const WBInputs& in, CalcState& s) {
+    WBOutcome out;
+    for (int i = 1; i <= SeatsInUse(s); ++i) out.NewSeatText[i] = "0";
+    for (int i = 1; i <= BaggAreasInUse(s); ++i) out.NewBaggText[i] = "0";
+    for (int k = 1; k <= 3; ++k) out.NewFuelText[k] = "0";
+    ShowEnvelopePresets(in, s, out);
+    return out;
+}
+
+WBOutcome ClearWBResults(const WBInputs& in, CalcState& s) {
+    WBOutcome out;
+    ShowEnvelopePresets(in, s, out);
+    for (auto& colour : out.WeightColour) colour = WBColour::ButtonText;
+    for (int i = 1; i <= 3; ++i) out.LegendColour[i] = WBColour::ButtonText;
     return out;
 }

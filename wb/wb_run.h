@@ -104,6 +104,11 @@ WBOutcome RunTotalWeight(const WBInputs& in, CalcState& s);
 // %MAC at the maximum weights). No colour, name, arm or count changes; no file is written.
 WBOutcome ClearAllData(const WBInputs& in, CalcState& s);
 
+// The results of the last run taken away once the configuration they were computed with is
+// replaced: the weight boxes emptied, the warning hidden, the legends black and without values, the
+// markers at the presets Clear All Data uses. The loading stays.
+WBOutcome ClearWBResults(const WBInputs& in, CalcState& s);
+
 // The three legend texts of the envelope (element 0 unused) for the results as they stand: " - "
 // in place of the values while the window is fresh, otherwise each CG and its two limits rounded to
 // 0.1 %MAC.

@@ -111,12 +111,12 @@ void Program::ShowSplash() {
 
 // The main window the user was in last.
 void Program::ShowMainWindow() {
-    if (s_.CurrentMode == "Landing") {
-        form1L_->show();
-    } else if (s_.CurrentMode == "WB") {
-        ShowWeightAndBalance();
-    } else {
+    if (s_.CurrentMode == "Takeoff") {
         form1T_->show();
+    } else if (s_.CurrentMode == "Landing") {
+        form1L_->show();
+    } else {
+        ShowWeightAndBalance();
     }
 }
 

@@ -87,9 +87,11 @@ public:
     void Integer(int& v) {
         if (auto x = in.Integer()) v = Narrow(*x);
     }
-    // A stored 1 ticks the box; anything else leaves it unticked.
+    // A stored 1 ticks the box and 0 unticks it; any other number keeps the window's default.
     void Flag(bool& v) {
-        if (auto x = in.Integer()) v = *x == 1;
+        if (auto x = in.Integer()) {
+            if (*x == 0 || *x == 1) v = *x == 1;
+        }
     }
     void String(std::string& v) {
         if (auto x = in.String()) v = std::move(*x);
@@ -183,9 +185,8 @@ void KeepCodesInRange(SettingsRecord& r) {
     const SettingsRecord d;
     SettingsWindowValues& w = r.windows;
     const SettingsWindowValues& dw = d.windows;
-    if (r.CurrentMode != "Takeoff" && r.CurrentMode != "Landing" && r.CurrentMode != "WB") {
-        r.CurrentMode = d.CurrentMode;
-    }
+    // Any mode other than the two input windows names the Weight & Balance window.
+    if (r.CurrentMode != "Takeoff" && r.CurrentMode != "Landing") r.CurrentMode = "WB";
     KeepIn(r.PageNum, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max(), d.PageNum);
     if (!IsOneOf(r.ObsSIDMode, {ObsSIDNone, ObsSIDModeSID, ObsSIDModeObstacle})) r.ObsSIDMode = d.ObsSIDMode;
     KeepIn(w.flaps, Flaps10, Flaps20, dw.flaps);

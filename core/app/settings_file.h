@@ -17,18 +17,22 @@ inline constexpr int SettingsItemCount = 66;
 
 // The controls of the input windows that the settings file stores and that have no field of their own
 // in CalcState: the box texts, the airport-name boxes, "Use Proposed Weight" and the takeoff option
-// groups. Codes as in the file. The member defaults are the windows' own defaults.
+// groups. Codes as in the file. The member defaults are the windows' own defaults: what a first start
+// without a settings file shows.
+inline constexpr const char* DesignedAirportText = "Airport Name, Location";
+
 struct SettingsWindowValues {
-    std::array<std::string, 16> takeoffBoxes{};  // Form1T.Text1(1..15); element 0 unused
-    std::string takeoffAirport;                  // Form1T.TextInfo(1)
-    bool useProposedWeight = false;              // Form1T.CheckWeight(1)
+    // Form1T.Text1(1..15), element 0 unused: the load sets boxes 1 to 13 to "0".
+    std::array<std::string, 16> takeoffBoxes{"", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    std::string takeoffAirport = DesignedAirportText;  // Form1T.TextInfo(1)
+    bool useProposedWeight = true;                      // Form1T.CheckWeight(1), designed ticked
     int flaps = Flaps10;                         // 1 OptionFlaps1 "10 Deg.", 2 OptionFlaps2 "20 Deg."
     int takeoffAntiIce = EAIoff;                 // 0, 1, 2: OptionEAI1..3
     int ecs = 1;                                 // 1 OptionRB1 "ON", 0 OptionRB2 "OFF"
     int takeoffSpoilers = 1;                     // 1 OptionAPR1 "Auto", 0 OptionAPR2 "Manual"
     int takeoffAntiSkid = 1;                     // 1 OptionASK1 "ON", 0 OptionASK2 "OFF"
     std::array<std::string, 10> landingBoxes{};  // Form1L.Text1(1..9); element 0 unused
-    std::string landingAirport;                  // Form1L.TextInfo(1)
+    std::string landingAirport = DesignedAirportText;  // Form1L.TextInfo(1)
 
     bool operator==(const SettingsWindowValues&) const = default;
 };

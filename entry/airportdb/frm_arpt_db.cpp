@@ -4,6 +4,7 @@
 #include "entry/forms/form1l.h"
 #include "entry/forms/form1t.h"
 #include "installation_values.h"
+#include "platform/inserted_text.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
 
@@ -60,6 +61,14 @@ QFont ReportFont() {
 }
 
 // Only capitals and digits make an identifier; a pasted text keeps just those, in capitals.
+// A typed identifier character: small letters become capitals; capitals and digits stay; every other
+// printable character is refused.
+std::optional<char32_t> IdentifierChar(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - U'a' + U'A';
+    if ((c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9')) return c;
+    return std::nullopt;
+}
+
 QString IdentifierText(const QString& text) {
     QString out;
     for (QChar c : text.toUpper()) {
@@ -94,6 +103,7 @@ FrmArptDB::FrmArptDB(CalcState& s, Form1T* takeoff, Form1L* landing, MessageBoxe
     Text1->setFont(SansFont(9.75, false));
     Place(Text1, 1260, 75, 855, 375);
     Text1->installEventFilter(this);
+    GuardInsertedText(Text1, IdentifierChar);
 
     CmndFind = new QPushButton("Search", this);
     CmndFind->setObjectName("CmndFind");
@@ -230,6 +240,8 @@ void FrmArptDB::DoThisRunway(int I) {
     // A new runway never keeps the clearway and stopway of the one typed before.
     if (c.clearway) c.clearway->setText("0");
     if (c.stopway) c.stopway->setText("0");
+    // The results shown belong to the runway before.
+    c.window->ClearResults();
 }
 
 int FrmArptDB::WorkAreaHeightTwips() const {
@@ -301,12 +313,10 @@ bool FrmArptDB::eventFilter(QObject* watched, QEvent* event) {
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;  // edit shortcuts
     const QString text = key->text();
     if (text.isEmpty() || !text.at(0).isPrint()) return false;  // arrows, Delete, Home, End
-    const QChar c = text.at(0);
-    if (c >= 'a' && c <= 'z') {
-        Text1->insert(QString(c.toUpper()));
-        return true;
-    }
-    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return false;
+    const std::optional<char32_t> entered = IdentifierChar(text.at(0).unicode());
+    if (!entered) return true;
+    if (*entered == text.at(0).unicode()) return false;
+    Text1->insert(QString(QChar(static_cast<char16_t>(*entered))));
     return true;
 }
 

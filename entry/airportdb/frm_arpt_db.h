@@ -13,6 +13,7 @@
 
 class Form1L;
 class Form1T;
+class FormInputWindow;
 class MessageBoxes;
 class QComboBox;
 class QLabel;
@@ -63,7 +64,7 @@ private:
     // The caller's boxes that a hand-over fills, in the order elevation, heading, length, slope,
     // airport; then clearway and stopway (Takeoff window only).
     struct CallerBoxes {
-        QWidget* window = nullptr;
+        FormInputWindow* window = nullptr;
         std::array<QLineEdit*, 5> boxes{};
         QLineEdit* clearway = nullptr;
         QLineEdit* stopway = nullptr;

@@ -26,6 +26,35 @@ std::optional<std::vector<std::string>> ReadAirportFile(const std::filesystem::p
     return items;
 }
 
+std::optional<std::vector<std::string>> ReadAirportFileFor(const std::filesystem::path& file, InputWindowKind window) {
+    const bool takeoff = window == InputWindowKind::Takeoff;
+    std::optional<std::vector<std::string>> items =
+        ReadAirportFile(file, takeoff ? AirportFileItems : LandingAirportFileItems);
+    if (!items) return std::nullopt;
+    for (std::size_t box = 1; box < items->size(); ++box) {
+        if (takeoff && (box == 11 || box == 12)) continue;
+        // Every byte of a character beyond ASCII is above the codes any box takes.
+        for (unsigned char byte : (*items)[box]) {
+            if (FilterTypedChar(window, static_cast<int>(box), byte) != KeyVerdict::Accept) return std::nullopt;
+        }
+    }
+    return items;
+}
+
+std::string AirportFileSaveName(const std::string& typed) {
+    constexpr std::string_view extension = ".a3c";
+    if (typed.size() >= extension.size()) {
+        const std::string_view end = std::string_view(typed).substr(typed.size() - extension.size());
+        bool same = true;
+        for (std::size_t i = 0; i < extension.size(); ++i) {
+            const char c = end[i] >= 'A' && end[i] <= 'Z' ? static_cast<char>(end[i] - 'A' + 'a') : end[i];
+            same = same && c == extension[i];
+        }
+        if (same) return typed;
+    }
+    return typed + std::string(extension);
+}
+
 std::string AirportFileNotValidMessage(const std::filesystem::path& file) {
     return "The file is not a valid airport file:\n" + file.string();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/app/atomic_file.h"
+#include "entry/forms/input_keys.h"
 
 #include <array>
 #include <cstddef>
@@ -30,6 +31,16 @@ WriteResult WriteAirportFile(const std::filesystem::path& file, const AirportFil
 // read, is not a regular file, is larger than an airport file can be, or holds fewer items. Items
 // beyond the ones needed are not read.
 std::optional<std::vector<std::string>> ReadAirportFile(const std::filesystem::path& file, std::size_t needed);
+
+// The items a window takes from the file (the name and its boxes from box 1 on), all or nothing as
+// ReadAirportFile; nothing either when a box text holds a character that the box's key filter would
+// not take (a file of other data). The hidden takeoff boxes 11 and 12 are never typed into and take
+// what the run left there.
+std::optional<std::vector<std::string>> ReadAirportFileFor(const std::filesystem::path& file, InputWindowKind window);
+
+// The name a typed file name is saved under: with ".a3c" added unless it ends so already (in any
+// case), so that the open dialog's filter shows the file.
+std::string AirportFileSaveName(const std::string& typed);
 
 // What the window says when a chosen file cannot be used.
 std::string AirportFileNotValidMessage(const std::filesystem::path& file);

@@ -32,21 +32,25 @@ void OpenAirportFile(FormInputWindow& window, AirportFileDialog& dialog, FileDia
     const QString name = AskName(window, dialog, files, FileDialogRequest::Kind::Open, "Open");
     if (name.isEmpty()) return;
     const bool takeoff = qobject_cast<Form1T*>(&window) != nullptr;
-    const std::size_t needed = takeoff ? AirportFileItems : LandingAirportFileItems;
-    const std::optional<std::vector<std::string>> items = ReadAirportFile(PathOf(name), needed);
+    const std::optional<std::vector<std::string>> items =
+        ReadAirportFileFor(PathOf(name), takeoff ? InputWindowKind::Takeoff : InputWindowKind::Landing);
     if (!items) {
         messages.Warn(&window, QString::fromStdString(AirportFileNotValidMessage(PathOf(name))));
         return;
     }
     window.TextInfo[1]->setText(QString::fromStdString((*items)[0]));
-    for (std::size_t i = 1; i < needed; ++i) {
+    for (std::size_t i = 1; i < items->size(); ++i) {
         window.Box(static_cast<int>(i))->setText(QString::fromStdString((*items)[i]));
     }
+    // The results shown belong to the airport before.
+    window.ClearResults();
 }
 
 void SaveAirportFile(Form1T& window, AirportFileDialog& dialog, FileDialogs& files, MessageBoxes& messages) {
-    const QString name = AskName(window, dialog, files, FileDialogRequest::Kind::Save, "Save As");
-    if (name.isEmpty()) return;
+    const QString typed = AskName(window, dialog, files, FileDialogRequest::Kind::Save, "Save As");
+    if (typed.isEmpty()) return;
+    const QString name = QString::fromStdString(AirportFileSaveName(typed.toStdString()));
+    dialog.lastFile = name;
     if (QFileInfo::exists(name)) {
         const MessageAnswer answer =
             messages.Ask(&window, {"The file already exists:\n" + name + "\nDo you want to replace it?", {},

@@ -1,6 +1,7 @@
 #include "entry/forms/form_input_window.h"
 
 #include "core/state/codes.h"
+#include "platform/inserted_text.h"
 #include "platform/program_end.h"
 #include "platform/window_fonts.h"
 #include "platform/wrapping_button.h"
@@ -210,6 +211,10 @@ QLineEdit* FormInputWindow::InputBox(QWidget* parent, int box, const TwipRect& r
     PlaceInTwips(edit, r);
     boxNumbers_[edit] = box;
     edit->installEventFilter(this);
+    GuardInsertedText(edit, [kind = kind_, box](char32_t code) -> std::optional<char32_t> {
+        if (FilterTypedChar(kind, box, code) == KeyVerdict::Accept) return code;
+        return std::nullopt;
+    });
     return edit;
 }
 
@@ -312,6 +317,12 @@ bool FormInputWindow::eventFilter(QObject* watched, QEvent* event) {
         if (FilterTypedChar(kind_, box, code) != KeyVerdict::Accept) return true;
     }
     return false;
+}
+
+void FormInputWindow::ClearResults() {
+    TextOutputA->setPlainText(QString());
+    TextOutputB->setPlainText(QString());
+    LabelWarning->setText(QString());
 }
 
 // A target that is hidden or disabled cannot take the focus; the focus then stays.

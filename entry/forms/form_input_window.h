@@ -72,6 +72,9 @@ public:
     // list then shows "Dry Runway".
     void UpdateCombo1();
 
+    // Empties both result boxes and the warning: what they showed belongs to inputs no longer there.
+    void ClearResults();
+
     // The smallest client size the window keeps, in twips.
     virtual TwipRect MinimumSizeTwips() const = 0;
 

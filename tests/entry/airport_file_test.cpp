@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,79 @@ TEST(AirportFile, AFileThatCannotServeGivesNothing) {
                                            {"big.a3c", 1, false}}) {
         EXPECT_EQ(ReadAirportFile(folder / c.name, c.needed).has_value(), c.read) << c.name << " " << c.needed;
     }
+}
+
+TEST(AirportFile, ABoxTextItsKeyFilterWouldRefuseMakesTheFileUnfit) {
+    const fs::path folder = FreshTestFolder("airport-file-filters");
+    struct Case {
+        InputWindowKind window;
+        std::size_t item;  // 1 to 13: the box of that number
+        std::string text;
+        bool taken;
+    };
+    const InputWindowKind T = InputWindowKind::Takeoff;
+    const InputWindowKind L = InputWindowKind::Landing;
+    const std::vector<Case> cases{
+        {T, 1, "5355", true},
+        {T, 1, "7820 ft", false},         // letters
+        {T, 1, "7820,5", false},          // a comma
+        {T, 3, "8006.5", false},          // the runway length takes digits only
+        {T, 4, "-1.2", true},             // the slope takes both signs
+        {T, 5, "-29.92", false},          // the altimeter takes no minus
+        {T, 6, "-15.5", true},
+        {T, 11, "txt11", true},           // the hidden boxes hold what the run left
+        {T, 13, "75000", true},
+        {T, 13, "75000 lb", false},
+        {T, 2, "1\xc3\xa9", false},       // a character beyond ASCII
+        {L, 4, "-0.5", true},
+        {L, 6, "-15", true},
+        {L, 5, "\x01", false},            // the landing boxes refuse the lowest control characters
+        {L, 7, "abc", true},              // beyond the seventh item nothing is looked at
+    };
+    for (const Case& c : cases) {
+        AirportFileTexts texts = Designed();
+        texts[0] = "Any Name, \xc3\xa9 & Co.";  // the name is never filtered
+        texts[c.item] = c.text;
+        const fs::path file = folder / "case.a3c";
+        ASSERT_TRUE(WriteAirportFile(file, texts).ok);
+        const auto items = ReadAirportFileFor(file, c.window);
+        EXPECT_EQ(items.has_value(), c.taken) << c.item << " " << c.text;
+        if (items) {
+            EXPECT_EQ(items->size(), c.window == T ? AirportFileItems : LandingAirportFileItems);
+        }
+    }
+
+    // Fourteen lines of random bytes are fourteen items, but no window takes them.
+    std::mt19937 random(763);
+    std::string junk;
+    for (int line = 0; line < 14; ++line) {
+        for (int i = 0; i < 20; ++i) {
+            char byte = static_cast<char>(random() % 256);
+            if (byte == '\r' || byte == '\n' || byte == '"') byte = 'x';
+            junk += byte;
+        }
+        junk += "\r\n";
+    }
+    std::ofstream(folder / "junk.a3c", std::ios::binary) << junk;
+    ASSERT_TRUE(ReadAirportFile(folder / "junk.a3c", AirportFileItems).has_value());
+    EXPECT_FALSE(ReadAirportFileFor(folder / "junk.a3c", T).has_value());
+    EXPECT_FALSE(ReadAirportFileFor(folder / "junk.a3c", L).has_value());
+}
+
+TEST(AirportFile, ASavedNameEndsInTheExtensionTheOpenFilterShows) {
+    const struct {
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {"/tmp/field", "/tmp/field.a3c"},
+        {"/tmp/field.a3c", "/tmp/field.a3c"},
+        {"/tmp/FIELD.A3C", "/tmp/FIELD.A3C"},
+        {"/tmp/field.txt", "/tmp/field.txt.a3c"},
+        {"/tmp/field.a3", "/tmp/field.a3.a3c"},
+        {"/tmp/odd, \"name\".a3c", "/tmp/odd, \"name\".a3c"},
+        {"/tmp/odd, \"name\"", "/tmp/odd, \"name\".a3c"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AirportFileSaveName(c.typed), c.saved) << c.typed;
 }
 
 }  // namespace

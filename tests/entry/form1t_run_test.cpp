@@ -43,8 +43,10 @@ QColor TextColourOf(const QWidget* w, QPalette::ColorRole role) { return w->pale
 const char* const Boxes[16] = {"", "2000", "360", "6000", "0", "29.92", "25", "360", "5",
                                "", "", "", "", "", "0", "0"};
 
-// Fills the boxes and chooses flaps 20, anti-ice off, anti-skid, ECS and auto spoilers on, dry runway.
+// Fills the boxes and chooses flaps 20, anti-ice off, anti-skid, ECS and auto spoilers on, dry runway,
+// the proposed weight not used.
 void FillWindow(Form1T& t) {
+    if (t.CheckWeight[1]->isChecked()) t.CheckWeight[1]->click();
     for (int box = 1; box <= 15; ++box) {
         if (box == 11 || box == 12) continue;
         Type(t.Text1[box], Boxes[box]);

@@ -80,10 +80,12 @@ TEST(Form1T, ChoicesKeepTheStateInStep) {
     EXPECT_EQ(s.AntiSkid, 0);
     EXPECT_EQ(s.LDAntiSkidSel, 0);
 
-    t.CheckWeight[1]->click();
-    EXPECT_EQ(s.UseProposedWt, 1);
+    // Designed ticked.
+    EXPECT_TRUE(t.CheckWeight[1]->isChecked());
     t.CheckWeight[1]->click();
     EXPECT_EQ(s.UseProposedWt, 0);
+    t.CheckWeight[1]->click();
+    EXPECT_EQ(s.UseProposedWt, 1);
 
     for (int index = 0; index < 7; ++index) {
         t.Combo1->setCurrentIndex(index);

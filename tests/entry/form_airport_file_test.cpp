@@ -48,9 +48,10 @@ TEST(AirportFileMenus, SaveThenOpenRestoresTheNameAndThirteenBoxesAndNothingElse
     Windows w;
     w.takeoff.TextInfo[1]->setText(QString::fromUtf8("Caf\u00e9 Field, \"North\""));
     for (int box = 1; box <= 15; ++box) w.takeoff.Text1[box]->setText(QString::number(100 + box));
-    w.files.QueueAnswer(w.Name("field"));  // no extension: used as typed
+    w.files.QueueAnswer(w.Name("field"));  // no extension: the one of the filter is added
     SaveAirportFile(w.takeoff, w.takeoffDialog, w.files, w.messages);
-    ASSERT_TRUE(fs::is_regular_file(w.folder / "field"));
+    ASSERT_TRUE(fs::is_regular_file(w.folder / "field.a3c"));
+    EXPECT_FALSE(fs::exists(w.folder / "field"));
     ASSERT_EQ(w.files.Requests().size(), 1u);
     EXPECT_EQ(w.files.Requests()[0].kind, FileDialogRequest::Kind::Save);
     EXPECT_EQ(w.files.Requests()[0].title, "Save As");
@@ -59,10 +60,10 @@ TEST(AirportFileMenus, SaveThenOpenRestoresTheNameAndThirteenBoxesAndNothingElse
     for (int box = 1; box <= 15; ++box) w.takeoff.Text1[box]->setText("9");
     w.takeoff.TextInfo[1]->setText("other");
     w.takeoff.CheckWeight[1]->setChecked(true);
-    w.files.QueueAnswer(w.Name("field"));
+    w.files.QueueAnswer(w.Name("field.a3c"));
     OpenAirportFile(w.takeoff, w.takeoffDialog, w.files, w.messages);
     EXPECT_EQ(w.files.Requests().back().title, "Open");
-    EXPECT_EQ(w.files.Requests().back().folder, w.Name("field"));  // the dialog starts from the last file
+    EXPECT_EQ(w.files.Requests().back().folder, w.Name("field.a3c"));  // the dialog starts from the last file
     std::vector<QString> expected{QString::fromUtf8("Caf\u00e9 Field, 'North'")};
     for (int box = 1; box <= 13; ++box) expected.push_back(QString::number(100 + box));
     expected.push_back("9");  // clearway and stopway are not in the file
@@ -117,6 +118,44 @@ TEST(AirportFileMenus, AFileThatCannotServeOrCancelChangesNothing) {
         w.files.QueueAnswer(w.Name(file));
         OpenAirportFile(w.landing, w.landingDialog, w.files, w.messages);
         EXPECT_EQ(w.LandingTexts(), landingBefore) << file;
+    }
+}
+
+// A file opened fills the boxes of another airport: the results and the warning of the airport before
+// go. A file that is refused leaves every box and the results as they were.
+TEST(AirportFileMenus, OpeningAFileEmptiesTheResultsAndAFileOfOtherDataChangesNothing) {
+    Windows w;
+    std::ofstream(w.folder / "good.a3c", std::ios::binary)
+        << "\"Short Strip\"\r\n\"1\"\r\n\"2\"\r\n\"3\"\r\n\"4\"\r\n\"5\"\r\n\"6\"\r\n\"7\"\r\n"
+           "\"8\"\r\n\"9\"\r\n\"10\"\r\n\"txt11\"\r\n\"txt12\"\r\n\"13\"\r\n";
+    std::string junk;
+    for (int line = 0; line < 14; ++line) junk += "\x8f\x03q$\xa0.-Z" + std::to_string(line) + "\r\n";
+    std::ofstream(w.folder / "junk.a3c", std::ios::binary) << junk;
+    for (FormInputWindow* window : {static_cast<FormInputWindow*>(&w.takeoff), static_cast<FormInputWindow*>(&w.landing)}) {
+        AirportFileDialog& dialog = window == &w.takeoff ? w.takeoffDialog : w.landingDialog;
+        const auto texts = [&] { return window == &w.takeoff ? w.TakeoffTexts() : w.LandingTexts(); };
+        window->TextOutputA->setPlainText("Max TOW Allowed ... 83884");
+        window->TextOutputB->setPlainText("V1 ... 133");
+        window->LabelWarning->setText("Field Length Limited!");
+
+        w.messages.Clear();
+        const std::vector<QString> before = texts();
+        w.files.QueueAnswer(w.Name("junk.a3c"));
+        OpenAirportFile(*window, dialog, w.files, w.messages);
+        EXPECT_EQ(texts(), before);
+        ASSERT_EQ(w.messages.Shown().size(), 1u);
+        EXPECT_TRUE(w.messages.Shown()[0].text.contains("not a valid airport file"));
+        EXPECT_EQ(window->LabelWarning->text(), "Field Length Limited!");
+
+        w.messages.Clear();
+        w.files.QueueAnswer(w.Name("good.a3c"));
+        OpenAirportFile(*window, dialog, w.files, w.messages);
+        EXPECT_EQ(window->TextInfo[1]->text(), "Short Strip");
+        EXPECT_EQ(window->Box(6)->text(), "6");
+        EXPECT_TRUE(w.messages.Shown().empty());
+        EXPECT_EQ(window->TextOutputA->toPlainText(), "");
+        EXPECT_EQ(window->TextOutputB->toPlainText(), "");
+        EXPECT_EQ(window->LabelWarning->text(), "");
     }
 }
 

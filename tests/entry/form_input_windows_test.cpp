@@ -111,13 +111,14 @@ TEST(InputWindows, EditingKeysAndPasteReachTheBoxes) {
     QTest::keyClick(length, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "2");
 
-    // Pasted text is not filtered; the run then reads the leading number and its checks catch it.
+    // A paste goes through the box's filter: taken whole or not at all.
     QApplication::clipboard()->setText("1x");
     length->selectAll();
     QTest::keyClick(length, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(length->text(), "1x");
-    QTest::mouseClick(w.t.CommandGo1, Qt::LeftButton);
-    EXPECT_NE(w.t.TextOutputA->toPlainText().indexOf("Runway Length"), -1) << w.t.TextOutputA->toPlainText().toStdString();
+    EXPECT_EQ(length->text(), "2");
+    QApplication::clipboard()->setText("8000");
+    QTest::keyClick(length, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(length->text(), "8000");
 }
 
 TEST(InputWindows, EnterAndArrowsMoveTheFocusInOrder) {

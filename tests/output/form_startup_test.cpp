@@ -1,6 +1,7 @@
 #include "core/app/form_startup.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +71,34 @@ TEST(FormStartup, FirstStartWithoutSettingsShowsTheTermsWithBothWindowsHidden) {
     const std::string ident = s.TailNumber + ", " + s.EditionNote;
     EXPECT_EQ(run.program.Takeoff()->LabelIdent1->text().toStdString(), ident);
     EXPECT_EQ(run.program.Landing()->LabelIdent1->text().toStdString(), ident);
+
+    // The windows show their own designed defaults, not empty boxes.
+    const Form1T& t = *run.program.Takeoff();
+    for (int box = 1; box <= 13; ++box) EXPECT_EQ(t.Text1[box]->text(), "0") << box;
+    EXPECT_EQ(t.TextInfo[1]->text(), "Airport Name, Location");
+    EXPECT_TRUE(t.CheckWeight[1]->isChecked());
+    EXPECT_EQ(s.UseProposedWt, 1);
+    EXPECT_EQ(run.program.Landing()->TextInfo[1]->text(), "Airport Name, Location");
+}
+
+// At a first start the takeoff weight worked out in Weight & Balance is the one Go takes.
+TEST(FormStartup, FirstStartTakesTheWeightHandedOverFromWeightAndBalance) {
+    ProgramRun run(FreshTestFolder("startup-first-handover"));
+    run.program.Main();
+    Form1T& t = *run.program.Takeoff();
+    t.show();
+    t.mnuWB->trigger();
+    QApplication::processEvents();
+    Form1WB* wb = run.program.WeightAndBalance();
+    ASSERT_NE(wb, nullptr);
+    run.program.State().WBTOWLb[1] = 84250;
+    wb->TextTOW->setText("84250");
+    wb->findChild<QAction*>("mnuTakeoff")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(t.Text1[13]->text(), "84250");
+    EXPECT_TRUE(t.CheckWeight[1]->isChecked());
+    t.CommandGo1->click();
+    EXPECT_EQ(run.program.State().WeightInputLb, 84250);
 }
 
 TEST(FormStartup, StoredValuesReachTheWindowsButNeverTheLimits) {
@@ -107,7 +136,10 @@ TEST(FormStartup, SplashOpensTheWindowOfTheLastModeAfterItsSecondTick) {
         bool takeoffShown;
         bool landingShown;
         bool wbShown;
-    } cases[] = {{"Takeoff", true, false, false}, {"Landing", false, true, false}, {"WB", false, false, true}};
+    } cases[] = {{"Takeoff", true, false, false},
+                 {"Landing", false, true, false},
+                 {"WB", false, false, true},
+                 {"Cruise", false, false, true}};  // any other mode names Weight & Balance
     for (const auto& c : cases) {
         const fs::path folder = FreshTestFolder("startup-splash");
         SettingsRecord r;

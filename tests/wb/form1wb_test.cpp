@@ -73,6 +73,49 @@ TEST(Form1WB, RowsShownFollowTheCountsAndTheViewScrollsOnlyWhenTheyNeedIt) {
     }
 }
 
+// Whether the whole of `w` lies within the scrolling view as it now stands.
+bool InView(const Form1WB& form, const QWidget* w) {
+    const QRect r(w->mapTo(form.ScrollFrame1->viewport(), QPoint(0, 0)), w->size());
+    return form.ScrollFrame1->viewport()->rect().contains(r);
+}
+
+TEST(Form1WB, TheViewFollowsTheKeyboardFocus) {
+    WBWindow w(24, 10);
+    Form1WB& f = *w.form;
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
+    ASSERT_GT(f.VScroll1->maximum(), 0);
+    ASSERT_FALSE(InView(f, f.TextBagg1[10]));
+    f.TextBagg1[9]->setFocus();
+    QTest::keyClick(f.TextBagg1[9], Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.TextBagg1[10]);
+    EXPECT_TRUE(InView(f, f.TextBagg1[10]));
+    // Back up to the first seat from the bottom of the view.
+    f.VScroll1->setValue(f.VScroll1->maximum());
+    ASSERT_FALSE(InView(f, f.TextSeat1[1]));
+    f.TextSeat1[2]->setFocus();
+    QTest::keyClick(f.TextSeat1[2], Qt::Key_Up);
+    ASSERT_EQ(QApplication::focusWidget(), f.TextSeat1[1]);
+    EXPECT_TRUE(InView(f, f.TextSeat1[1]));
+}
+
+// However small the window is made, the scroll bars bring Go and every result into view.
+TEST(Form1WB, TheSmallestWindowStillReachesGoAndTheResults) {
+    WBWindow w(24, 10);
+    Form1WB& f = *w.form;
+    f.resize(1, 1);
+    QApplication::processEvents();
+    ASSERT_LT(f.ScrollFrame1->viewport()->width(), f.Frame1->width());
+    for (QWidget* target : std::initializer_list<QWidget*>{f.CommandGo1, f.CommandClear1, f.TextRmpW, f.TextTOW,
+                                                          f.TextLndW, f.TextZFW, f.TextFuel[3], f.TextBagg1[10], f.FrameWeights1}) {
+        const QPoint at = target->mapTo(f.Frame1, QPoint(0, 0));
+        f.ScrollFrame1->horizontalScrollBar()->setValue(at.x());
+        f.VScroll1->setValue(at.y());
+        EXPECT_TRUE(InView(f, target)) << target->objectName().toStdString() << " in a window of " << f.width()
+                                       << " x " << f.height();
+    }
+}
+
 TEST(Form1WB, TypedCharactersPassTheBoxFilters) {
     WBWindow w(8, 8);
     struct Case {

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -82,7 +83,7 @@ TEST(FormWBconfig, OpensOverTheDisabledWindowFilledFromTheConfigurationInUse) {
     EXPECT_EQ(ed.pos(), e.wb->pos());
     EXPECT_EQ(ed.LabelTitle->text(), "Weight & Balance Configuration Setup");
     EXPECT_EQ(ed.TextBOW->text(), "44500");
-    EXPECT_EQ(ed.TextBOWarm->text(), "596");
+    EXPECT_EQ(ed.TextBOWarm->text(), "600");
     EXPECT_EQ(ed.Text2->text(), "8");
     EXPECT_EQ(ed.Text1->text(), "2");
     EXPECT_EQ(ed.NameSeat1[1]->text(), "Pilot");
@@ -144,6 +145,48 @@ TEST(FormWBconfig, SaveWritesTheLayoutAndTheWindowFollowsWithNewRowsAndNoStaleRe
     wb.TextSeat1[10]->setText("0");
     wb.CommandGo1->click();
     EXPECT_EQ(wb.TextZFW->text(), QString::number(44800 + 8 * 170 + 100));
+}
+
+// A configuration saved in the editor or chosen with "&User Defined" replaces the one the last run
+// used: the envelope keeps no marker, warning or red legend of that run, as after Clear All Data.
+TEST(FormWBconfig, ANewConfigurationLeavesNoMarkOfTheRunBefore) {
+    const struct {
+        const char* name;
+        std::function<void(Editing&)> change;
+    } cases[] = {
+        {"editor Save",
+         [](Editing& e) {
+             e.Open().CommandDone->click();
+             Editing::Settle();
+         }},
+        {"User Defined", [](Editing& e) { e.wb->mnuSelectConfigurationUserDefined->trigger(); }},
+    };
+    for (const auto& c : cases) {
+        Editing e;
+        Form1WB& wb = *e.wb;
+        wb.TextSeat1[1]->setText("170");
+        wb.TextBagg1[2]->setText("3000");  // the tailcone loaded far behind the aft limit
+        wb.CommandGo1->click();
+        ASSERT_TRUE(wb.LabelWarning->isVisibleTo(&wb)) << c.name;
+        ASSERT_EQ(wb.FrameCGenv1->LegendColour(3), QColor(255, 0, 0)) << c.name;
+        ASSERT_GT(wb.ZFWpercMAC, 45) << c.name;
+
+        c.change(e);
+        EXPECT_TRUE(e.messages.Shown().empty()) << c.name;
+        EXPECT_FALSE(wb.LabelWarning->isVisibleTo(&wb)) << c.name;
+        for (int legend = 1; legend <= 3; ++legend) {
+            EXPECT_NE(wb.FrameCGenv1->LegendColour(legend), QColor(255, 0, 0)) << c.name << " " << legend;
+            EXPECT_NE(wb.FrameCGenv1->Weights().LegendText[legend].find(" - "), std::string::npos)
+                << c.name << " " << legend;
+        }
+        EXPECT_EQ(wb.TOWpercMAC, 41.0) << c.name;
+        EXPECT_EQ(wb.LDWpercMAC, 41.0) << c.name;
+        EXPECT_EQ(wb.ZFWpercMAC, 41.0) << c.name;
+        for (QLineEdit* box : {wb.TextRmpW, wb.TextTOW, wb.TextLndW, wb.TextZFW}) {
+            EXPECT_TRUE(box->text().isEmpty()) << c.name << " " << box->objectName().toStdString();
+        }
+        EXPECT_EQ(wb.TextBagg1[2]->text(), "3000") << c.name << ": the loading stays";
+    }
 }
 
 TEST(FormWBconfig, NothingTypedIsLostByOpeningOrCancel) {

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/app/startup.h"
 #include "core/state/number_text.h"
+#include "support/test_paths.h"
 #include "wb/wb_calc.h"
+#include "wb/wb_config_file.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -369,6 +374,71 @@ TEST(WBLegends, EachLegendRoundsItsCGAndLimits) {
     EXPECT_EQ(legends[1], "Takoff Weight        30 %MAC        (50.1 , -2.8)");
     EXPECT_EQ(legends[2], "Landing Weight      -2.7 %MAC        (0 , 0)");
     EXPECT_EQ(WeightLineLegends(s, false), legends);  // drawing twice gives the same
+}
+
+}  // namespace
+
+namespace {
+
+// The configurations shipped with the program, loaded as the window loads them, with the loadings a
+// crew flies: the empty aircraft, crew only, a ferry flight, passengers with bags, every station in
+// use. None of them may lie outside the envelope or above a weight limit.
+TEST(WBShippedConfigurations, UsualLoadingsLieInsideTheEnvelope) {
+    const fs::path folder = FreshTestFolder("wb-shipped-configurations");
+    for (const char* name : {"WBconfig01.txt", "WBconfig02.txt"}) {
+        fs::copy_file(SourceFolder() / "data" / name, folder / name);
+    }
+    struct Loading {
+        const char* name;
+        int crew;         // seats 1 and 2
+        int passengers;   // the seats after them
+        double passengerLb;
+        bool bags;        // every baggage area
+        double bagLb;
+        const char* fuel[4];
+    };
+    const Loading loadings[] = {
+        {"empty aircraft", 0, 0, 0, false, 0, {"", "0", "0", "0"}},
+        {"one pilot", 1, 0, 0, false, 0, {"", "3000", "200", "1500"}},
+        {"crew only", 2, 0, 0, false, 0, {"", "12000", "300", "8000"}},
+        {"ferry", 2, 0, 0, false, 0, {"", "41300", "400", "36000"}},
+        {"four passengers and bags", 2, 4, 180, true, 150, {"", "20000", "300", "12000"}},
+        {"every seat and bay", 2, 22, 200, true, 250, {"", "25000", "300", "15000"}},
+    };
+    for (int code : {UserDefined, Original}) {
+        for (const Loading& l : loadings) {
+            CalcState s;
+            SetLimitsAndCounts(s);
+            s.AppPath = folder.string();
+            const WBFillTexts fill = LoadWBconfigFile(s, code);
+            WBInputs in;
+            in.TextBOW = NumberText(s.BOWLb);
+            in.TextBOWarm = NumberText(s.BOWArmIn);
+            for (int i = 1; i <= 24; ++i) {
+                in.LabelSeat1[i] = fill.LabelSeat1[i];
+                const bool crew = i <= l.crew;
+                const bool passenger = i > 2 && i <= 2 + l.passengers;
+                in.TextSeat1[i] = crew ? "170" : passenger ? NumberText(l.passengerLb) : "0";
+            }
+            for (int i = 1; i <= 10; ++i) {
+                in.LabelBagg1[i] = fill.LabelBagg1[i];
+                in.TextBagg1[i] = l.bags ? NumberText(l.bagLb) : "0";
+            }
+            for (int k = 1; k <= 3; ++k) in.TextFuel[k] = l.fuel[k];
+            s.TOcgPctMAC[1] = s.LDcgPctMAC[1] = s.ZFWcgPctMAC[1] = 41.0;
+
+            const WBOutcome out = RunWB(in, s);
+            const std::string where = "configuration " + std::to_string(code) + ", " + l.name + ": ZFW " +
+                                      NumberText(s.WBZFWLb[1]) + " lb at " + NumberText(s.ZFWcgPctMAC[1]) +
+                                      " %MAC, limits " + NumberText(s.ZFWFwdLimPctMAC[1]) + " to " +
+                                      NumberText(s.ZFWAftLimPctMAC[1]);
+            EXPECT_FALSE(out.Message) << where << ": " << out.Message.value_or("");
+            EXPECT_EQ(out.WarningVisible, false) << where;
+            // Not on the edge: half a percent of MAC inside either limit.
+            EXPECT_GE(s.ZFWcgPctMAC[1], s.ZFWFwdLimPctMAC[1] + 0.5) << where;
+            EXPECT_LE(s.ZFWcgPctMAC[1], s.ZFWAftLimPctMAC[1] - 0.5) << where;
+        }
+    }
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ Filled FilledSettings(const fs::path& folder) {
     for (int box = 1; box <= 9; ++box) w.landingBoxes[box] = landing[box];
     w.takeoffAirport = "KXYZ Test Field \xC2\xA9";
     w.landingAirport = "KABC Other Field";
-    w.useProposedWeight = true;
+    w.useProposedWeight = false;
     w.flaps = Flaps20;
     w.takeoffAntiIce = EAIcowl;
     w.ecs = 0;
@@ -71,7 +71,7 @@ const char* const kReferenceLines[SettingsItemCount] = {
     "\"1200\"", "\"270\"", "\"8000\"", "\"-0.5\"", "\"29.92\"", "\"25\"", "\"250\"", "\"10\"", "\"3.3\"",
     "\"5000\"", "\"\"", "\"\"", "\"88000\"", "\"500\"", "\"200\"",
     "1",  // 26 obstacle/SID mode
-    "1",  // 27 proposed weight ticked
+    "0",  // 27 proposed weight not ticked
     "\"Takeoff Config\"",
     "2", "1", "0", "0", "1",  // 29-33 flaps, anti-ice, ECS, spoilers, anti-skid
     "0",                      // 34 standard flight path
@@ -115,10 +115,10 @@ TEST(SettingsFile, WritesTheSixtySixItemsExactly) {
 
 TEST(SettingsFile, SaveSetsPageNumAndStoresTheTakeoffSelections) {
     Filled f = FilledSettings(FreshTestFolder("settings-store"));
-    f.s.UseProposedWt = 0;
+    f.s.UseProposedWt = 1;
     RecordForSave(f.s, f.w);
     EXPECT_EQ(f.s.PageNum, 1);
-    EXPECT_EQ(f.s.UseProposedWt, 1);
+    EXPECT_EQ(f.s.UseProposedWt, 0);
     EXPECT_EQ(f.s.TOAntiIceSel, EAIcowl);
     EXPECT_EQ(f.s.TOGndSpoilersSel, 0);
     EXPECT_EQ(f.s.TOAntiSkidSel, 1);
@@ -142,7 +142,7 @@ TEST(SettingsFile, SaveThenLoadRestoresEveryValue) {
     EXPECT_EQ(loaded.PageNum, 1);
     EXPECT_EQ(loaded.CurrentMode, "Landing");
     EXPECT_EQ(loaded.ObsSIDMode, 1);
-    EXPECT_EQ(loaded.UseProposedWt, 1);
+    EXPECT_EQ(loaded.UseProposedWt, 0);
     EXPECT_EQ(loaded.TOAntiIceSel, EAIcowl);
     EXPECT_EQ(loaded.TOGndSpoilersSel, 0);
     EXPECT_EQ(loaded.TOAntiSkidSel, 1);
@@ -258,7 +258,7 @@ TEST(SettingsFile, ShortFileKeepsTheItemsReadAndDefaultsTheRest) {
     EXPECT_EQ(load.record.CurrentMode, "Landing");
     EXPECT_EQ(load.record.windows.takeoffBoxes[15], "200");
     EXPECT_EQ(load.record.ObsSIDMode, 1);
-    EXPECT_TRUE(load.record.windows.useProposedWeight);
+    EXPECT_FALSE(load.record.windows.useProposedWeight);
     EXPECT_EQ(load.record.windows.flaps, Flaps20);
     EXPECT_EQ(load.record.windows.takeoffAntiIce, EAIcowl);
 
@@ -294,7 +294,7 @@ TEST(SettingsFile, CorruptItemEndsTheReadingThere) {
         // Items before the bad one are kept, the bad one and every later one are defaults.
         EXPECT_EQ(load.record.SettingsFlag1, full.SettingsFlag1);
         EXPECT_EQ(load.record.ShowTermsForm, c.item > 2 ? full.ShowTermsForm : defaults.ShowTermsForm) << c.item;
-        EXPECT_EQ(load.record.windows.takeoffBoxes[1], c.item > 11 ? "1200" : "") << c.item;
+        EXPECT_EQ(load.record.windows.takeoffBoxes[1], c.item > 11 ? "1200" : "0") << c.item;
         EXPECT_EQ(load.record.ObsSIDMode, c.item > 26 ? full.ObsSIDMode : defaults.ObsSIDMode) << c.item;
         EXPECT_EQ(load.record.LastArptID, c.item > 63 ? "KXYZ" : "") << c.item;
         EXPECT_EQ(load.record.TOContamDepthIn, c.item > 65 ? 0.25 : 0) << c.item;
@@ -310,10 +310,10 @@ TEST(SettingsFile, StoredCodesOutsideTheirRangesTakeTheWindowDefaults) {
         std::function<bool(const SettingsRecord&)> isDefault;
     } cases[] = {
         {3, "70000", [&](const SettingsRecord& r) { return r.PageNum == 1; }},
-        {4, "\"Cruise\"", [&](const SettingsRecord& r) { return r.CurrentMode == "Takeoff"; }},
+        {4, "\"Cruise\"", [&](const SettingsRecord& r) { return r.CurrentMode == "WB"; }},
         {26, "3", [&](const SettingsRecord& r) { return r.ObsSIDMode == d.ObsSIDMode; }},
         {26, "-1", [&](const SettingsRecord& r) { return r.ObsSIDMode == d.ObsSIDMode; }},
-        {27, "2", [&](const SettingsRecord& r) { return r.windows.useProposedWeight == false; }},
+        {27, "2", [&](const SettingsRecord& r) { return r.windows.useProposedWeight == d.windows.useProposedWeight; }},
         {29, "3", [&](const SettingsRecord& r) { return r.windows.flaps == d.windows.flaps; }},
         {29, "0", [&](const SettingsRecord& r) { return r.windows.flaps == d.windows.flaps; }},
         {30, "3", [&](const SettingsRecord& r) { return r.windows.takeoffAntiIce == d.windows.takeoffAntiIce; }},

@@ -115,6 +115,26 @@ TEST(FrmArptDB, ChoosingAnEndFillsTheCallerAndDoneKeepsIt) {
     EXPECT_EQ(f.Boxes(), (std::vector<QString>{"500", "40", "7000", "0", "QXB - THREE RUNWAYS"}));
 }
 
+// The results and the warning shown belong to the runway before: a hand-over empties them.
+TEST(FrmArptDB, HandingOverAnEndEmptiesTheCallersResults) {
+    for (const char* mode : {"Takeoff", "Landing"}) {
+        LookupFixture f(mode);
+        FormInputWindow& caller = f.s.CurrentMode == "Takeoff" ? static_cast<FormInputWindow&>(*f.takeoff)
+                                                                : static_cast<FormInputWindow&>(*f.landing);
+        caller.TextOutputA->setPlainText("Max TOW Allowed ... 83884");
+        caller.TextOutputB->setPlainText("V1 ... 133");
+        caller.LabelWarning->setText("Field Length Limited!");
+        auto w = f.Open();
+        w->Text1->setText("QXB");
+        w->CmndFind->click();
+        EXPECT_EQ(caller.LabelWarning->text(), "Field Length Limited!") << mode;  // a search alone keeps them
+        Choose(*w, 3);
+        EXPECT_EQ(caller.TextOutputA->toPlainText(), "") << mode;
+        EXPECT_EQ(caller.TextOutputB->toPlainText(), "") << mode;
+        EXPECT_EQ(caller.LabelWarning->text(), "") << mode;
+    }
+}
+
 TEST(FrmArptDB, CancelPutsBackTheBoxesWhateverPageNumHolds) {
     for (int pageNum : {1, 0}) {
         LookupFixture f("Takeoff");

@@ -1,0 +1,110 @@
+#include "platform/inserted_text.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+
+namespace {
+
+class InsertedTextGuard : public QObject {
+public:
+    InsertedTextGuard(QLineEdit* box, CharacterRule rule) : QObject(box), box_(box), rule_(std::move(rule)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != box_) return false;
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+                    Paste(QClipboard::Clipboard);
+                    return true;
+                }
+                return false;
+            case QEvent::ContextMenu: ShowContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos()); return true;
+            case QEvent::MouseButtonRelease:
+                // The selection pasted with the middle button where the system has one.
+                if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+                    QGuiApplication::clipboard()->supportsSelection()) {
+                    Paste(QClipboard::Selection);
+                    return true;
+                }
+                return false;
+            case QEvent::DragEnter:
+            case QEvent::DragMove:
+            case QEvent::Drop: return RefuseDrop(static_cast<QDropEvent*>(event));
+            case QEvent::InputMethod: {
+                auto* input = static_cast<QInputMethodEvent*>(event);
+                if (input->commitString().isEmpty()) return false;
+                const std::optional<QString> taken = TakenWhole(input->commitString(), rule_);
+                input->setCommitString(taken ? *taken : QString());
+                return false;
+            }
+            default: return false;
+        }
+    }
+
+private:
+    void Paste(QClipboard::Mode mode) {
+        if (box_->isReadOnly()) return;
+        const QString text = QGuiApplication::clipboard()->text(mode);
+        if (text.isEmpty()) return;
+        if (const std::optional<QString> taken = TakenWhole(text, rule_)) box_->insert(*taken);
+    }
+
+    // The box's own menu, with its Paste item through the rule. The item carries no name of its
+    // own; it is the one showing the paste key after its caption.
+    void ShowContextMenu(const QPoint& at) {
+        QMenu* menu = box_->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* item : menu->actions()) {
+            if (pasteKey.isEmpty() || item->text().section(u'\t', 1) != pasteKey) continue;
+            item->disconnect();
+            connect(item, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+        }
+        menu->popup(at);
+    }
+
+    // A drop of text the rule refuses is not offered; one the rule changes is entered as changed.
+    bool RefuseDrop(QDropEvent* drop) {
+        const QMimeData* data = drop->mimeData();
+        if (data == nullptr || !data->hasText()) return false;
+        const std::optional<QString> taken = TakenWhole(data->text(), rule_);
+        if (!taken) {
+            drop->ignore();
+            return true;
+        }
+        if (drop->type() != QEvent::Drop || *taken == data->text()) return false;
+        box_->setCursorPosition(box_->cursorPositionAt(drop->position().toPoint()));
+        box_->insert(*taken);
+        drop->acceptProposedAction();
+        return true;
+    }
+
+    QLineEdit* box_;
+    CharacterRule rule_;
+};
+
+}  // namespace
+
+std::optional<QString> TakenWhole(const QString& text, const CharacterRule& rule) {
+    QString taken;
+    for (char32_t code : text.toUcs4()) {
+        const std::optional<char32_t> entered = rule(code);
+        if (!entered) return std::nullopt;
+        taken += QString::fromUcs4(&*entered, 1);
+    }
+    return taken;
+}
+
+void GuardInsertedText(QLineEdit* box, CharacterRule rule) {
+    box->installEventFilter(new InsertedTextGuard(box, std::move(rule)));
+}

@@ -1,0 +1,21 @@
+// Text that reaches an input box other than by typing: pasted (with the keys, the box's context
+// menu or the middle mouse button), dropped, or committed by an input method. It passes the same
+// rule as the typed characters of the box: taken, each character as the rule takes it, when the rule
+// takes every character; refused whole otherwise, and the box keeps its text.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+
+// What a box's key filter makes of one typed character: the character it enters, or nothing.
+using CharacterRule = std::function<std::optional<char32_t>(char32_t)>;
+
+// The text as the rule enters it, or nothing when the rule refuses one of its characters.
+std::optional<QString> TakenWhole(const QString& text, const CharacterRule& rule);
+
+// Puts every way of inserting text into `box` other than typing through `rule`.
+void GuardInsertedText(QLineEdit* box, CharacterRule rule);

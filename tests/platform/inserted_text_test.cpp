@@ -1,0 +1,151 @@
+#include "platform/inserted_text.h"
+
+#include "core/app/startup.h"
+#include "core/state/codes.h"
+#include "entry/airportdb/frm_arpt_db.h"
+#include "entry/forms/form1l.h"
+#include "entry/forms/form1t.h"
+#include "platform/message_box.h"
+#include "platform/program_end.h"
+#include "support/test_paths.h"
+#include "wb/form1wb.h"
+#include "wb/form_wb_config.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every window with filtered boxes, over a program folder without configuration files.
+struct AllWindows {
+    AllWindows() {
+        SetLimitsAndCounts(s);
+        s.AppPath = FreshTestFolder("inserted-text").string();
+        s.CurrentMode = "Takeoff";
+        takeoff = std::make_unique<Form1T>(s, end);
+        landing = std::make_unique<Form1L>(s, end);
+        lookup = std::make_unique<FrmArptDB>(s, takeoff.get(), landing.get(), messages);
+        wb = std::make_unique<Form1WB>(s, messages, end);
+        wb->show();
+        QApplication::processEvents();
+        takeoff->SelectRunwayCondition(Slush);  // the depth box takes input
+    }
+    CalcState s;
+    ProgramEnd end;
+    RecordedMessageBoxes messages;
+    std::unique_ptr<Form1T> takeoff;
+    std::unique_ptr<Form1L> landing;
+    std::unique_ptr<FrmArptDB> lookup;
+    std::unique_ptr<Form1WB> wb;
+};
+
+// Whether the box offers to take a text dragged over it.
+bool TakesDrag(QLineEdit* box, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    QApplication::sendEvent(box, &enter);
+    return enter.isAccepted();
+}
+
+// Pasted with the keys or dragged over the box, a text goes in as the box's key filter takes it or not at all.
+TEST(InsertedText, APasteOrDropTheBoxsFilterRefusesLeavesTheBoxAsItWas) {
+    AllWindows w;
+    struct Case {
+        const char* box;
+        QLineEdit* edit;
+        const char* text;
+        const char* result;  // nullptr: refused
+    };
+    const auto check = [](const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            ASSERT_NE(c.edit, nullptr) << c.box;
+            ASSERT_TRUE(c.edit->isEnabled()) << c.box;
+            const std::string where = std::string(c.box) + " " + c.text;
+            c.edit->setText("0");
+            c.edit->selectAll();
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.text));
+            QTest::keyClick(c.edit, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(c.edit->text().toStdString(), c.result ? c.result : "0") << where;
+            EXPECT_EQ(TakesDrag(c.edit, QString::fromUtf8(c.text)), c.result != nullptr) << where;
+        }
+    };
+    check({
+        {"takeoff elevation", w.takeoff->Text1[1], "KASE 7820 ft, -12.5", nullptr},
+        {"takeoff elevation", w.takeoff->Text1[1], "7820", "7820"},
+        {"takeoff slope", w.takeoff->Text1[4], "-0.5", "-0.5"},
+        {"takeoff runway length", w.takeoff->Text1[3], "8000.5", nullptr},
+        {"takeoff altimeter", w.takeoff->Text1[5], "-29.92", nullptr},
+        {"takeoff proposed weight", w.takeoff->Text1[13], "81000", "81000"},
+        {"takeoff depth", w.takeoff->TextDepth1, "1/4", nullptr},
+        {"takeoff depth", w.takeoff->TextDepth1, "0.25", "0.25"},
+        {"landing weight", w.landing->Text1[9], "64,000", nullptr},
+        {"landing temperature", w.landing->Text1[6], "-5", "-5"},
+        {"W&B seat 1", w.wb->TextSeat1[1], "170", "170"},
+        {"W&B seat 1", w.wb->TextSeat1[1], "170 lb", nullptr},
+        {"W&B seat 1", w.wb->TextSeat1[1], "-20", nullptr},
+        {"W&B seat 6", w.wb->TextSeat1[6], "-20", "-20"},
+        {"W&B fuel", w.wb->TextFuel[1], "1.5", nullptr},
+        {"look-up identifier", w.lookup->Text1, "kase", "KASE"},
+        {"look-up identifier", w.lookup->Text1, "KASE 7820", nullptr},
+    });
+    w.wb->OpenWBconfig();
+    QApplication::processEvents();
+    FormWBconfig* editor = w.wb->WBconfigEditor();
+    ASSERT_NE(editor, nullptr);
+    check({
+        {"editor empty weight", editor->TextBOW, "abc", nullptr},
+        {"editor empty weight", editor->TextBOW, "-1", nullptr},
+        {"editor seat arm", editor->TextSeat1[1], "-12.5", "-12.5"},
+        {"editor seat name", editor->NameSeat1[1], "Pilot, left", "Pilot, left"},
+    });
+}
+
+// The Paste item of a box's own context menu follows the same rule.
+TEST(InsertedText, TheContextMenuPastesThroughTheRule) {
+    AllWindows w;
+    QLineEdit* box = w.takeoff->Text1[1];
+    w.takeoff->show();
+    for (const auto& [text, result] : {std::pair<const char*, const char*>{"KASE 7820 ft", "0"}, {"7820", "7820"}}) {
+        box->setText("0");
+        box->selectAll();
+        QGuiApplication::clipboard()->setText(text);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(box, &menuEvent);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << text;
+        QAction* paste = nullptr;
+        for (QAction* item : menu->actions()) {
+            if (item->text().startsWith("&Paste")) paste = item;
+        }
+        ASSERT_NE(paste, nullptr) << text;
+        paste->trigger();
+        menu->close();
+        EXPECT_EQ(box->text().toStdString(), result) << text;
+    }
+}
+
+TEST(InsertedText, TheRuleTakesATextWholeOrNotAtAll) {
+    const CharacterRule digitsAsCapitalLetters = [](char32_t c) -> std::optional<char32_t> {
+        if (c >= U'0' && c <= U'9') return c - U'0' + U'A';
+        return std::nullopt;
+    };
+    EXPECT_EQ(TakenWhole("012", digitsAsCapitalLetters), QString("ABC"));
+    EXPECT_EQ(TakenWhole("", digitsAsCapitalLetters), QString(""));
+    EXPECT_EQ(TakenWhole("01x", digitsAsCapitalLetters), std::nullopt);
+    EXPECT_EQ(TakenWhole(QString::fromUtf8("0\xF0\x9F\x9B\xAB"), digitsAsCapitalLetters), std::nullopt);
+}
+
+}  // namespace
