@@ -3,10 +3,10 @@
 #include "core/takeoff/chart_entry_points.h"
 #include "core/takeoff/obstacle_sid_limit.h"
 
-TrialOutcome ObstacleStepPathTrial(CalcState& s, double weightLb) {
+TrialOutcome ObstacleStepPathTrial(CalcState& s, double weightLb, RunwayLengthMemo* memo) {
     s.WeightLb = weightLb;
     CalcV2(s);
-    ObstacleTrialGeometry(s, weightLb);
+    ObstacleTrialGeometry(s, weightLb, memo);
     const ClimbSteps steps = StepIntegrationSteps(s.ObstHtAboveRefFt);
     if (steps.count < 1) return TrialOutcome::NonFinite;
     const double groundTimeS = GroundRunTimeS(s);

@@ -1,6 +1,8 @@
 #include "core/takeoff/step_down_search.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstddef>
 #include <span>
@@ -123,7 +125,22 @@ void TOWtLimField(CalcState& s) {
     s.WtLimFieldLb = r.value;
     if (r.offChart) s.OffChart = -1;
 }
-void CalcRWYreq(CalcState& s) {
+RunwayLengthMemo::Entry* RunwayLengthMemo::Find(double lengthFt) {
+    const auto bits = std::bit_cast<std::uint64_t>(lengthFt);
+    std::size_t i = static_cast<std::size_t>((bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ull >> 54) % kEntries;
+    for (std::size_t probe = 0; probe < kProbes; ++probe, i = (i + 1) % kEntries) {
+        Entry& e = entries[i];
+        if (!e.used) {
+            e.used = true;
+            e.lengthFt = lengthFt;
+            return &e;
+        }
+        if (std::bit_cast<std::uint64_t>(e.lengthFt) == bits) return &e;
+    }
+    return nullptr;
+}
+
+void CalcRWYreq(CalcState& s, RunwayLengthMemo* memo) {
     s.OffChart = 0;
     // A condition's required effective length depends on the weight only: each is computed once, with
     // the full runway, and the trial runways only change the available side. The trials compare
@@ -134,8 +151,26 @@ void CalcRWYreq(CalcState& s) {
     const double fullLengthFt = s.RWYlengthFt;
     const StepDownPlan plan{fullLengthFt, RWYreqFloorFt, {50, 50, 20}, true};
     bool first = true;
-    const StepDownResult r = StepDownSearch(plan, [&](double lengthFt) {
+    // Whether the last trial ran every chain it reads, in order (none read from the memo): the chain
+    // is then left as that trial leaves it.
+    bool lastRanEveryChain = true;
+    double lastLengthFt = 0;
+    const auto trialAt = [&](double lengthFt, RunwayLengthMemo::Entry* known) {
         SetRunwayDistances(s, lengthFt);
+        lastLengthFt = lengthFt;
+        bool ranEveryChain = true;
+        const auto available = [&](std::size_t k) {
+            if (known != nullptr && known->known[k]) {
+                ranEveryChain = false;
+                return known->availableFt[k];
+            }
+            RunFieldLengthChainAvailableLength(s);
+            if (known != nullptr) {
+                known->availableFt[k] = s.EffRWYlengthAvailFt;
+                known->known[k] = true;
+            }
+            return s.EffRWYlengthAvailFt;
+        };
         // The runway required is the longest that the own condition or a drier one needs: the trial
         // runway is not longer than needed as soon as one of them needs all of it. The own condition
         // runs last, so the chain is left as it leaves it.
@@ -147,18 +182,24 @@ void CalcRWYreq(CalcState& s) {
                 drierRequiredFt[i] = s.EffRWYlengthFt;
             }
             if (outcome != TrialOutcome::Fail) continue;
-            RunFieldLengthChainAvailableLength(s);
-            outcome = TrialRunwayNotLongerThanNeeded(drierRequiredFt[i], s.EffRWYlengthAvailFt);
+            outcome = TrialRunwayNotLongerThanNeeded(drierRequiredFt[i], available(i));
         }
         s.RWYcond = ownCond;
         if (first) {
             CalcERLreq(s);
             first = false;
         }
-        RunFieldLengthChainAvailableLength(s);
-        const TrialOutcome own = TrialRunwayNotLongerThanNeeded(s.EffRWYlengthFt, s.EffRWYlengthAvailFt);
+        const TrialOutcome own = TrialRunwayNotLongerThanNeeded(s.EffRWYlengthFt, available(2));
+        lastRanEveryChain = ranEveryChain;
         return outcome == TrialOutcome::Fail ? own : outcome;
+    };
+    const StepDownResult r = StepDownSearch(plan, [&](double lengthFt) {
+        // The first trial computes the required lengths as well; it always runs its chains.
+        const bool useMemo = memo != nullptr && !first && std::isfinite(lengthFt);
+        return trialAt(lengthFt, useMemo ? memo->Find(lengthFt) : nullptr);
     });
+    // A last trial read from the memo runs again, so the chain is left as that trial leaves it.
+    if (r.trials > 0 && !lastRanEveryChain) (void)trialAt(lastLengthFt, nullptr);
     if (r.trials > 0) CalcV1VRratioOfAvailable(s);
     s.RWYreqFt = r.value;
     if (r.offChart) s.OffChart = -1;
