@@ -60,7 +60,9 @@ TrialOutcome ObstacleStdPathTrial(CalcState& s, double weightLb, RunwayLengthMem
     return PassIf(s.Grad2ndSegPct >= s.ReqGrad2ndSegPct, {s.Grad2ndSegPct, s.ReqGrad2ndSegPct});
 }
 
-void TOWtLimObsStdPath(CalcState& s) { SearchObstacleLimit(s, {50, 50, 50}, ObstacleStdPathTrial); }
+void TOWtLimObsStdPath(CalcState& s, RunwayLengthMemo* memo) {
+    SearchObstacleLimit(s, {50, 50, 50}, ObstacleStdPathTrial, memo);
+}
 
 ClimbSteps StepIntegrationSteps(double heightAboveRefFt) {
     const double h = heightAboveRefFt;

@@ -18,4 +18,6 @@ TrialOutcome ObstacleStepPathTrial(CalcState& s, double weightLb, RunwayLengthMe
     return StepPathPasses(s, totals);
 }
 
-void TOWtLimObsNonStdPath(CalcState& s) { SearchObstacleLimit(s, {50, 50, 20}, ObstacleStepPathTrial); }
+void TOWtLimObsNonStdPath(CalcState& s, RunwayLengthMemo* memo) {
+    SearchObstacleLimit(s, {50, 50, 20}, ObstacleStepPathTrial, memo);
+}

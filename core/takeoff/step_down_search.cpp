@@ -44,10 +44,17 @@ void SetRunwayDistances(CalcState& s, double lengthFt) {
     s.ASDAFt = lengthFt + s.StopwayFt;
 }
 
+namespace {
+
+// The test of a trial runway on lengths already rounded to a tenth of a foot.
+TrialOutcome RunwayNotLongerThanNeededInTenths(double requiredTenthFt, double availableTenthFt) {
+    return PassIf(requiredTenthFt >= availableTenthFt, {requiredTenthFt, availableTenthFt});
+}
+
+}  // namespace
+
 TrialOutcome TrialRunwayNotLongerThanNeeded(double requiredFt, double availableFt) {
-    const double required = RoundTenth(requiredFt);
-    const double available = RoundTenth(availableFt);
-    return PassIf(required >= available, {required, available});
+    return RunwayNotLongerThanNeededInTenths(RoundTenth(requiredFt), RoundTenth(availableFt));
 }
 
 namespace {
@@ -147,7 +154,9 @@ void CalcRWYreq(CalcState& s, RunwayLengthMemo* memo) {
     // lengths only; the V1/VR ratio is read once, at the last trial runway.
     const Integer ownCond = s.RWYcond;
     const std::span<const Integer> drier = DrierRunwayConditions(ownCond);
-    std::array<double, 2> drierRequiredFt{};
+    // The required lengths rounded once; the memo keeps the available ones rounded too.
+    std::array<double, 2> drierRequiredTenthFt{};
+    double ownRequiredTenthFt = 0;
     const double fullLengthFt = s.RWYlengthFt;
     const StepDownPlan plan{fullLengthFt, RWYreqFloorFt, {50, 50, 20}, true};
     bool first = true;
@@ -162,14 +171,15 @@ void CalcRWYreq(CalcState& s, RunwayLengthMemo* memo) {
         const auto available = [&](std::size_t k) {
             if (known != nullptr && known->known[k]) {
                 ranEveryChain = false;
-                return known->availableFt[k];
+                return known->availableTenthFt[k];
             }
             RunFieldLengthChainAvailableLength(s);
+            const double availableTenthFt = RoundTenth(s.EffRWYlengthAvailFt);
             if (known != nullptr) {
-                known->availableFt[k] = s.EffRWYlengthAvailFt;
+                known->availableTenthFt[k] = availableTenthFt;
                 known->known[k] = true;
             }
-            return s.EffRWYlengthAvailFt;
+            return availableTenthFt;
         };
         // The runway required is the longest that the own condition or a drier one needs: the trial
         // runway is not longer than needed as soon as one of them needs all of it. The own condition
@@ -179,17 +189,18 @@ void CalcRWYreq(CalcState& s, RunwayLengthMemo* memo) {
             s.RWYcond = drier[i];
             if (first) {
                 CalcERLreq(s);
-                drierRequiredFt[i] = s.EffRWYlengthFt;
+                drierRequiredTenthFt[i] = RoundTenth(s.EffRWYlengthFt);
             }
             if (outcome != TrialOutcome::Fail) continue;
-            outcome = TrialRunwayNotLongerThanNeeded(drierRequiredFt[i], available(i));
+            outcome = RunwayNotLongerThanNeededInTenths(drierRequiredTenthFt[i], available(i));
         }
         s.RWYcond = ownCond;
         if (first) {
             CalcERLreq(s);
+            ownRequiredTenthFt = RoundTenth(s.EffRWYlengthFt);
             first = false;
         }
-        const TrialOutcome own = TrialRunwayNotLongerThanNeeded(s.EffRWYlengthFt, available(2));
+        const TrialOutcome own = RunwayNotLongerThanNeededInTenths(ownRequiredTenthFt, available(2));
         lastRanEveryChain = ranEveryChain;
         return outcome == TrialOutcome::Fail ? own : outcome;
     };

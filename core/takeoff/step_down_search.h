@@ -152,7 +152,9 @@ struct RunwayLengthMemo {
     static constexpr std::size_t kProbes = 8;  // places tried for a length before it goes unkept
     struct Entry {
         double lengthFt = 0;
-        std::array<double, 3> availableFt{};  // the drier conditions' (driest first), then the own
+        // The available lengths rounded to a tenth of a foot: the drier conditions' (driest first), then
+        // the own condition's.
+        std::array<double, 3> availableTenthFt{};
         std::array<bool, 3> known{};
         bool used = false;
     };
