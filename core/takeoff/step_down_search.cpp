@@ -205,12 +205,15 @@ void CalcRWYreq(CalcState& s, RunwayLengthMemo* memo) {
         return outcome == TrialOutcome::Fail ? own : outcome;
     };
     const StepDownResult r = StepDownSearch(plan, [&](double lengthFt) {
-        // The first trial computes the required lengths as well; it always runs its chains.
-        const bool useMemo = memo != nullptr && !first && std::isfinite(lengthFt);
+        const bool useMemo = memo != nullptr && std::isfinite(lengthFt);
         return trialAt(lengthFt, useMemo ? memo->Find(lengthFt) : nullptr);
     });
-    // A last trial read from the memo runs again, so the chain is left as that trial leaves it.
-    if (r.trials > 0 && !lastRanEveryChain) (void)trialAt(lastLengthFt, nullptr);
+    // A last trial read from the memo runs again, so the chain is left as that trial leaves it (the
+    // first trial with its required lengths).
+    if (r.trials > 0 && !lastRanEveryChain) {
+        first = r.trials == 1;
+        (void)trialAt(lastLengthFt, nullptr);
+    }
     if (r.trials > 0) CalcV1VRratioOfAvailable(s);
     s.RWYreqFt = r.value;
     if (r.offChart) s.OffChart = -1;
