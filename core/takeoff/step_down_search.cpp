@@ -86,15 +86,31 @@ bool ComputeAvailableLengths(CalcState& s, std::span<const Integer> drier, Avail
 // length first; a drier condition can only turn a pass into a failure, so the drier ones are read
 // only where the own condition passes. Leaves RWYcond as it was; the chain fields are set once the
 // search ends.
-TrialOutcome FieldLengthTrialOnLengths(CalcState& s, std::span<const Integer> drier, const AvailableLengths& avail) {
+// The takeoff factor of each condition's required-length chart, read at the first trial that needs
+// it (it does not depend on the weight).
+struct RequiredFactors {
+    std::array<double, 3> factor{};  // the drier conditions' (driest first), then the own condition's
+    std::array<bool, 3> known{};
+
+    void RunRequired(CalcState& s, std::size_t k) {
+        if (!known[k]) {
+            factor[k] = ERLreqFactor(s);
+            known[k] = true;
+        }
+        CalcERLreqAtFactor(s, factor[k]);
+    }
+};
+
+TrialOutcome FieldLengthTrialOnLengths(CalcState& s, std::span<const Integer> drier, const AvailableLengths& avail,
+                                       RequiredFactors& factors) {
     const Integer ownCond = s.RWYcond;
-    CalcERLreq(s);
+    factors.RunRequired(s, 2);
     const TrialOutcome own = PassIf(avail.ownFt >= s.EffRWYlengthFt, {avail.ownFt, s.EffRWYlengthFt});
     if (own != TrialOutcome::Pass) return own;
     TrialOutcome outcome = TrialOutcome::Pass;
     for (std::size_t i = 0; i < drier.size() && outcome == TrialOutcome::Pass; ++i) {
         s.RWYcond = drier[i];
-        CalcERLreq(s);
+        factors.RunRequired(s, i);
         outcome = PassIf(avail.drierFt[i] >= s.EffRWYlengthFt, {avail.drierFt[i], s.EffRWYlengthFt});
     }
     s.RWYcond = ownCond;
@@ -109,11 +125,12 @@ void TOWtLimField(CalcState& s) {
     const std::span<const Integer> drier = DrierRunwayConditions(s.RWYcond);
     const bool anyTrial = std::isfinite(plan.start) && std::isfinite(plan.floor) && !(plan.start < plan.floor);
     AvailableLengths avail;
+    RequiredFactors factors;
     StepDownResult r;
     if (anyTrial && ComputeAvailableLengths(s, drier, avail)) {
         r = StepDownSearch(plan, [&](double w) {
             s.WeightLb = w;
-            return FieldLengthTrialOnLengths(s, drier, avail);
+            return FieldLengthTrialOnLengths(s, drier, avail, factors);
         });
         // The chain as the own condition leaves it at the last trial weight: its available side is
         // still in place from the start (the trials ran required lengths only), so the required length
