@@ -181,6 +181,17 @@ void CalcRWYreq(CalcState& s, RunwayLengthMemo* memo) {
     // is then left as that trial leaves it.
     bool lastRanEveryChain = true;
     double lastLengthFt = 0;
+    const auto required = [&s, memo](std::size_t k) {
+        if (memo == nullptr) {
+            CalcERLreq(s);
+            return;
+        }
+        if (!memo->requiredFactorKnown[k]) {
+            memo->requiredFactor[k] = ERLreqFactor(s);
+            memo->requiredFactorKnown[k] = true;
+        }
+        CalcERLreqAtFactor(s, memo->requiredFactor[k]);
+    };
     const auto trialAt = [&](double lengthFt, RunwayLengthMemo::Entry* known) {
         SetRunwayDistances(s, lengthFt);
         lastLengthFt = lengthFt;
@@ -205,7 +216,7 @@ void CalcRWYreq(CalcState& s, RunwayLengthMemo* memo) {
         for (std::size_t i = 0; i < drier.size(); ++i) {
             s.RWYcond = drier[i];
             if (first) {
-                CalcERLreq(s);
+                required(i);
                 drierRequiredTenthFt[i] = RoundTenth(s.EffRWYlengthFt);
             }
             if (outcome != TrialOutcome::Fail) continue;
@@ -213,7 +224,7 @@ void CalcRWYreq(CalcState& s, RunwayLengthMemo* memo) {
         }
         s.RWYcond = ownCond;
         if (first) {
-            CalcERLreq(s);
+            required(2);
             ownRequiredTenthFt = RoundTenth(s.EffRWYlengthFt);
             first = false;
         }

@@ -145,8 +145,9 @@ void TOWtLimBrakeEnergy(CalcState& s);
 // With a memo, the available effective lengths the search reads are kept by trial runway length and
 // read again from it: no step of the available side reads the weight, and the runway searches at the
 // trial weights of one obstacle or SID search try the same runway lengths, so that search holds one
-// memo for all of them (on the same runway, conditions and configuration only). The outputs are
-// those of the search without it.
+// memo for all of them (on the same runway, field point, conditions and configuration only). It
+// keeps each condition's takeoff factor of the required-length chart as well. The outputs are those
+// of the search without it.
 struct RunwayLengthMemo {
     static constexpr std::size_t kEntries = 1024;
     static constexpr std::size_t kProbes = 8;  // places tried for a length before it goes unkept
@@ -159,6 +160,10 @@ struct RunwayLengthMemo {
         bool used = false;
     };
     std::array<Entry, kEntries> entries{};
+    // The takeoff factor of each condition's required-length chart (drier ones first, then the own),
+    // read once: it does not depend on the weight.
+    std::array<double, 3> requiredFactor{};
+    std::array<bool, 3> requiredFactorKnown{};
 
     // The entry of a trial runway length, made when there is room; nullptr when the table is full.
     Entry* Find(double lengthFt);
