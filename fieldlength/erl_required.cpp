@@ -51,16 +51,23 @@ struct RequiredMember {
 // Each phase evaluates only the lines its look-up reads: the two temperature lines of the altitude
 // segment, the weight lines up to the segment of the factor. The weight lines read are left in their
 // slots of ChartTbl.
-void RunMember(CalcState& s, const RequiredMember& m) {
-    s.ChartResult = InterpolateForwardLines(chart_grid::kPA10, s.PressAltFt, [&s, &m](std::size_t j) {
+double FactorOf(const CalcState& s, const RequiredMember& m) {
+    double factor = InterpolateForwardLines(chart_grid::kPA10, s.PressAltFt, [&s, &m](std::size_t j) {
         return Eval(*m.temperatureLines[j], s.OATDegC);
     });
-    s.ChartResult -= m.factorOffset;
+    factor -= m.factorOffset;
+    return factor;
+}
+
+void RunMemberAtFactor(CalcState& s, const RequiredMember& m, double factor) {
+    s.ChartResult = factor;
     s.EffRWYlengthFt = LengthAtFactor(s.ChartResult, m.weightLineCount, [&s, &m](std::size_t k) {
         s.ChartTbl[k] = Eval(*m.weightLines[k], s.WeightLb);
         return s.ChartTbl[k];
     });
 }
+
+void RunMember(CalcState& s, const RequiredMember& m) { RunMemberAtFactor(s, m, FactorOf(s, m)); }
 
 template <std::size_t N>
 constexpr std::array<const PieceList*, N> Lines(const PieceList (&lines)[N]) {
@@ -125,14 +132,31 @@ void ERLreqF20Dry(CalcState& s) { RunMember(s, kF20Dry); }
 void ERLreqF20Wet(CalcState& s) { RunMember(s, kF20Wet); }
 void ERLreqContam(CalcState& s) { RunMember(s, kContam); }
 
-void CalcERLreq(CalcState& s) {
-    if (s.RWYcond > 1) {
-        ERLreqContam(s);
-    } else if (s.FlapsTO == 1) {
-        if (s.RWYcond == 0) ERLreqF10Dry(s);
-        if (s.RWYcond == 1) ERLreqF10Wet(s);
-    } else {
-        if (s.RWYcond == 0) ERLreqF20Dry(s);
-        if (s.RWYcond == 1) ERLreqF20Wet(s);
+namespace {
+
+const RequiredMember* MemberFor(const CalcState& s) {
+    if (s.RWYcond > 1) return &kContam;
+    if (s.FlapsTO == 1) {
+        if (s.RWYcond == 0) return &kF10Dry;
+        if (s.RWYcond == 1) return &kF10Wet;
+        return nullptr;
     }
+    if (s.RWYcond == 0) return &kF20Dry;
+    if (s.RWYcond == 1) return &kF20Wet;
+    return nullptr;
+}
+
+}  // namespace
+
+void CalcERLreq(CalcState& s) {
+    if (const RequiredMember* m = MemberFor(s)) RunMember(s, *m);
+}
+
+double ERLreqFactor(const CalcState& s) {
+    const RequiredMember* m = MemberFor(s);
+    return m != nullptr ? FactorOf(s, *m) : 0;
+}
+
+void CalcERLreqAtFactor(CalcState& s, double factor) {
+    if (const RequiredMember* m = MemberFor(s)) RunMemberAtFactor(s, *m, factor);
 }

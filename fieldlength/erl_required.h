@@ -20,6 +20,13 @@ void ERLreqContam(CalcState& s);  // every contaminated condition, either flaps
 // whatever the flaps; a negative condition runs nothing.
 void CalcERLreq(CalcState& s);
 
+// CalcERLreq in two steps: the takeoff factor depends on the field point, flaps and condition alone
+// (not on the weight), so a weight search reads it once per condition. ERLreqFactor gives the factor
+// CalcERLreq leaves in ChartResult (0 for a condition that runs nothing); CalcERLreqAtFactor, given
+// that factor for the same field point, flaps and condition, leaves the state as CalcERLreq does.
+double ERLreqFactor(const CalcState& s);
+void CalcERLreqAtFactor(CalcState& s, double factor);
+
 // The length at the factor ChartResult among the 17 weight lines in ChartTbl[0..16] (2000 to 5000 ft
 // by 500, 6000 to 15000 ft by 1000), into EffRWYlengthFt; ChartResult and ChartTbl stay as they are.
 void InvInterpERL17(CalcState& s);

@@ -14,14 +14,13 @@ void InterpDist6(CalcState& s) { ChartInterp(s, kDepthGrid, 0, s.ChartResult); }
 // slush and loose dry snow, through a fixed map for compacted snow and ice. Each factor is read at the
 // distance the step before left, so the order of the steps is the chart's.
 void CalcContamLDDist(CalcState& s) {
-    FillSlots(s, kBaseLines, s.WeightLb);
-    InterpPA9(s);
+    FillSlotsAndInterpolate(s, kBaseLines, s.WeightLb, chart_grid::kPA9, s.PressAltFt);
     CorrectForInput(s, s.HeadwindKts, kTailwind, kHeadwind);
     CorrectForInput(s, s.RWYslopePct, kDownhill, kUphill);
     CorrectForInput(s, s.ISAdevDegC, kIsaDeviation, kIsaDeviation);
     if (TakesDepth(s.RWYcond)) {
-        // The depth curves take the slots of the first six base lines; the other three keep their
-        // base values and take no further part.
+        // The depth curves take the slots of the first six base lines; the base lines read at the
+        // field altitude take no further part.
         FillSlots(s, kDepthCurves, s.LDContamEqDepthMm);
         InterpDist6(s);
         s.ChartResult = s.ChartResult - kDepthLess;

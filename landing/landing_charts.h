@@ -9,6 +9,13 @@ void CalcLDDist(CalcState& s);          // -> LDDistFt, LDFieldLengthFt, LDWetFi
 void CalcContamLDDist(CalcState& s);    // -> ContamLDDistFt
 void CalcApprClimbGrad(CalcState& s);   // -> ApprClimbGradPct
 void CalcLandClimbGrad(CalcState& s);   // -> LandClimbGradPct
+// The climb charts in two steps: the weight lines at the field point into ChartTbl (the same at every
+// weight), then the gradient at WeightLb from them. A climb search fills the lines once and reads
+// each trial weight from them; the two steps together are the chart above.
+void FillLandClimbWeightLines(CalcState& s);
+void LandClimbGradAtWeight(CalcState& s);
+void FillApprClimbWeightLines(CalcState& s);
+void ApprClimbGradAtWeight(CalcState& s);
 void CalcApprClimbSpeed(CalcState& s);  // -> ApprClimbSpeedKts
 void LDWtLimBrakeEnergy(CalcState& s);  // -> LDWtLimBrakeEnergyLb
 void LDWtLimTireSpeed(CalcState& s);    // -> LDWtLimTireSpeedLb

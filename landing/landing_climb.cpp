@@ -13,13 +13,19 @@ using landing_climb::ClimbChart;
 // approach chart takes nothing off), which the engine anti-ice setting then lowers. At gradients below
 // about 2.5 % the landing-climb cowl map lies a few hundredths above the unchanged value; anti-ice
 // never improves a climb, so the gradient then stays as it was.
-double ClimbGradient(CalcState& s, const ClimbChart& c, double line70000Less) {
+//
+// Everything up to the weight lines in their slots depends on the field point alone; only the weight
+// interpolation and the anti-ice step read the weight.
+void FillClimbWeightLines(CalcState& s, const ClimbChart& c, double line70000Less) {
     s.ChartPAFt = s.PressAltFt;
     s.ChartOATDegC = s.OATDegC;
     FlatRatedReference(s, c.breakTemp, c.flatRated, c.tempLines, InterpChartPA10);
     FillSlots(s, c.weightLines, s.ChartResult);
     double& line70000 = s.ChartTbl[landing_climb::kLandingClimb70000Slot];
     line70000 = line70000 - line70000Less;
+}
+
+double ClimbGradientAtWeight(CalcState& s, const ClimbChart& c) {
     InterpWt10(s);
     if (s.AntiIce == EAIcowl) CorrectForAntiIce(s, c.cowl);
     if (s.AntiIce == EAIcowlWing) CorrectForAntiIce(s, c.cowlWing);
@@ -29,11 +35,27 @@ double ClimbGradient(CalcState& s, const ClimbChart& c, double line70000Less) {
 }  // namespace
 
 void CalcLandClimbGrad(CalcState& s) {
-    s.LandClimbGradPct = ClimbGradient(s, landing_climb::kLandingClimb, landing_climb::kLandingClimb70000Offset);
+    FillLandClimbWeightLines(s);
+    LandClimbGradAtWeight(s);
 }
 
 void CalcApprClimbGrad(CalcState& s) {
-    s.ApprClimbGradPct = ClimbGradient(s, landing_climb::kApproachClimb, 0);
+    FillApprClimbWeightLines(s);
+    ApprClimbGradAtWeight(s);
+}
+
+void FillLandClimbWeightLines(CalcState& s) {
+    FillClimbWeightLines(s, landing_climb::kLandingClimb, landing_climb::kLandingClimb70000Offset);
+}
+
+void LandClimbGradAtWeight(CalcState& s) {
+    s.LandClimbGradPct = ClimbGradientAtWeight(s, landing_climb::kLandingClimb);
+}
+
+void FillApprClimbWeightLines(CalcState& s) { FillClimbWeightLines(s, landing_climb::kApproachClimb, 0); }
+
+void ApprClimbGradAtWeight(CalcState& s) {
+    s.ApprClimbGradPct = ClimbGradientAtWeight(s, landing_climb::kApproachClimb);
 }
 
 void CalcApprClimbSpeed(CalcState& s) {

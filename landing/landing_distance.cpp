@@ -16,8 +16,7 @@ constexpr double kAntiSkidOnHeadwindLess = 0.01;
 // turns it into feet. The steps run in this order because each map reads the index the step before
 // left.
 void RunLandingDistanceChart(CalcState& s, const LandingDistanceChart& c, double headwindLess) {
-    FillSlots(s, c.weightLines, s.WeightLb);
-    InterpPA9(s);
+    FillSlotsAndInterpolate(s, c.weightLines, s.WeightLb, chart_grid::kPA9, s.PressAltFt);
     CorrectForInput(s, s.HeadwindKts, c.tailwind, c.headwind);
     if (s.HeadwindKts > 0) s.ChartResult = s.ChartResult - headwindLess;
     // Only the increments the window offers have a map; any other stored value lengthens nothing.

@@ -24,12 +24,20 @@ void LandingDistanceLimit(CalcState& s, Chart chart, const double& distance) {
 }
 
 // The climb search: from MTOWLb down to MinTOWLb in steps of (MTOWLb - MinTOWLb) / 50, / 50 and / 20.
-template <typename Chart>
-double ClimbLimit(CalcState& s, Chart chart, const double& gradientPct, double requiredPct) {
+// The chart's weight lines do not depend on the weight: they are filled at the first trial and stay
+// in their slots, and each trial reads its weight from them (the state is left as the whole chart
+// run at the last trial leaves it).
+double ClimbLimit(CalcState& s, void (*fillWeightLines)(CalcState&), void (*gradientAtWeight)(CalcState&),
+                  const double& gradientPct, double requiredPct) {
     const StepDownPlan plan{s.MTOWLb, s.MinTOWLb, {50, 50, 20}, true};
+    bool filled = false;
     const StepDownResult r = StepDownSearch(plan, [&](double w) {
         s.WeightLb = w;
-        chart(s);
+        if (!filled) {
+            fillWeightLines(s);
+            filled = true;
+        }
+        gradientAtWeight(s);
         return PassIf(gradientPct >= requiredPct, {gradientPct});
     });
     KeepWeightSearchRegisters(s, r, r.trials > 1);
@@ -71,11 +79,13 @@ void LDWtLimContamHeldToWet(CalcState& s) {
 }
 
 void LDWtLimLandClimb(CalcState& s) {
-    s.LDWtLimLandClimbLb = ClimbLimit(s, CalcLandClimbGrad, s.LandClimbGradPct, LandClimbGradReqPct);
+    s.LDWtLimLandClimbLb = ClimbLimit(s, FillLandClimbWeightLines, LandClimbGradAtWeight, s.LandClimbGradPct,
+                                      LandClimbGradReqPct);
 }
 
 void LDWtLimApprClimb(CalcState& s) {
-    s.LDWtLimApprClimbLb = ClimbLimit(s, CalcApprClimbGrad, s.ApprClimbGradPct, ApprClimbGradReqPct);
+    s.LDWtLimApprClimbLb = ClimbLimit(s, FillApprClimbWeightLines, ApprClimbGradAtWeight, s.ApprClimbGradPct,
+                                      ApprClimbGradReqPct);
 }
 
 void CalcLanding(CalcState& s) {

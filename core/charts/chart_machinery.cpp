@@ -50,6 +50,15 @@ void FillSlots(CalcState& s, std::span<const PieceList> lines, double x, std::si
     for (std::size_t i = 0; i < lines.size(); ++i) s.ChartTbl[firstSlot + i] = Eval(lines[i], x);
 }
 
+void FillSlotsAndInterpolate(CalcState& s, std::span<const PieceList> lines, double x,
+                             std::span<const double> grid, double key) {
+    assert(grid.size() >= 2 && lines.size() >= grid.size() && lines.size() <= kSlots);
+    s.ChartResult = InterpolateForwardLines(grid, key, [&s, lines, x](std::size_t i) {
+        s.ChartTbl[i] = Eval(lines[i], x);
+        return s.ChartTbl[i];
+    });
+}
+
 double CorrectionFactor(double value, double u, const PieceList& negativeSide, const PieceList& positiveSide) {
     if (u < 0) return Eval(negativeSide, value);
     if (u > 0) return Eval(positiveSide, value);

@@ -247,6 +247,12 @@ LineSegment InverseSegment(std::size_t n, double key, LineValue&& value) {
 // Writes lines[i] evaluated at x into ChartTbl[firstSlot + i] for every line.
 void FillSlots(CalcState& s, std::span<const PieceList> lines, double x, std::size_t firstSlot = 0);
 
+// FillSlots followed by the interpolation over grid at key (slots 0 ..), into ChartResult, with only
+// the two lines of the chosen segment evaluated: they are left in their slots, the other slots keep
+// what they held. The same value as the two steps.
+void FillSlotsAndInterpolate(CalcState& s, std::span<const PieceList> lines, double x,
+                             std::span<const double> grid, double key);
+
 // ---------------------------------------------------------------------------------------------
 // Correction steps on the running value ChartResult
 //

@@ -5,9 +5,9 @@
 #include "core/state/codes.h"
 #include "core/takeoff/chart_entry_points.h"
 
-void ObstacleTrialGeometry(CalcState& s, double weightLb) {
+void ObstacleTrialGeometry(CalcState& s, double weightLb, RunwayLengthMemo* memo) {
     s.WeightLb = weightLb;
-    CalcRWYreq(s);
+    CalcRWYreq(s, memo);
     CalcAGDactual(s);
     s.ObstDistFromRefFt = s.ObstDistFt - s.AGDFt;
     s.ObstDistFromRefCopyFt = s.ObstDistFromRefFt;
@@ -49,8 +49,8 @@ void CheckClimbAbove1500(CalcState& s) {
     CalcGradEnr(s);
 }
 
-TrialOutcome ObstacleStdPathTrial(CalcState& s, double weightLb) {
-    ObstacleTrialGeometry(s, weightLb);
+TrialOutcome ObstacleStdPathTrial(CalcState& s, double weightLb, RunwayLengthMemo* memo) {
+    ObstacleTrialGeometry(s, weightLb, memo);
     if (s.ObstHtAboveRefFt > SecondSegmentTopFt) {
         CheckClimbAbove1500(s);
         return PassIf(s.FinalSegDistFt > 0 && s.GradEnrPct >= s.ReqGradEnrPct,
@@ -60,7 +60,9 @@ TrialOutcome ObstacleStdPathTrial(CalcState& s, double weightLb) {
     return PassIf(s.Grad2ndSegPct >= s.ReqGrad2ndSegPct, {s.Grad2ndSegPct, s.ReqGrad2ndSegPct});
 }
 
-void TOWtLimObsStdPath(CalcState& s) { SearchObstacleLimit(s, {50, 50, 50}, ObstacleStdPathTrial); }
+void TOWtLimObsStdPath(CalcState& s, RunwayLengthMemo* memo) {
+    SearchObstacleLimit(s, {50, 50, 50}, ObstacleStdPathTrial, memo);
+}
 
 ClimbSteps StepIntegrationSteps(double heightAboveRefFt) {
     const double h = heightAboveRefFt;

@@ -29,8 +29,8 @@ inline constexpr double FailedFinalSegDistFt = -999;
 // The geometry of one trial weight: WeightLb = w, the runway length required at w and the actual
 // accelerate-go distance on it (AGDFt), the distance from the end of that distance to the obstacle
 // (ObstDistFromRefFt and its copy) and the obstacle height above it (ObstHtAboveRefFt, 20 ft more on a
-// wet runway).
-void ObstacleTrialGeometry(CalcState& s, double weightLb);
+// wet runway). The runway search reads its available lengths through the memo when one is given.
+void ObstacleTrialGeometry(CalcState& s, double weightLb, RunwayLengthMemo* memo = nullptr);
 
 // The obstacle at or below 1500 ft above the reference: second-segment gradient required and
 // available at the field point. ObsSegment = 2.
@@ -41,18 +41,23 @@ void CheckClimb2ndSeg(CalcState& s);
 void CheckClimbAbove1500(CalcState& s);
 
 // One trial of the standard-path search at weight w.
-TrialOutcome ObstacleStdPathTrial(CalcState& s, double weightLb);
+TrialOutcome ObstacleStdPathTrial(CalcState& s, double weightLb, RunwayLengthMemo* memo = nullptr);
 // One trial of the step-integrated search at weight w.
-TrialOutcome ObstacleStepPathTrial(CalcState& s, double weightLb);
+TrialOutcome ObstacleStepPathTrial(CalcState& s, double weightLb, RunwayLengthMemo* memo = nullptr);
 
 // The obstacle/SID search on either flight path: from MTOWLb (or WtLimFieldLb when less) down to
 // MinTOWLb in steps of the given divisors, each trial one of the path's trials; WtLimObsLb is the
-// result, 0 with OffChart = -1 when no weight clears the obstacle.
+// result, 0 with OffChart = -1 when no weight clears the obstacle. The runway searches of its trials
+// share one memo of available lengths (the runway and configuration stay as they are throughout): the
+// one given, which the searches on both flight paths of one takeoff share, or one of its own.
 template <typename Trial>
-void SearchObstacleLimit(CalcState& s, const std::array<double, 3>& divisors, Trial&& trial) {
+void SearchObstacleLimit(CalcState& s, const std::array<double, 3>& divisors, Trial&& trial,
+                         RunwayLengthMemo* memo = nullptr) {
     const double start = s.WtLimFieldLb < s.MTOWLb ? s.WtLimFieldLb : s.MTOWLb;
     const StepDownPlan plan{start, s.MinTOWLb, divisors, true};
-    const StepDownResult r = StepDownSearch(plan, [&s, &trial](double w) { return trial(s, w); });
+    RunwayLengthMemo ownMemo;
+    RunwayLengthMemo* const m = memo != nullptr ? memo : &ownMemo;
+    const StepDownResult r = StepDownSearch(plan, [&s, &trial, m](double w) { return trial(s, w, m); });
     if (r.trials > 1) s.SearchPrev = r.lastPrev;
     if (r.trials > 0) s.SearchTrial = r.lastTrial;
     s.WtLimObsLb = r.value;
@@ -60,10 +65,10 @@ void SearchObstacleLimit(CalcState& s, const std::array<double, 3>& divisors, Tr
 }
 
 // WtLimObsLb on the standard flight path (its third stage also divides by 50).
-void TOWtLimObsStdPath(CalcState& s);
+void TOWtLimObsStdPath(CalcState& s, RunwayLengthMemo* memo = nullptr);
 // WtLimObsLb on the step-integrated flight path, from the same start. Runs no standard check, so
 // ObsSegment stays as it was.
-void TOWtLimObsNonStdPath(CalcState& s);
+void TOWtLimObsNonStdPath(CalcState& s, RunwayLengthMemo* memo = nullptr);
 
 // ---- The step-integrated climb ----
 

@@ -3,10 +3,10 @@
 #include "core/takeoff/chart_entry_points.h"
 #include "core/takeoff/obstacle_sid_limit.h"
 
-TrialOutcome ObstacleStepPathTrial(CalcState& s, double weightLb) {
+TrialOutcome ObstacleStepPathTrial(CalcState& s, double weightLb, RunwayLengthMemo* memo) {
     s.WeightLb = weightLb;
     CalcV2(s);
-    ObstacleTrialGeometry(s, weightLb);
+    ObstacleTrialGeometry(s, weightLb, memo);
     const ClimbSteps steps = StepIntegrationSteps(s.ObstHtAboveRefFt);
     if (steps.count < 1) return TrialOutcome::NonFinite;
     const double groundTimeS = GroundRunTimeS(s);
@@ -18,4 +18,6 @@ TrialOutcome ObstacleStepPathTrial(CalcState& s, double weightLb) {
     return StepPathPasses(s, totals);
 }
 
-void TOWtLimObsNonStdPath(CalcState& s) { SearchObstacleLimit(s, {50, 50, 20}, ObstacleStepPathTrial); }
+void TOWtLimObsNonStdPath(CalcState& s, RunwayLengthMemo* memo) {
+    SearchObstacleLimit(s, {50, 50, 20}, ObstacleStepPathTrial, memo);
+}

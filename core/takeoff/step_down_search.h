@@ -141,7 +141,34 @@ void TOWtLimBrakeEnergy(CalcState& s);
 // conditions need, so a wetter runway never needs less. Sets RWYreqFt; clears OffChart first and sets
 // it to -1 when it fails. Leaves the runway distances and the chain outputs at its last trial, as the
 // runway's own condition leaves them, and WeightLb unchanged.
-void CalcRWYreq(CalcState& s);
+//
+// With a memo, the available effective lengths the search reads are kept by trial runway length and
+// read again from it: no step of the available side reads the weight, and the runway searches at the
+// trial weights of one obstacle or SID search try the same runway lengths, so that search holds one
+// memo for all of them (on the same runway, field point, conditions and configuration only). It
+// keeps each condition's takeoff factor of the required-length chart as well. The outputs are those
+// of the search without it.
+struct RunwayLengthMemo {
+    static constexpr std::size_t kEntries = 1024;
+    static constexpr std::size_t kProbes = 8;  // places tried for a length before it goes unkept
+    struct Entry {
+        double lengthFt = 0;
+        // The available lengths rounded to a tenth of a foot: the drier conditions' (driest first), then
+        // the own condition's.
+        std::array<double, 3> availableTenthFt{};
+        std::array<bool, 3> known{};
+        bool used = false;
+    };
+    std::array<Entry, kEntries> entries{};
+    // The takeoff factor of each condition's required-length chart (drier ones first, then the own),
+    // read once: it does not depend on the weight.
+    std::array<double, 3> requiredFactor{};
+    std::array<bool, 3> requiredFactorKnown{};
+
+    // The entry of a trial runway length, made when there is room; nullptr when the table is full.
+    Entry* Find(double lengthFt);
+};
+void CalcRWYreq(CalcState& s, RunwayLengthMemo* memo = nullptr);
 
 // The runway distances of a trial runway of length L, with the clearway and stopway of the runway.
 void SetRunwayDistances(CalcState& s, double lengthFt);

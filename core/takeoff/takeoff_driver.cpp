@@ -66,11 +66,14 @@ void ObstacleOrSIDLimit(CalcState& s) {
         s.ObstHeightFt = s.RWYslopePct * s.TODAFt / 100 + (s.SIDaltFt - s.FieldElevCalcFt);
         s.ObstDistFt = s.ObstDistFt + s.TODAFt;
     }
-    TOWtLimObsStdPath(s);
+    // Both flight paths try the same runway lengths on the same runway: their runway searches share
+    // one memo of available lengths.
+    RunwayLengthMemo memo;
+    TOWtLimObsStdPath(s, &memo);
     ResetRunwayDistances(s);
     // The step-integrated path replaces the standard result when the obstacle is above the second
     // segment, whether it gives more or less.
-    if (s.NonStdFlightPath == 1 && s.ObsSegment > 2) TOWtLimObsNonStdPath(s);
+    if (s.NonStdFlightPath == 1 && s.ObsSegment > 2) TOWtLimObsNonStdPath(s, &memo);
     ResetRunwayDistances(s);
     CutLimit(s, s.WtLimObsLb);
 }

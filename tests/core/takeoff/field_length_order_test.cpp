@@ -146,3 +146,48 @@ TEST(FieldLengthOrder, SearchesLeaveTheChainAsTheRunwaysOwnConditionLeavesIt) {
 }
 
 }  // namespace
+
+// The runway searches of one obstacle or SID search share a memo of available lengths. Searches at a
+// run of trial weights with one memo (stale entries, lengths tried before at other weights, a last
+// trial read from the memo) leave every field the chain writes, and the runway required, as the same
+// search without it leaves them.
+TEST(FieldLengthOrder, RunwaySearchesSharingAMemoLeaveWhatEachSearchAloneLeaves) {
+    // 84000 and 80000 lb twice: the second searches find every length they try in the memo.
+    const double weightsLb[] = {95000, 91234.5, 88000, 84000, 80000, 84000,
+                                80000, 79990, 76000, 72000, 66000, 60000, 52000};
+    for (const NamedConditions& n : kCases) {
+        for (const Condition& cond : kConditions) {
+            const std::string what = std::string(n.what) + ", " + cond.what;
+            // A long runway, so that most weights need less than all of it.
+            TakeoffConditions c = n.c;
+            c.runwayFt = 12000;
+            CalcState shared = On(c, cond);
+            SetRunwayDistances(shared, shared.RWYlengthFt);
+            shared.NoClearwayCredit = 1;
+            RunwayLengthMemo memo;
+            for (const double w : weightsLb) {
+                CalcState alone = shared;
+                alone.WeightLb = w;
+                CalcRWYreq(alone);
+                shared.WeightLb = w;
+                CalcRWYreq(shared, &memo);
+                const std::string at = what + ", " + std::to_string(w) + " lb";
+                EXPECT_EQ(shared.RWYreqFt, alone.RWYreqFt) << at;
+                EXPECT_EQ(shared.OffChart, alone.OffChart) << at;
+                EXPECT_EQ(shared.TORAFt, alone.TORAFt) << at;
+                EXPECT_EQ(shared.TODAFt, alone.TODAFt) << at;
+                EXPECT_EQ(shared.ASDAFt, alone.ASDAFt) << at;
+                EXPECT_EQ(shared.EffRWYlengthFt, alone.EffRWYlengthFt) << at;
+                EXPECT_EQ(shared.EffRWYlengthAvailFt, alone.EffRWYlengthAvailFt) << at;
+                EXPECT_EQ(shared.ASDavailCorrFt, alone.ASDavailCorrFt) << at;
+                EXPECT_EQ(shared.AGDavailCorrFt, alone.AGDavailCorrFt) << at;
+                EXPECT_EQ(shared.ASDmaxFt, alone.ASDmaxFt) << at;
+                EXPECT_EQ(shared.AGDmaxFt, alone.AGDmaxFt) << at;
+                EXPECT_EQ(shared.ASDtargetFt, alone.ASDtargetFt) << at;
+                EXPECT_EQ(shared.V1VRratio, alone.V1VRratio) << at;
+                EXPECT_EQ(shared.ChartResult, alone.ChartResult) << at;
+                EXPECT_EQ(shared.RWYcond, alone.RWYcond) << at;
+            }
+        }
+    }
+}
