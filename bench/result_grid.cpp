@@ -83,6 +83,8 @@ CalcState StartedState(int stdFlightPath) {
 }
 
 // The unrounded results of the computation the takeoff run makes, before it rounds them for printing.
+// The run's steps before its computation are written out here rather than called, so that the same
+// grid program builds against an earlier revision for the comparison.
 void PrintUnroundedTakeoff(const TakeoffInputs& in, int stdFlightPath) {
     CalcState s = StartedState(stdFlightPath);
     TakeoffOutcome out;
