@@ -1,0 +1,197 @@
+// The main windows and the questions on a real X server, as a person sees them. These checks run
+// only on the xcb platform (tests/support/on_x_server.sh starts the server); the window positions
+// need a window manager, since only a manager puts frames around windows. Positions and pixels are
+// read from the X server itself (xwininfo, xprop, a grab of the screen), not from Qt's own idea of
+// them.
+#include "core/app/form_startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/app/settings_file.h"
+#include "entry/forms/form1l.h"
+#include "entry/forms/form1t.h"
+#include "output/form_splash.h"
+#include "platform/message_box.h"
+#include "platform/program_end.h"
+#include "platform/twips.h"
+#include "support/test_paths.h"
+#include "wb/form1wb.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Generous ceilings: the machine may be busy, and each poll waits for its answer anyway.
+constexpr int MapCeilingMs = 30000;
+
+bool OnAnXServer() { return QGuiApplication::platformName() == "xcb"; }
+bool WithWindowManager() { return OnAnXServer() && !qEnvironmentVariableIsEmpty("Q763_WINDOW_MANAGER"); }
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000)) return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// Where the window stands on the screen, as the X server has it: the top-left corners of its client
+// area and of its frame (the client's corner less the frame extents the window manager gave it).
+// Nothing while the window is not mapped or its frame is not known yet.
+struct ScreenPlace {
+    QPoint client;
+    QPoint frame;
+};
+std::optional<ScreenPlace> PlaceOnScreen(const QWidget& window) {
+    if (!window.isVisible()) return std::nullopt;
+    const QString id = QString::number(window.winId());
+    const QString info = Run("xwininfo", {"-id", id});
+    if (!info.contains("IsViewable")) return std::nullopt;
+    const auto number = [&info](const char* label) {
+        const QRegularExpressionMatch m = QRegularExpression(QString(label) + ":\\s*(-?\\d+)").match(info);
+        return m.hasMatch() ? std::optional<int>(m.captured(1).toInt()) : std::nullopt;
+    };
+    const std::optional<int> x = number("Absolute upper-left X");
+    const std::optional<int> y = number("Absolute upper-left Y");
+    const QRegularExpressionMatch extents =
+        QRegularExpression("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)")
+            .match(Run("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}));
+    if (!x || !y || !extents.hasMatch()) return std::nullopt;
+    const QPoint client(*x, *y);
+    return ScreenPlace{client, client - QPoint(extents.captured(1).toInt(), extents.captured(3).toInt())};
+}
+
+std::optional<QPoint> FrameOnScreen(const QWidget& window) {
+    const std::optional<ScreenPlace> place = PlaceOnScreen(window);
+    return place ? std::optional<QPoint>(place->frame) : std::nullopt;
+}
+
+std::string Where(const std::optional<QPoint>& p) {
+    return p ? "(" + std::to_string(p->x()) + "," + std::to_string(p->y()) + ")" : "not mapped";
+}
+
+// Waits until the window's frame stands at `at` on the screen and the window has been told so (as
+// it has before a person's next click).
+::testing::AssertionResult FrameComesTo(const QWidget& window, QPoint at) {
+    std::optional<QPoint> seen;
+    if (QTest::qWaitFor([&] { return (seen = FrameOnScreen(window)) == at && window.frameGeometry().topLeft() == at; },
+                        MapCeilingMs)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << window.windowTitle().toStdString() << ": frame at " << Where(seen)
+                                         << " (the window has " << Where(window.frameGeometry().topLeft())
+                                         << "), expected " << Where(at);
+}
+
+struct DesktopRun {
+    explicit DesktopRun(const std::string& mode) : folder(FreshTestFolder("desktop")) {
+        SettingsRecord r;
+        r.ShowTermsForm = false;
+        r.CurrentMode = mode;
+        std::ofstream(folder / "Kel93p.ini", std::ios::binary) << SettingsFileBytes(r);
+        end.InterceptEnd([] {});
+        program.Main();
+    }
+    ~DesktopRun() {
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    }
+    // The splash goes by itself and opens the window of the last mode.
+    bool StartWindowShown() {
+        QPointer<FormSplash> splash = program.Splash();
+        return QTest::qWaitFor([&] { return splash.isNull(); }, MapCeilingMs);
+    }
+    fs::path folder;
+    RecordedMessageBoxes messages;
+    ProgramEnd end;
+    Program program{folder.string(), messages, end};
+};
+
+}  // namespace
+
+// Every switch between the three main windows, from a start in Takeoff and from a start in W&B, with
+// the first window left at the top-left corner of the screen and moved away from it: after each
+// switch the window in front has its frame where it belongs (an input window where it was last, W&B
+// where the window left was). (Recording the frame and
+// placing the client there, or placing a window before its frame is known, makes it climb by its
+// title bar at every switch.)
+TEST(OnTheDesktop, SwitchesLeaveEveryFrameWhereItWas) {
+    if (!WithWindowManager()) GTEST_SKIP() << "needs an X server with a window manager (on_x_server.sh)";
+    enum Step { ToTakeoff, ToLanding, ToWB };
+    const struct {
+        const char* start;
+        std::vector<Step> steps;
+    } sequences[] = {
+        {"Takeoff", {ToLanding, ToWB, ToTakeoff, ToWB, ToLanding, ToTakeoff, ToWB, ToTakeoff}},
+        {"WB", {ToTakeoff, ToLanding, ToWB, ToLanding, ToTakeoff}},
+    };
+    for (const QPoint at : {QPoint(0, 0), QPoint(200, 100)}) {
+        for (const auto& sequence : sequences) {
+            SCOPED_TRACE(std::string(sequence.start) + " at " + Where(at));
+            DesktopRun run(sequence.start);
+            Program& p = run.program;
+            ASSERT_TRUE(run.StartWindowShown());
+            QWidget* front = sequence.start == std::string("WB") ? static_cast<QWidget*>(p.WeightAndBalance())
+                                                                 : static_cast<QWidget*>(p.Takeoff());
+            ASSERT_NE(front, nullptr);
+            ASSERT_TRUE(FrameComesTo(*front, QPoint(0, 0)));
+            // Where each frame belongs: the input windows open where they were last (at the corner
+            // of the screen until one is moved), W&B where the window left was.
+            QPoint takeoffAt(0, 0), landingAt(0, 0), wbAt(0, 0);
+            if (at != QPoint(0, 0)) {
+                PlaceFrameInTwips(*front, PixelsToTwips(at.x()), PixelsToTwips(at.y()));
+                ASSERT_TRUE(FrameComesTo(*front, at));
+                (front == p.Takeoff() ? takeoffAt : wbAt) = at;
+            }
+            for (std::size_t i = 0; i < sequence.steps.size(); ++i) {
+                SCOPED_TRACE("step " + std::to_string(i + 1));
+                const bool inWB = p.WeightAndBalance() && p.WeightAndBalance()->isVisible();
+                const bool inTakeoff = p.Takeoff()->isVisible();
+                QPoint expected;
+                switch (sequence.steps[i]) {
+                    case ToTakeoff:
+                        if (inWB) {
+                            p.WeightAndBalance()->mnuTakeoff->trigger();
+                        } else {
+                            p.Landing()->mnuTakeoff->trigger();
+                        }
+                        front = p.Takeoff();
+                        expected = takeoffAt;
+                        break;
+                    case ToLanding:
+                        if (inWB) {
+                            p.WeightAndBalance()->mnuLanding->trigger();
+                        } else {
+                            p.Takeoff()->mnuLanding->trigger();
+                        }
+                        front = p.Landing();
+                        expected = landingAt;
+                        break;
+                    case ToWB:
+                        (inTakeoff ? static_cast<FormInputWindow*>(p.Takeoff()) : p.Landing())->mnuWB->trigger();
+                        front = p.WeightAndBalance();
+                        expected = wbAt = inTakeoff ? takeoffAt : landingAt;
+                        break;
+                }
+                ASSERT_NE(front, nullptr);
+                ASSERT_TRUE(FrameComesTo(*front, expected));
+            }
+        }
+    }
+}
