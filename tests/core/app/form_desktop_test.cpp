@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@
 #include "core/app/settings_file.h"
 #include "entry/forms/form1l.h"
 #include "entry/forms/form1t.h"
+#include "output/form_output_windows.h"
 #include "output/form_splash.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
@@ -101,7 +103,8 @@ std::string Where(const std::optional<QPoint>& p) {
 }
 
 struct DesktopRun {
-    explicit DesktopRun(const std::string& mode) : folder(FreshTestFolder("desktop")) {
+    explicit DesktopRun(const std::string& mode, MessageBoxes* shown = nullptr)
+        : folder(FreshTestFolder("desktop")), program(folder.string(), shown ? *shown : messages, end) {
         SettingsRecord r;
         r.ShowTermsForm = false;
         r.CurrentMode = mode;
@@ -120,7 +123,7 @@ struct DesktopRun {
     fs::path folder;
     RecordedMessageBoxes messages;
     ProgramEnd end;
-    Program program{folder.string(), messages, end};
+    Program program;
 };
 
 }  // namespace
@@ -194,4 +197,70 @@ TEST(OnTheDesktop, SwitchesLeaveEveryFrameWhereItWas) {
             }
         }
     }
+}
+
+namespace {
+
+// How much of the box's own picture the screen shows where the box stands (share of equal pixels).
+double ShareShownOnScreen(QWidget& box) {
+    const QImage own = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = box.mapToGlobal(QPoint(0, 0));
+    const QImage screen = box.screen()->grabWindow(0, at.x(), at.y(), box.width(), box.height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    if (screen.size() != own.size() || own.isNull()) return 0;
+    long equal = 0;
+    for (int y = 0; y < own.height(); ++y) {
+        for (int x = 0; x < own.width(); ++x) equal += own.pixel(x, y) == screen.pixel(x, y);
+    }
+    return static_cast<double>(equal) / (static_cast<double>(own.width()) * own.height());
+}
+
+}  // namespace
+
+// A Yes/No question and an OK message over the Takeoff window, grabbed from the screen while they
+// wait for their answer: the screen shows the box as the box draws itself (text and buttons), not
+// a black rectangle.
+TEST(OnTheDesktop, QuestionsShowTheirTextAndButtons) {
+    if (!OnAnXServer()) GTEST_SKIP() << "needs an X server (on_x_server.sh)";
+    ScreenMessageBoxes screen;
+    DesktopRun run("Takeoff", &screen);
+    ASSERT_TRUE(run.StartWindowShown());
+    Form1T& t = *run.program.Takeoff();
+    const auto answeredOnceShown = [](const std::function<void()>& ask) {
+        double shown = 0;
+        bool answered = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible() || answered) return;
+            shown = ShareShownOnScreen(*box);
+            if (shown < 0.98) return;
+            answered = true;
+            box->done(QMessageBox::No);
+        });
+        // A box the screen never shows is given up on after the ceiling.
+        QTimer ceiling;
+        ceiling.setSingleShot(true);
+        QObject::connect(&ceiling, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(QMessageBox::No);
+        });
+        poll.start(50);
+        ceiling.start(MapCeilingMs);
+        ask();
+        return answered ? ::testing::AssertionSuccess()
+                        : ::testing::AssertionFailure() << "the screen showed " << shown * 100 << " % of the box";
+    };
+    for (const MessageButtons buttons : {MessageButtons::YesNo, MessageButtons::Ok}) {
+        EXPECT_TRUE(answeredOnceShown([&] {
+            screen.Ask(&t, {"Are You Sure You Want to Delete this file?\nC:\\flight.txt", "Delete File",
+                            MessageIcon::Question, buttons});
+        }));
+    }
+    // The output editor's question when its edited document would be replaced.
+    FormFileSave* editor = run.program.Output()->OpenEditor("Takeoff", &t);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor, MapCeilingMs));
+    editor->RichTextBox1->document()->setModified(true);
+    EXPECT_TRUE(answeredOnceShown([&] { run.program.Output()->OpenEditor("Takeoff", &t); }));
 }
