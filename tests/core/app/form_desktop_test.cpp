@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QComboBox>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
@@ -27,6 +28,8 @@
 #include <vector>
 
 #include "core/app/settings_file.h"
+#include "entry/airportdb/airport_fixture.h"
+#include "entry/airportdb/frm_arpt_db.h"
 #include "entry/forms/form1l.h"
 #include "entry/forms/form1t.h"
 #include "output/form_output_windows.h"
@@ -78,6 +81,22 @@ std::optional<ScreenPlace> PlaceOnScreen(const QWidget& window) {
     if (!x || !y || !extents.hasMatch()) return std::nullopt;
     const QPoint client(*x, *y);
     return ScreenPlace{client, client - QPoint(extents.captured(1).toInt(), extents.captured(3).toInt())};
+}
+
+// The whole frame on the screen, title bar and borders included, as the X server has it.
+std::optional<QRect> FrameRectOnScreen(const QWidget& window) {
+    const std::optional<ScreenPlace> place = PlaceOnScreen(window);
+    if (!place) return std::nullopt;
+    const QString id = QString::number(window.winId());
+    const QRegularExpressionMatch extents =
+        QRegularExpression("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)")
+            .match(Run("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}));
+    const QString info = Run("xwininfo", {"-id", id});
+    const QRegularExpressionMatch w = QRegularExpression("Width:\\s*(\\d+)").match(info);
+    const QRegularExpressionMatch h = QRegularExpression("Height:\\s*(\\d+)").match(info);
+    if (!extents.hasMatch() || !w.hasMatch() || !h.hasMatch()) return std::nullopt;
+    return QRect(place->frame, QSize(w.captured(1).toInt() + extents.captured(1).toInt() + extents.captured(2).toInt(),
+                                     h.captured(1).toInt() + extents.captured(3).toInt() + extents.captured(4).toInt()));
 }
 
 std::optional<QPoint> FrameOnScreen(const QWidget& window) {
@@ -196,6 +215,46 @@ TEST(OnTheDesktop, SwitchesLeaveEveryFrameWhereItWas) {
                 ASSERT_TRUE(FrameComesTo(*front, expected));
             }
         }
+    }
+}
+
+// The airport look-up grown to the work area after a search, opened from a Takeoff window high and
+// low on the screen: its whole frame, title bar included, stays inside the work area and ends a
+// margin above its bottom.
+TEST(OnTheDesktop, TheLookUpFrameStaysInsideTheWorkArea) {
+    if (!WithWindowManager()) GTEST_SKIP() << "needs an X server with a window manager (on_x_server.sh)";
+    CalcState s;
+    s.AppPath = FixtureFolder("desktop_lookup").string();
+    s.CurrentMode = "Takeoff";
+    s.LastArptID = "QXD";
+    ProgramEnd end;
+    RecordedMessageBoxes messages;
+    Form1T takeoff(s, end);
+    Form1L landing(s, end);
+    takeoff.show();
+    const QRect work = takeoff.screen()->availableGeometry();
+    for (const int top : {0, 300, work.bottom() - 120}) {
+        SCOPED_TRACE("Takeoff window at y = " + std::to_string(top));
+        PlaceFrameInTwips(takeoff, 0, PixelsToTwips(top));
+        ASSERT_TRUE(FrameComesTo(takeoff, QPoint(0, top)));
+        FrmArptDB lookUp(s, &takeoff, &landing, messages);
+        lookUp.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FrameRectOnScreen(lookUp).has_value(); }, MapCeilingMs));
+        // The frame is known before the search, as it is when a person clicks Search.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lookUp.frameGeometry() != lookUp.geometry(); }, MapCeilingMs));
+        lookUp.CmndFind->click();
+        ASSERT_GT(lookUp.Combo1->count(), 0);
+        std::optional<QRect> frame;
+        const bool inside = QTest::qWaitFor(
+            [&] {
+                frame = FrameRectOnScreen(lookUp);
+                return frame && work.contains(*frame) && frame->bottom() >= work.bottom() - TwipsToPixels(400) - 2;
+            },
+            MapCeilingMs);
+        EXPECT_TRUE(inside) << "frame " << (frame ? Where(frame->topLeft()) + " height " + std::to_string(frame->height())
+                                                  : std::string("not mapped"))
+                            << ", work area bottom " << work.bottom();
+        lookUp.hide();
     }
 }
 
