@@ -237,7 +237,9 @@ FormFileSave::FormFileSave(CalcState& s, EditorServices services, QWidget* paren
     for (QAction* a : Toolbar1->actions()) {
         const QWidget* item = Toolbar1->widgetForAction(a);
         if (item == nullptr) continue;
-        toolbarWidth += std::max(item->minimumWidth(), item->minimumSizeHint().width()) + Toolbar1->layout()->spacing();
+        // What the tool bar gives an item at the least: its own minimum where it has one set.
+        const int least = item->minimumWidth() > 0 ? item->minimumWidth() : item->minimumSizeHint().width();
+        toolbarWidth += least + Toolbar1->layout()->spacing();
     }
     setMinimumSize(std::max(TwipsToPixels(8000), toolbarWidth), TwipsToPixels(5000));
     SetPanels("File in Use: ", "File Type: ");
