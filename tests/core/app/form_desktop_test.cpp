@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
@@ -32,6 +34,7 @@
 #include "entry/airportdb/frm_arpt_db.h"
 #include "entry/forms/form1l.h"
 #include "entry/forms/form1t.h"
+#include "output/form_file_save.h"
 #include "output/form_output_windows.h"
 #include "output/form_splash.h"
 #include "platform/message_box.h"
@@ -322,4 +325,70 @@ TEST(OnTheDesktop, QuestionsShowTheirTextAndButtons) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor, MapCeilingMs));
     editor->RichTextBox1->document()->setModified(true);
     EXPECT_TRUE(answeredOnceShown([&] { run.program.Output()->OpenEditor("Takeoff", &t); }));
+}
+
+// The output editor's own questions as a person meets them: Save As onto an existing file through
+// the real file dialog (the question comes as the dialog closes, with the document box hidden), and
+// Delete from the tool bar. Each question, grabbed from the screen while it waits, shows its text and
+// buttons.
+TEST(OnTheDesktop, TheEditorsQuestionsAfterItsFileDialogShowTheirTextAndButtons) {
+    if (!OnAnXServer()) GTEST_SKIP() << "needs an X server (on_x_server.sh)";
+    ScreenMessageBoxes screen;
+    DesktopRun run("Takeoff", &screen);
+    ASSERT_TRUE(run.StartWindowShown());
+    FormFileSave* editor = run.program.Output()->OpenEditor("Takeoff", run.program.Takeoff());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor, MapCeilingMs));
+    const QString existing = QString::fromStdString((run.folder / "flight.txt").string());
+    std::ofstream(existing.toStdString()) << "old\n";
+
+    // Answers the file dialog with `target`; answers a question No once the screen shows
+    // it as it draws itself.
+    QString target = existing;
+    std::vector<QString> questions;
+    double lastShown = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            // Typed into its file name box, as a person does.
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (name == nullptr) return;
+            name->setText(target);
+            static_cast<QDialog*>(dialog)->accept();  // as the Save or Open button does
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            lastShown = ShareShownOnScreen(*box);
+            if (lastShown < 0.98) return;
+            questions.push_back(box->text());
+            box->done(QMessageBox::No);
+        }
+    });
+    QTimer ceiling;
+    ceiling.setSingleShot(true);
+    QObject::connect(&ceiling, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) box->done(QMessageBox::No);
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        }
+    });
+    poll.start(50);
+    ceiling.start(MapCeilingMs);
+    editor->Command10->click();  // Save As
+    ASSERT_EQ(questions.size(), 1u) << "the screen showed " << lastShown * 100 << " % of the question";
+    EXPECT_TRUE(questions[0].contains("already exists"));
+    std::ifstream back(existing.toStdString());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(back), {}), "old\n");  // answered No: kept
+
+    // Delete asks about the file in use: saved under a new name first (no question for that).
+    target = QString::fromStdString((run.folder / "flight2.txt").string());
+    ceiling.start(MapCeilingMs);
+    editor->Command10->click();
+    ASSERT_EQ(questions.size(), 1u);
+    ASSERT_TRUE(fs::exists(target.toStdString()));
+    ceiling.start(MapCeilingMs);
+    editor->ToolDelete->trigger();
+    ASSERT_EQ(questions.size(), 2u) << "the screen showed " << lastShown * 100 << " % of the question";
+    EXPECT_TRUE(questions[1].contains("Delete"));
+    EXPECT_TRUE(fs::exists(target.toStdString()));  // answered No: kept
 }
