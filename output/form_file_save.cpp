@@ -29,6 +29,8 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -90,10 +92,17 @@ QIcon ToolIcon(const QString& key) {
 
 QPushButton* Button(QWidget* parent, const QString& caption, int widthTw, const QFont* font, const char* colour) {
     auto* b = new QPushButton(caption, parent);
-    // At least the designed size; wider where the installed font needs it for the caption.
-    b->setMinimumSize(TwipsToPixels(widthTw), TwipsToPixels(350));
     if (font) b->setFont(*font);
     if (colour) b->setStyleSheet(QString("QPushButton { background-color: %1; }").arg(colour));
+    // At least the designed size; wider where the installed font needs it for the caption. The tool
+    // bar gives a button no more than this in a narrow window.
+    b->resize(TwipsToPixels(widthTw), TwipsToPixels(350));
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = caption;
+    const int label = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width();
+    const int needed = b->fontMetrics().horizontalAdvance(caption) + b->width() - label;
+    b->setMinimumSize(std::max(TwipsToPixels(widthTw), needed), TwipsToPixels(350));
     return b;
 }
 
@@ -233,7 +242,18 @@ FormFileSave::FormFileSave(CalcState& s, EditorServices services, QWidget* paren
     // Load: place and size the window, then build the document.
     move(TwipsToPixels(200), 0);
     resize(TwipsToPixels(9200), TwipsToPixels(10000));
-    setMinimumSize(TwipsToPixels(8000), TwipsToPixels(5000));
+    // No narrower than its tool bar with every button at its smallest: a narrower window would cut
+    // the captions or hide the last buttons.
+    int toolbarWidth = 2 * (Toolbar1->contentsMargins().left() + Toolbar1->layout()->contentsMargins().left()) +
+                       Toolbar1->style()->pixelMetric(QStyle::PM_ToolBarHandleExtent, nullptr, Toolbar1);
+    for (QAction* a : Toolbar1->actions()) {
+        const QWidget* item = Toolbar1->widgetForAction(a);
+        if (item == nullptr) continue;
+        // What the tool bar gives an item at the least: its own minimum where it has one set.
+        const int least = item->minimumWidth() > 0 ? item->minimumWidth() : item->minimumSizeHint().width();
+        toolbarWidth += least + Toolbar1->layout()->spacing();
+    }
+    setMinimumSize(std::max(TwipsToPixels(8000), toolbarWidth), TwipsToPixels(5000));
     SetPanels("File in Use: ", "File Type: ");
     PutTextInIt();
 }

@@ -74,17 +74,30 @@ FormHelp1::FormHelp1(const CalcState& s, MessageBoxes& messages, QWidget* parent
 
     // Load: the designed size, kept within the screen, the placeholder, then the Quick Start page.
     setMinimumSize(TwipsToPixels(MinWidthTw), TwipsToPixels(MinHeightTw));
-    int width = TwipsToPixels(8880);
-    int height = TwipsToPixels(8100);
+    const QSize designed(TwipsToPixels(8880), TwipsToPixels(8100));
     if (const QScreen* sc = screen()) {
-        const QRect avail = sc->availableGeometry();
-        if (width > avail.width()) width = std::max(static_cast<int>(0.95 * avail.width()), minimumWidth());
-        if (height > avail.height()) height = std::max(static_cast<int>(0.9 * avail.height()), minimumHeight());
+        const HelpPlacement place = HelpWindowPlacement(sc->availableGeometry(), designed, minimumSize());
+        resize(place.size);
+        if (place.left || place.top) move(place.left.value_or(pos().x()), place.top.value_or(pos().y()));
+    } else {
+        resize(designed);
     }
-    resize(width, height);
     RTBox1->setPlainText(" Help will be available soon.");
     PositionRTBox1();
     ShowPage(1);
+}
+
+HelpPlacement HelpWindowPlacement(const QRect& avail, QSize designed, QSize minimum) {
+    HelpPlacement p{designed, std::nullopt, std::nullopt};
+    if (designed.width() > avail.width()) {
+        p.size.setWidth(std::max(static_cast<int>(0.95 * avail.width()), minimum.width()));
+        p.left = avail.left();
+    }
+    if (designed.height() > avail.height()) {
+        p.size.setHeight(std::max(static_cast<int>(0.9 * avail.height()), minimum.height()));
+        p.top = avail.top();
+    }
+    return p;
 }
 
 void FormHelp1::PositionRTBox1() {

@@ -14,6 +14,23 @@ class MessageBoxes;
 class QPushButton;
 class QTextEdit;
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+
+// Where the viewer opens on a screen with the work area `avail`: its designed size, and on a screen
+// too small for it 0.95 of the width with the left edge at the screen's left, 0.9 of the height with
+// the top edge at its top (never below the window's minimum). An edge without a value is left to the
+// window system.
+struct HelpPlacement {
+    QSize size;
+    std::optional<int> left;
+    std::optional<int> top;
+};
+HelpPlacement HelpWindowPlacement(const QRect& avail, QSize designed, QSize minimum);
+
 class FormHelp1 : public QWidget {
     Q_OBJECT
 

@@ -106,7 +106,11 @@ FormLicence2::FormLicence2(const CalcState& s, QWidget* parent)
     setObjectName("FormLicence2");
     setWindowTitle("License and terms of use");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(TwipsToPixels(5670), TwipsToPixels(7020) - 30);  // the designed size less the title bar
+    // The designed size less the title bar, but tall enough for the check box and the margin the
+    // start-up window leaves below it.
+    const int belowCheckBox = TwipsToPixels(7425) - TwipsToPixels(6630 + 495);
+    setFixedSize(TwipsToPixels(5670),
+                 std::max(TwipsToPixels(7020) - 30, Check1->geometry().bottom() + 1 + belowCheckBox));
     for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2), static_cast<QWidget*>(Check1)}) {
         w->setEnabled(false);
     }

@@ -40,3 +40,15 @@ constexpr PixelRect ToPixels(const TwipRect& r) {
 
 // Places a control in its container at a twips rectangle.
 void PlaceInTwips(QWidget* widget, const TwipRect& r);
+
+// A main window's position is that of its frame, title bar included: where the user sees the window.
+// The top-left corner of the frame, in twips.
+struct FrameCornerTwips {
+    long Left = 0;
+    long Top = 0;
+};
+FrameCornerTwips FramePositionTwips(const QWidget& window);
+// Puts the window's frame at that corner, whether the window is shown, hidden or not yet on the
+// screen; the window manager places the frame there even when it has not told the program the
+// frame's size yet.
+void PlaceFrameInTwips(QWidget& window, long left, long top);

@@ -488,7 +488,7 @@ void Form1WB::ClearResults() { Apply(ClearWBResults(Snapshot(), s_)); }
 // without values and the markers at 41 %MAC on the maximum-weight lines.
 void Form1WB::FormLoad() {
     setWindowTitle(QString::fromStdString("Weight & Balance" + s_.TitleSuffix[1]));
-    move(TwipsToPixels(s_.FormLeft), TwipsToPixels(s_.FormTop));
+    PlaceFrameInTwips(*this, s_.FormLeft, s_.FormTop);
     WBfresh = true;
     s_.TOcgPctMAC[1] = s_.LDcgPctMAC[1] = s_.ZFWcgPctMAC[1] = 41.0;
     s_.WBTOWLb[1] = s_.MTOWLb;

@@ -124,8 +124,9 @@ namespace {
 
 // The window's position as the main windows hand it on, in twips.
 void RecordPosition(CalcState& s, const QWidget& window) {
-    s.FormTop = PixelsToTwips(window.pos().y());
-    s.FormLeft = PixelsToTwips(window.pos().x());
+    const FrameCornerTwips frame = FramePositionTwips(window);
+    s.FormTop = frame.Top;
+    s.FormLeft = frame.Left;
 }
 
 void BringToFront(QWidget& window) {
@@ -181,8 +182,10 @@ void Program::SwitchToWeightAndBalance(FormInputWindow& from) {
     RecordPosition(s_, from);
     const bool saved = SaveSettingsForSwitch();
     if (&from == form1T_.get()) s_.CurrentMode = "WB";
+    // Placed before it is shown, so its frame appears where the frame of the window left was.
+    CreateWeightAndBalance();
+    PlaceFrameInTwips(*form1WB_, s_.FormLeft, s_.FormTop);
     ShowWeightAndBalance();
-    form1WB_->move(TwipsToPixels(s_.FormLeft), TwipsToPixels(s_.FormTop));
     if (saved) {
         from.Unload();
         LoadSettings(s_, *form1T_, *form1L_, messages_);
@@ -194,6 +197,11 @@ void Program::SwitchToWeightAndBalance(FormInputWindow& from) {
 
 // The Weight & Balance window, created when it is asked for, in front of the others.
 void Program::ShowWeightAndBalance() {
+    CreateWeightAndBalance();
+    BringToFront(*form1WB_);
+}
+
+void Program::CreateWeightAndBalance() {
     if (!form1WB_) {
         form1WB_ = std::make_unique<Form1WB>(s_, messages_, end_);
         Form1WB* wb = form1WB_.get();
@@ -203,7 +211,6 @@ void Program::ShowWeightAndBalance() {
         QObject::connect(wb, &Form1WB::LandingChosen, wb, [this] { WeightHandOver(HandOverTo::Landing); });
         output_->ConnectWBWindow(*wb);
     }
-    BringToFront(*form1WB_);
 }
 
 bool Program::WeightAndBalanceVisible() const { return form1WB_ && form1WB_->isVisible(); }

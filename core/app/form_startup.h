@@ -70,6 +70,7 @@ private:
     void OnTakeoffClosed();
     void OnLandingClosed();
     void ShowWeightAndBalance();
+    void CreateWeightAndBalance();
     void OnWeightAndBalanceClosed();
     bool WeightAndBalanceVisible() const;
     bool AboutVisible() const;

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -77,6 +79,18 @@ QString IdentifierText(const QString& text) {
     return out;
 }
 
+// Widens the runway list, never past `rightLimit`, until its caption shows whole; where the font is
+// wider than the designed one the designed width would cut it.
+void FitComboToCaption(QComboBox* combo, int rightLimit) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QSize text(combo->fontMetrics().horizontalAdvance(combo->placeholderText()), combo->height());
+    const int wanted = combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width();
+    const int width = std::min(std::max(combo->width(), wanted), rightLimit - combo->x());
+    combo->resize(width, combo->height());
+}
+
 class WaitCursor {
 public:
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -88,7 +102,7 @@ public:
 }  // namespace
 
 FrmArptDB::FrmArptDB(CalcState& s, Form1T* takeoff, Form1L* landing, MessageBoxes& messages)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint),
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       s_(s), takeoff_(takeoff), landing_(landing), messages_(messages) {
     setObjectName("FrmArptDB");
     setSizeGripEnabled(true);
@@ -114,7 +128,9 @@ FrmArptDB::FrmArptDB(CalcState& s, Form1T* takeoff, Form1L* landing, MessageBoxe
     Combo1 = new QComboBox(this);
     Combo1->setObjectName("Combo1");
     Combo1->setPlaceholderText("Select Runway");
+    Combo1->setFont(SansFont(8.25, false));
     Place(Combo1, 3300, 100, 1515, 315);
+    FitComboToCaption(Combo1, Px(4950) - Px(30));
 
     CmndDone = new QPushButton("Done", this);
     CmndDone->setObjectName("CmndDone");
@@ -252,11 +268,19 @@ int FrmArptDB::WorkAreaHeightTwips() const {
 void FrmArptDB::RecalcHeight(int Izbor) {
     const int workArea = WorkAreaHeightTwips();
     const QScreen* sc = screen() ? screen() : QApplication::primaryScreen();
-    const int workTop = sc ? static_cast<int>(PixelsToTwips(sc->availableGeometry().top())) : 0;
-    const int top = static_cast<int>(PixelsToTwips(frameGeometry().top())) - workTop;
+    const QRect avail = sc ? sc->availableGeometry() : QRect(0, 0, Px(DesignHeightTwips), Px(DesignHeightTwips));
+    const QRect frame = frameGeometry();
+    const int top = static_cast<int>(PixelsToTwips(frame.top() - avail.top()));
+    // The heights here are those of the whole window, title bar and borders included; the client
+    // area gets what the frame leaves (the frame is known once the window manager has framed it).
     int heightTwips = Izbor == 0 ? DesignHeightTwips : workArea - top - WorkAreaMarginTwips;
     heightTwips = std::clamp(heightTwips, MinHeightTwips, std::max(MinHeightTwips, workArea));
-    resize(width(), Px(heightTwips));
+    const int frameExtra = std::max(0, frame.height() - height());
+    const int frameHeight = std::min(Px(heightTwips), avail.height());
+    resize(width(), std::max(Px(MinHeightTwips), frameHeight - frameExtra));
+    // The frame stays inside the work area: a window reaching past its bottom goes up.
+    const int overBottom = frame.top() + frameExtra + height() - (avail.top() + avail.height());
+    if (overBottom > 0) move(pos().x(), std::max(avail.top(), frame.top() - overBottom));
 }
 
 void FrmArptDB::resizeEvent(QResizeEvent* event) {

@@ -160,7 +160,7 @@ void Form1L::BuildMenus() {
 // The load handler: the window takes the recorded position, and the controls their defaults; the
 // boxes, the airport box, the warning and the depth are left to the settings file.
 void Form1L::FormLoad() {
-    move(TwipsToPixels(s_.FormLeft), TwipsToPixels(s_.FormTop));
+    PlaceFrame(s_.FormLeft, s_.FormTop);
     UpdateCombo1();
     TextOutputA->setPlainText(QString::fromStdString("LANDING, For  " + s_.TailNumber + "\n\n"));
     TextOutputB->setPlainText("\n");

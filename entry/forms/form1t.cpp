@@ -190,7 +190,7 @@ void Form1T::BuildMenus() {
 // The load handler: the window takes the recorded position, and every control its default; the
 // settings file then replaces what it holds.
 void Form1T::FormLoad() {
-    move(TwipsToPixels(s_.FormLeft), TwipsToPixels(s_.FormTop));
+    PlaceFrame(s_.FormLeft, s_.FormTop);
     UpdateCombo1();
     TextDepth1->setText(QString());
     Label8->setText(QString::fromUtf8("\u00B0 C"));

@@ -334,27 +334,58 @@ void FormInputWindow::FollowFocus(int box, FocusKey key) {
     widget->setFocus(Qt::OtherFocusReason);
 }
 
-void FormInputWindow::ApplyMinimumSize() {
+// The minimum is shared with the W&B window, which raises it while this window is hidden. It takes
+// effect when the window is shown, before it reaches the screen: the window grows to it there, and
+// is not resized just after it has reached the screen, while its frame is not known yet (that would
+// put the client area where the frame was). A minimum raised while the window is shown takes effect
+// at its next resize, once that resize is done.
+void FormInputWindow::ApplyMinimumSize(bool shown) {
     // The background frame fills the client area below the menu bar.
     const TwipRect minimum = MinimumSizeTwips();
     const QSize least(TwipsToPixels(minimum.Width), TwipsToPixels(minimum.Height) + menuBar()->sizeHint().height());
-    if (minimumSize() == least) return;
-    setMinimumSize(least);
-    // A minimum raised while the window is smaller (the shared one, set by another window) takes
-    // effect once this resize is done.
-    if (width() < least.width() || height() < least.height()) {
+    if (minimumSize() != least) setMinimumSize(least);  // grows a window that is not on the screen
+    if (width() >= least.width() && height() >= least.height()) return;
+    if (shown) {
         QTimer::singleShot(0, this, [this] { resize(size().expandedTo(minimumSize())); });
+    } else {
+        resize(size().expandedTo(least));
     }
 }
 
-void FormInputWindow::showEvent(QShowEvent* event) {
-    ApplyMinimumSize();
-    QMainWindow::showEvent(event);
+// A hidden window comes back with its frame where it was (or where its load placed it). It comes
+// back as a new window of the screen, placed and grown to its minimum before it exists there: the
+// window manager then puts its frame at the corner, however the earlier frame was left when the
+// window was hidden.
+void FormInputWindow::setVisible(bool visible) {
+    if (visible && !isVisible()) {
+        if (frameCorner_ && testAttribute(Qt::WA_WState_Created)) {
+            destroy();
+            move(TwipsToPixels(frameCorner_->Left), TwipsToPixels(frameCorner_->Top));
+        }
+        ApplyMinimumSize(false);
+    }
+    QMainWindow::setVisible(visible);
 }
 
 void FormInputWindow::resizeEvent(QResizeEvent* event) {
-    ApplyMinimumSize();
+    if (isVisible()) ApplyMinimumSize(true);
     QMainWindow::resizeEvent(event);
+}
+
+void FormInputWindow::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) frameCorner_ = FramePositionTwips(*this);
+    QMainWindow::hideEvent(event);
+}
+
+// A window that has not been on the screen yet takes the corner as it is moved; one that has keeps
+// it for its next showing.
+void FormInputWindow::PlaceFrame(long left, long top) {
+    if (testAttribute(Qt::WA_WState_Created)) {
+        frameCorner_ = FrameCornerTwips{left, top};
+    } else {
+        frameCorner_.reset();
+    }
+    PlaceFrameInTwips(*this, left, top);
 }
 
 void FormInputWindow::Unload() {

@@ -18,6 +18,7 @@
 #include <array>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -189,8 +190,11 @@ protected:
     void CopyBoxesFromSource();
 
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void setVisible(bool visible) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Puts the frame's top-left corner there (twips), where the window shows next.
+    void PlaceFrame(long left, long top);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     CalcState& s_;
@@ -198,9 +202,10 @@ protected:
 
 private:
     void FollowFocus(int box, FocusKey key);
-    void ApplyMinimumSize();
+    void ApplyMinimumSize(bool shown);
 
     InputWindowKind kind_;
+    std::optional<FrameCornerTwips> frameCorner_;  // where the frame goes when the window is shown
     TwipRect designedSize_;
     std::map<const QObject*, int> boxNumbers_;  // watched boxes and their numbers
     const FormInputWindow* copySource_ = nullptr;

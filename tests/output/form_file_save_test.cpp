@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QTextCursor>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QScreen>
 #include <QTest>
 #include <QTextEdit>
@@ -446,6 +448,27 @@ TEST(OutputEditor, ShowsItsToolbarDocumentAndStatusBar) {
         EXPECT_TRUE(WaitForWindowExposed(w));
         DeliverQueuedEvents();
         w->screen()->grabWindow(0).save(QString(dir) + "/output-editor.png");
+    }
+}
+
+// At its smallest the editor still shows every command button of its tool bar whole.
+TEST(OutputEditor, AtItsMinimumWidthEveryButtonShowsItsCaption) {
+    EditorFixture f("editor-narrow");
+    OutputEditor editor(f.s, f.services);
+    FormFileSave* w = editor.Open("Takeoff", nullptr);
+    w->resize(w->minimumSize());
+    QApplication::processEvents();
+    ASSERT_EQ(w->width(), w->minimumWidth());
+    for (QPushButton* b : {w->Command9, w->Command10, w->Command5, w->Command7, w->CommandCopy, w->CommandPaste,
+                           w->Command6}) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_TRUE(b->isVisible());
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        const QRect label = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+        EXPECT_GE(label.width(), b->fontMetrics().horizontalAdvance(b->text()));
+        EXPECT_LE(b->mapTo(w, QPoint(b->width(), 0)).x(), w->width());
     }
 }
 

@@ -76,4 +76,29 @@ TEST(HelpViewer, TheBoxFollowsTheWindowAndWrapsAtItsFixedWidth) {
     EXPECT_TRUE(help.RTBox1->isReadOnly());
 }
 
+// On a screen too small for the viewer, each dimension that does not fit shrinks (never below the
+// window's minimum) and its edge goes to the screen's edge; a dimension that fits keeps its size and
+// leaves its edge to the window system.
+TEST(HelpViewer, OnASmallScreenTheWindowShrinksToTheScreenEdge) {
+    const QSize designed(592, 540);
+    const QSize minimum(563, 266);
+    const struct {
+        QRect avail;
+        QSize size;
+        std::optional<int> left, top;
+    } cases[] = {
+        {{0, 0, 1600, 1200}, {592, 540}, std::nullopt, std::nullopt},
+        {{0, 0, 592, 540}, {592, 540}, std::nullopt, std::nullopt},     // just fits
+        {{10, 30, 600, 400}, {592, 360}, std::nullopt, 30},             // too low: 0.9 of the height, at the top
+        {{20, 0, 580, 1000}, {563, 540}, 20, std::nullopt},             // too narrow: 0.95 is below the minimum
+        {{0, 25, 400, 300}, {563, 270}, 0, 25},                         // both
+    };
+    for (const auto& c : cases) {
+        const HelpPlacement p = HelpWindowPlacement(c.avail, designed, minimum);
+        EXPECT_EQ(p.size, c.size) << c.avail.width() << "x" << c.avail.height();
+        EXPECT_EQ(p.left, c.left) << c.avail.width() << "x" << c.avail.height();
+        EXPECT_EQ(p.top, c.top) << c.avail.width() << "x" << c.avail.height();
+    }
+}
+
 }  // namespace

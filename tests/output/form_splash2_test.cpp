@@ -11,6 +11,7 @@
 #include "installation_values.h"
 #include "output/form_licence.h"
 #include "output/terms_text.h"
+#include "platform/program_end.h"
 #include "support/test_paths.h"
 
 namespace fs = std::filesystem;
@@ -63,6 +64,22 @@ TEST(TermsWindows, TheReadingWindowShowsTheSameTextWithItsButtonsGreyed) {
     view.Check1->click();
     EXPECT_TRUE(s.ShowTermsForm);
     EXPECT_EQ(view.Label4->geometry().topLeft(), QPoint(560 / 15, 0));
+}
+
+// Every control of both terms windows lies inside the window's client area.
+TEST(TermsWindows, EveryControlLiesInsideTheWindow) {
+    CalcState s = Identified(FreshTestFolder("terms-inside"));
+    ProgramEnd end;
+    FormLicence startup(s, end, {});
+    FormLicence2 view(s);
+    for (QWidget* window : {static_cast<QWidget*>(&startup), static_cast<QWidget*>(&view)}) {
+        for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            EXPECT_TRUE(window->rect().contains(control->geometry()))
+                << window->objectName().toStdString() << " " << control->objectName().toStdString() << " at y "
+                << control->geometry().top() << "-" << control->geometry().bottom() << ", window height "
+                << window->height();
+        }
+    }
 }
 
 TEST(TermsWindows, ThirteenParagraphsWithTheirSeparators) {

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -55,6 +57,19 @@ TEST(FrmArptDB, LoadShowsTheLastIdentifierAndTheCaption) {
     EXPECT_EQ(w->Combo1->placeholderText(), "Select Runway");
     EXPECT_EQ(w->height(), TwipsToPixels(7000));
     EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+// The runway list's caption shows whole in its text field, and the list stays left of Done.
+TEST(FrmArptDB, TheRunwayListCaptionIsNotCut) {
+    LookupFixture f("Takeoff");
+    auto w = f.Open();
+    QStyleOptionComboBox option;
+    option.initFrom(w->Combo1);
+    const QRect field = w->Combo1->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, w->Combo1);
+    EXPECT_GE(field.width(), w->Combo1->fontMetrics().horizontalAdvance("Select Runway"));
+    EXPECT_LT(w->Combo1->geometry().right(), w->CmndDone->geometry().left());
+    EXPECT_EQ(w->Combo1->x(), TwipsToPixels(3300));
 }
 
 TEST(FrmArptDB, SearchShowsTheReportWithTheIdentifierHighlighted) {

@@ -1,0 +1,394 @@
+// The main windows and the questions on a real X server, as a person sees them. These checks run
+// only on the xcb platform (tests/support/on_x_server.sh starts the server); the window positions
+// need a window manager, since only a manager puts frames around windows. Positions and pixels are
+// read from the X server itself (xwininfo, xprop, a grab of the screen), not from Qt's own idea of
+// them.
+#include "core/app/form_startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QComboBox>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/app/settings_file.h"
+#include "entry/airportdb/airport_fixture.h"
+#include "entry/airportdb/frm_arpt_db.h"
+#include "entry/forms/form1l.h"
+#include "entry/forms/form1t.h"
+#include "output/form_file_save.h"
+#include "output/form_output_windows.h"
+#include "output/form_splash.h"
+#include "platform/message_box.h"
+#include "platform/program_end.h"
+#include "platform/twips.h"
+#include "support/test_paths.h"
+#include "wb/form1wb.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Generous ceilings: the machine may be busy, and each poll waits for its answer anyway.
+constexpr int MapCeilingMs = 30000;
+
+bool OnAnXServer() { return QGuiApplication::platformName() == "xcb"; }
+bool WithWindowManager() { return OnAnXServer() && !qEnvironmentVariableIsEmpty("Q763_WINDOW_MANAGER"); }
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000)) return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// Where the window stands on the screen, as the X server has it: the top-left corners of its client
+// area and of its frame (the client's corner less the frame extents the window manager gave it).
+// Nothing while the window is not mapped or its frame is not known yet.
+struct ScreenPlace {
+    QPoint client;
+    QPoint frame;
+};
+std::optional<ScreenPlace> PlaceOnScreen(const QWidget& window) {
+    if (!window.isVisible()) return std::nullopt;
+    const QString id = QString::number(window.winId());
+    const QString info = Run("xwininfo", {"-id", id});
+    if (!info.contains("IsViewable")) return std::nullopt;
+    const auto number = [&info](const char* label) {
+        const QRegularExpressionMatch m = QRegularExpression(QString(label) + ":\\s*(-?\\d+)").match(info);
+        return m.hasMatch() ? std::optional<int>(m.captured(1).toInt()) : std::nullopt;
+    };
+    const std::optional<int> x = number("Absolute upper-left X");
+    const std::optional<int> y = number("Absolute upper-left Y");
+    const QRegularExpressionMatch extents =
+        QRegularExpression("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)")
+            .match(Run("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}));
+    if (!x || !y || !extents.hasMatch()) return std::nullopt;
+    const QPoint client(*x, *y);
+    return ScreenPlace{client, client - QPoint(extents.captured(1).toInt(), extents.captured(3).toInt())};
+}
+
+// The whole frame on the screen, title bar and borders included, as the X server has it.
+std::optional<QRect> FrameRectOnScreen(const QWidget& window) {
+    const std::optional<ScreenPlace> place = PlaceOnScreen(window);
+    if (!place) return std::nullopt;
+    const QString id = QString::number(window.winId());
+    const QRegularExpressionMatch extents =
+        QRegularExpression("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)")
+            .match(Run("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}));
+    const QString info = Run("xwininfo", {"-id", id});
+    const QRegularExpressionMatch w = QRegularExpression("Width:\\s*(\\d+)").match(info);
+    const QRegularExpressionMatch h = QRegularExpression("Height:\\s*(\\d+)").match(info);
+    if (!extents.hasMatch() || !w.hasMatch() || !h.hasMatch()) return std::nullopt;
+    return QRect(place->frame, QSize(w.captured(1).toInt() + extents.captured(1).toInt() + extents.captured(2).toInt(),
+                                     h.captured(1).toInt() + extents.captured(3).toInt() + extents.captured(4).toInt()));
+}
+
+std::optional<QPoint> FrameOnScreen(const QWidget& window) {
+    const std::optional<ScreenPlace> place = PlaceOnScreen(window);
+    return place ? std::optional<QPoint>(place->frame) : std::nullopt;
+}
+
+std::string Where(const std::optional<QPoint>& p) {
+    return p ? "(" + std::to_string(p->x()) + "," + std::to_string(p->y()) + ")" : "not mapped";
+}
+
+// Waits until the window's frame stands at `at` on the screen and the window has been told so (as
+// it has before a person's next click).
+::testing::AssertionResult FrameComesTo(const QWidget& window, QPoint at) {
+    std::optional<QPoint> seen;
+    if (QTest::qWaitFor([&] { return (seen = FrameOnScreen(window)) == at && window.frameGeometry().topLeft() == at; },
+                        MapCeilingMs)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << window.windowTitle().toStdString() << ": frame at " << Where(seen)
+                                         << " (the window has " << Where(window.frameGeometry().topLeft())
+                                         << "), expected " << Where(at);
+}
+
+struct DesktopRun {
+    explicit DesktopRun(const std::string& mode, MessageBoxes* shown = nullptr)
+        : folder(FreshTestFolder("desktop")), program(folder.string(), shown ? *shown : messages, end) {
+        SettingsRecord r;
+        r.ShowTermsForm = false;
+        r.CurrentMode = mode;
+        std::ofstream(folder / "Kel93p.ini", std::ios::binary) << SettingsFileBytes(r);
+        end.InterceptEnd([] {});
+        program.Main();
+    }
+    ~DesktopRun() {
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    }
+    // The splash goes by itself and opens the window of the last mode.
+    bool StartWindowShown() {
+        QPointer<FormSplash> splash = program.Splash();
+        return QTest::qWaitFor([&] { return splash.isNull(); }, MapCeilingMs);
+    }
+    fs::path folder;
+    RecordedMessageBoxes messages;
+    ProgramEnd end;
+    Program program;
+};
+
+}  // namespace
+
+// Every switch between the three main windows, from a start in Takeoff and from a start in W&B, with
+// the first window left at the top-left corner of the screen and moved away from it: after each
+// switch the window in front has its frame where it belongs (an input window where it was last, W&B
+// where the window left was). (Recording the frame and
+// placing the client there, or placing a window before its frame is known, makes it climb by its
+// title bar at every switch.)
+TEST(OnTheDesktop, SwitchesLeaveEveryFrameWhereItWas) {
+    if (!WithWindowManager()) GTEST_SKIP() << "needs an X server with a window manager (on_x_server.sh)";
+    enum Step { ToTakeoff, ToLanding, ToWB };
+    const struct {
+        const char* start;
+        std::vector<Step> steps;
+    } sequences[] = {
+        {"Takeoff", {ToLanding, ToWB, ToTakeoff, ToWB, ToLanding, ToTakeoff, ToWB, ToTakeoff}},
+        {"WB", {ToTakeoff, ToLanding, ToWB, ToLanding, ToTakeoff}},
+    };
+    for (const QPoint at : {QPoint(0, 0), QPoint(200, 100)}) {
+        for (const auto& sequence : sequences) {
+            SCOPED_TRACE(std::string(sequence.start) + " at " + Where(at));
+            DesktopRun run(sequence.start);
+            Program& p = run.program;
+            ASSERT_TRUE(run.StartWindowShown());
+            QWidget* front = sequence.start == std::string("WB") ? static_cast<QWidget*>(p.WeightAndBalance())
+                                                                 : static_cast<QWidget*>(p.Takeoff());
+            ASSERT_NE(front, nullptr);
+            ASSERT_TRUE(FrameComesTo(*front, QPoint(0, 0)));
+            // Where each frame belongs: the input windows open where they were last (at the corner
+            // of the screen until one is moved), W&B where the window left was.
+            QPoint takeoffAt(0, 0), landingAt(0, 0), wbAt(0, 0);
+            if (at != QPoint(0, 0)) {
+                PlaceFrameInTwips(*front, PixelsToTwips(at.x()), PixelsToTwips(at.y()));
+                ASSERT_TRUE(FrameComesTo(*front, at));
+                (front == p.Takeoff() ? takeoffAt : wbAt) = at;
+            }
+            for (std::size_t i = 0; i < sequence.steps.size(); ++i) {
+                SCOPED_TRACE("step " + std::to_string(i + 1));
+                const bool inWB = p.WeightAndBalance() && p.WeightAndBalance()->isVisible();
+                const bool inTakeoff = p.Takeoff()->isVisible();
+                QPoint expected;
+                switch (sequence.steps[i]) {
+                    case ToTakeoff:
+                        if (inWB) {
+                            p.WeightAndBalance()->mnuTakeoff->trigger();
+                        } else {
+                            p.Landing()->mnuTakeoff->trigger();
+                        }
+                        front = p.Takeoff();
+                        expected = takeoffAt;
+                        break;
+                    case ToLanding:
+                        if (inWB) {
+                            p.WeightAndBalance()->mnuLanding->trigger();
+                        } else {
+                            p.Takeoff()->mnuLanding->trigger();
+                        }
+                        front = p.Landing();
+                        expected = landingAt;
+                        break;
+                    case ToWB:
+                        (inTakeoff ? static_cast<FormInputWindow*>(p.Takeoff()) : p.Landing())->mnuWB->trigger();
+                        front = p.WeightAndBalance();
+                        expected = wbAt = inTakeoff ? takeoffAt : landingAt;
+                        break;
+                }
+                ASSERT_NE(front, nullptr);
+                ASSERT_TRUE(FrameComesTo(*front, expected));
+            }
+        }
+    }
+}
+
+// The airport look-up grown to the work area after a search, opened from a Takeoff window high and
+// low on the screen: its whole frame, title bar included, stays inside the work area and ends a
+// margin above its bottom.
+TEST(OnTheDesktop, TheLookUpFrameStaysInsideTheWorkArea) {
+    if (!WithWindowManager()) GTEST_SKIP() << "needs an X server with a window manager (on_x_server.sh)";
+    CalcState s;
+    s.AppPath = FixtureFolder("desktop_lookup").string();
+    s.CurrentMode = "Takeoff";
+    s.LastArptID = "QXD";
+    ProgramEnd end;
+    RecordedMessageBoxes messages;
+    Form1T takeoff(s, end);
+    Form1L landing(s, end);
+    takeoff.show();
+    const QRect work = takeoff.screen()->availableGeometry();
+    for (const int top : {0, 300, work.bottom() - 120}) {
+        SCOPED_TRACE("Takeoff window at y = " + std::to_string(top));
+        PlaceFrameInTwips(takeoff, 0, PixelsToTwips(top));
+        ASSERT_TRUE(FrameComesTo(takeoff, QPoint(0, top)));
+        FrmArptDB lookUp(s, &takeoff, &landing, messages);
+        lookUp.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FrameRectOnScreen(lookUp).has_value(); }, MapCeilingMs));
+        // The frame is known before the search, as it is when a person clicks Search.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lookUp.frameGeometry() != lookUp.geometry(); }, MapCeilingMs));
+        lookUp.CmndFind->click();
+        ASSERT_GT(lookUp.Combo1->count(), 0);
+        std::optional<QRect> frame;
+        const bool inside = QTest::qWaitFor(
+            [&] {
+                frame = FrameRectOnScreen(lookUp);
+                return frame && work.contains(*frame) && frame->bottom() >= work.bottom() - TwipsToPixels(400) - 2;
+            },
+            MapCeilingMs);
+        EXPECT_TRUE(inside) << "frame " << (frame ? Where(frame->topLeft()) + " height " + std::to_string(frame->height())
+                                                  : std::string("not mapped"))
+                            << ", work area bottom " << work.bottom();
+        lookUp.hide();
+    }
+}
+
+namespace {
+
+// How much of the box's own picture the screen shows where the box stands (share of equal pixels).
+double ShareShownOnScreen(QWidget& box) {
+    const QImage own = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = box.mapToGlobal(QPoint(0, 0));
+    const QImage screen = box.screen()->grabWindow(0, at.x(), at.y(), box.width(), box.height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    if (screen.size() != own.size() || own.isNull()) return 0;
+    long equal = 0;
+    for (int y = 0; y < own.height(); ++y) {
+        for (int x = 0; x < own.width(); ++x) equal += own.pixel(x, y) == screen.pixel(x, y);
+    }
+    return static_cast<double>(equal) / (static_cast<double>(own.width()) * own.height());
+}
+
+}  // namespace
+
+// A Yes/No question and an OK message over the Takeoff window, grabbed from the screen while they
+// wait for their answer: the screen shows the box as the box draws itself (text and buttons), not
+// a black rectangle.
+TEST(OnTheDesktop, QuestionsShowTheirTextAndButtons) {
+    if (!OnAnXServer()) GTEST_SKIP() << "needs an X server (on_x_server.sh)";
+    ScreenMessageBoxes screen;
+    DesktopRun run("Takeoff", &screen);
+    ASSERT_TRUE(run.StartWindowShown());
+    Form1T& t = *run.program.Takeoff();
+    const auto answeredOnceShown = [](const std::function<void()>& ask) {
+        double shown = 0;
+        bool answered = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible() || answered) return;
+            shown = ShareShownOnScreen(*box);
+            if (shown < 0.98) return;
+            answered = true;
+            box->done(QMessageBox::No);
+        });
+        // A box the screen never shows is given up on after the ceiling.
+        QTimer ceiling;
+        ceiling.setSingleShot(true);
+        QObject::connect(&ceiling, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(QMessageBox::No);
+        });
+        poll.start(50);
+        ceiling.start(MapCeilingMs);
+        ask();
+        return answered ? ::testing::AssertionSuccess()
+                        : ::testing::AssertionFailure() << "the screen showed " << shown * 100 << " % of the box";
+    };
+    for (const MessageButtons buttons : {MessageButtons::YesNo, MessageButtons::Ok}) {
+        EXPECT_TRUE(answeredOnceShown([&] {
+            screen.Ask(&t, {"Are You Sure You Want to Delete this file?\nC:\\flight.txt", "Delete File",
+                            MessageIcon::Question, buttons});
+        }));
+    }
+    // The output editor's question when its edited document would be replaced.
+    FormFileSave* editor = run.program.Output()->OpenEditor("Takeoff", &t);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor, MapCeilingMs));
+    editor->RichTextBox1->document()->setModified(true);
+    EXPECT_TRUE(answeredOnceShown([&] { run.program.Output()->OpenEditor("Takeoff", &t); }));
+}
+
+// The output editor's own questions as a person meets them: Save As onto an existing file through
+// the real file dialog (the question comes as the dialog closes, with the document box hidden), and
+// Delete from the tool bar. Each question, grabbed from the screen while it waits, shows its text and
+// buttons.
+TEST(OnTheDesktop, TheEditorsQuestionsAfterItsFileDialogShowTheirTextAndButtons) {
+    if (!OnAnXServer()) GTEST_SKIP() << "needs an X server (on_x_server.sh)";
+    ScreenMessageBoxes screen;
+    DesktopRun run("Takeoff", &screen);
+    ASSERT_TRUE(run.StartWindowShown());
+    FormFileSave* editor = run.program.Output()->OpenEditor("Takeoff", run.program.Takeoff());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor, MapCeilingMs));
+    const QString existing = QString::fromStdString((run.folder / "flight.txt").string());
+    std::ofstream(existing.toStdString()) << "old\n";
+
+    // Answers the file dialog with `target`; answers a question No once the screen shows
+    // it as it draws itself.
+    QString target = existing;
+    std::vector<QString> questions;
+    double lastShown = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            // Typed into its file name box, as a person does.
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (name == nullptr) return;
+            name->setText(target);
+            static_cast<QDialog*>(dialog)->accept();  // as the Save or Open button does
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            lastShown = ShareShownOnScreen(*box);
+            if (lastShown < 0.98) return;
+            questions.push_back(box->text());
+            box->done(QMessageBox::No);
+        }
+    });
+    QTimer ceiling;
+    ceiling.setSingleShot(true);
+    QObject::connect(&ceiling, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) box->done(QMessageBox::No);
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        }
+    });
+    poll.start(50);
+    ceiling.start(MapCeilingMs);
+    editor->Command10->click();  // Save As
+    ASSERT_EQ(questions.size(), 1u) << "the screen showed " << lastShown * 100 << " % of the question";
+    EXPECT_TRUE(questions[0].contains("already exists"));
+    std::ifstream back(existing.toStdString());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(back), {}), "old\n");  // answered No: kept
+
+    // Delete asks about the file in use: saved under a new name first (no question for that).
+    target = QString::fromStdString((run.folder / "flight2.txt").string());
+    ceiling.start(MapCeilingMs);
+    editor->Command10->click();
+    ASSERT_EQ(questions.size(), 1u);
+    ASSERT_TRUE(fs::exists(target.toStdString()));
+    ceiling.start(MapCeilingMs);
+    editor->ToolDelete->trigger();
+    ASSERT_EQ(questions.size(), 2u) << "the screen showed " << lastShown * 100 << " % of the question";
+    EXPECT_TRUE(questions[1].contains("Delete"));
+    EXPECT_TRUE(fs::exists(target.toStdString()));  // answered No: kept
+}
