@@ -106,6 +106,28 @@ void PrintUnroundedTakeoff(const TakeoffInputs& in, int stdFlightPath) {
     std::printf("\n");
 }
 
+// Boxes 1 to 8 of either input window: the field elevation, a runway due north with its length and
+// slope, the altimeter setting, a temperature (a difference from the standard day at the field, or
+// with anti-ice on one of the cold-day temperatures) and the wind, each picked from its list.
+void PickAirportAndWeather(auto& in, Picker& pick, int antiIce, const auto& elevations, const auto& runways,
+                           const auto& slopes, const auto& altimeters, const auto& isaDeviations,
+                           const auto& antiIceOats, const auto& winds) {
+    in.Text1[1] = pick.From(elevations);
+    in.Text1[2] = "360";
+    in.Text1[3] = pick.From(runways);
+    in.Text1[4] = pick.From(slopes);
+    in.Text1[5] = pick.From(altimeters);
+    if (antiIce == EAIoff) {
+        const double elevFt = std::atof(in.Text1[1].c_str());
+        in.Text1[6] = std::to_string(static_cast<int>(15 - 2 * elevFt / 1000) + pick.From(isaDeviations));
+    } else {
+        in.Text1[6] = pick.From(antiIceOats);
+    }
+    const auto& wind = pick.From(winds);
+    in.Text1[7] = wind[0];
+    in.Text1[8] = wind[1];
+}
+
 struct Contaminant {
     int cond;
     const char* depthIn;
@@ -152,22 +174,8 @@ void TakeoffGrid(int pointsPerSet) {
                             for (int mode = 0; mode < 5; ++mode) {
                                 for (int point = 0; point < (refused ? 1 : pointsPerSet); ++point) {
                                     TakeoffInputs in;
-                                    in.Text1[1] = pick.From(elevations);
-                                    in.Text1[2] = "360";
-                                    in.Text1[3] = pick.From(runways);
-                                    in.Text1[4] = pick.From(slopes);
-                                    in.Text1[5] = pick.From(altimeters);
-                                    if (antiIce == EAIoff) {
-                                        const double elevFt = std::atof(in.Text1[1].c_str());
-                                        const int oat = static_cast<int>(15 - 2 * elevFt / 1000) +
-                                                        pick.From(isaDeviations);
-                                        in.Text1[6] = std::to_string(oat);
-                                    } else {
-                                        in.Text1[6] = pick.From(antiIceOats);
-                                    }
-                                    const auto& wind = pick.From(winds);
-                                    in.Text1[7] = wind[0];
-                                    in.Text1[8] = wind[1];
+                                    PickAirportAndWeather(in, pick, antiIce, elevations, runways, slopes,
+                                                          altimeters, isaDeviations, antiIceOats, winds);
                                     in.Text1[13] = pick.From(weights);
                                     in.Text1[14] = pick.From(clearways);
                                     in.Text1[15] = pick.From(stopways);
@@ -242,21 +250,8 @@ void LandingGrid(int pointsPerSet) {
                     const bool refused = antiSkid == 0 && c.cond > Wet;
                     for (int point = 0; point < (refused ? 1 : 4 * pointsPerSet); ++point) {
                         LandingInputs in;
-                        in.Text1[1] = pick.From(elevations);
-                        in.Text1[2] = "360";
-                        in.Text1[3] = pick.From(runways);
-                        in.Text1[4] = pick.From(slopes);
-                        in.Text1[5] = pick.From(altimeters);
-                        if (antiIce == EAIoff) {
-                            const double elevFt = std::atof(in.Text1[1].c_str());
-                            in.Text1[6] = std::to_string(static_cast<int>(15 - 2 * elevFt / 1000) +
-                                                         pick.From(isaDeviations));
-                        } else {
-                            in.Text1[6] = pick.From(antiIceOats);
-                        }
-                        const auto& wind = pick.From(winds);
-                        in.Text1[7] = wind[0];
-                        in.Text1[8] = wind[1];
+                        PickAirportAndWeather(in, pick, antiIce, elevations, runways, slopes, altimeters,
+                                              isaDeviations, antiIceOats, winds);
                         in.Text1[9] = pick.From(weights);
                         in.AntiIce = antiIce;
                         in.GndSpoilers = spoilers;
