@@ -15,6 +15,10 @@
 
 namespace {
 
+// The tops of the charts the available side reads: the corrected accelerate-stop and accelerate-go
+// distances and the effective length.
+constexpr double kChartDistanceTopFt = 16000;
+constexpr double kChartLengthTopFt = 15000;
 
 // One field-length trial at WeightLb: the available effective runway length reaches the required one
 // on the runway's own condition and on every drier one (a wet runway passes only where a dry one
@@ -38,6 +42,12 @@ TrialOutcome FieldLengthTrial(CalcState& s) {
 
 }  // namespace
 
+bool AvailableWithinCharts(const CalcState& s) {
+    return std::isfinite(s.ASDavailCorrFt) && std::isfinite(s.AGDavailCorrFt) &&
+           std::isfinite(s.EffRWYlengthAvailFt) && s.ASDavailCorrFt <= kChartDistanceTopFt &&
+           s.AGDavailCorrFt <= kChartDistanceTopFt && s.EffRWYlengthAvailFt <= kChartLengthTopFt;
+}
+
 void SetRunwayDistances(CalcState& s, double lengthFt) {
     s.TORAFt = lengthFt;
     s.TODAFt = lengthFt + s.ClearwayFt;
@@ -59,12 +69,56 @@ TrialOutcome TrialRunwayNotLongerThanNeeded(double requiredFt, double availableF
 
 namespace {
 
+// An available effective length rounded to a tenth of a foot, and whether the chain lay within the
+// charts there.
+struct AvailableReading {
+    double tenthFt = 0;
+    bool withinCharts = false;
+};
+
+// The available effective length of the condition in RWYcond on the runway distances as they are
+// set, read from the memo entry's place k when it holds it (ranChain is then cleared) and kept there
+// otherwise.
+AvailableReading ReadAvailable(CalcState& s, RunwayLengthMemo::Entry* known, std::size_t k, bool& ranChain) {
+    if (known != nullptr && known->known[k]) {
+        ranChain = false;
+        return {known->availableTenthFt[k], known->withinCharts[k]};
+    }
+    RunFieldLengthChainAvailableLength(s);
+    const AvailableReading reading{RoundTenth(s.EffRWYlengthAvailFt), AvailableWithinCharts(s)};
+    if (known != nullptr) {
+        known->availableTenthFt[k] = reading.tenthFt;
+        known->withinCharts[k] = reading.withinCharts;
+        known->known[k] = true;
+    }
+    return reading;
+}
+
+RunwayLengthMemo::Entry* MemoEntry(RunwayLengthMemo* memo, double lengthFt) {
+    return memo != nullptr && std::isfinite(lengthFt) ? memo->Find(lengthFt) : nullptr;
+}
+
+// The required effective length of the condition in RWYcond at WeightLb, with the condition's takeoff
+// factor k read once into the memo when there is one.
+void RunRequired(CalcState& s, RunwayLengthMemo* memo, std::size_t k) {
+    if (memo == nullptr) {
+        CalcERLreq(s);
+        return;
+    }
+    if (!memo->requiredFactorKnown[k]) {
+        memo->requiredFactor[k] = ERLreqFactor(s);
+        memo->requiredFactorKnown[k] = true;
+    }
+    CalcERLreqAtFactor(s, memo->requiredFactor[k]);
+}
+
 // The available effective length of each condition on the runway as it is: no step of the available
 // side reads the weight, so a weight search computes it once per condition. False when a length is not
 // a finite number (the search then runs every condition at every trial, as FieldLengthTrial does).
 struct AvailableLengths {
     double ownFt = 0;
     std::array<double, 2> drierFt{};
+    std::array<bool, 3> withinCharts{};  // the drier conditions', then the own condition's
 };
 
 bool ComputeAvailableLengths(CalcState& s, std::span<const Integer> drier, AvailableLengths& out) {
@@ -74,43 +128,47 @@ bool ComputeAvailableLengths(CalcState& s, std::span<const Integer> drier, Avail
         s.RWYcond = drier[i];
         RunFieldLengthChainAvailableLength(s);
         out.drierFt[i] = s.EffRWYlengthAvailFt;
+        out.withinCharts[i] = AvailableWithinCharts(s);
         finite = finite && std::isfinite(out.drierFt[i]);
     }
     s.RWYcond = ownCond;
     RunFieldLengthChainAvailableLength(s);
     out.ownFt = s.EffRWYlengthAvailFt;
+    out.withinCharts[2] = AvailableWithinCharts(s);
     return finite && std::isfinite(out.ownFt);
+}
+
+// The available lengths into the memo's entry of the runway as it is set, for the runway search that
+// starts there.
+void KeepAvailableLengths(const CalcState& s, std::span<const Integer> drier, const AvailableLengths& avail,
+                          RunwayLengthMemo& memo) {
+    // Only distances as a trial runway of this length has them.
+    if (!(s.TODAFt == s.TORAFt + s.ClearwayFt && s.ASDAFt == s.TORAFt + s.StopwayFt)) return;
+    RunwayLengthMemo::Entry* e = memo.Find(s.TORAFt);
+    if (e == nullptr) return;
+    const auto keep = [e, &avail](std::size_t k, double ft) {
+        e->availableTenthFt[k] = RoundTenth(ft);
+        e->withinCharts[k] = avail.withinCharts[k];
+        e->known[k] = true;
+    };
+    for (std::size_t i = 0; i < drier.size(); ++i) keep(i, avail.drierFt[i]);
+    keep(2, avail.ownFt);
 }
 
 // One field-length trial at WeightLb with the available lengths known: the own condition's required
 // length first; a drier condition can only turn a pass into a failure, so the drier ones are read
-// only where the own condition passes. Leaves RWYcond as it was; the chain fields are set once the
-// search ends.
-// The takeoff factor of each condition's required-length chart, read at the first trial that needs
-// it (it does not depend on the weight).
-struct RequiredFactors {
-    std::array<double, 3> factor{};  // the drier conditions' (driest first), then the own condition's
-    std::array<bool, 3> known{};
-
-    void RunRequired(CalcState& s, std::size_t k) {
-        if (!known[k]) {
-            factor[k] = ERLreqFactor(s);
-            known[k] = true;
-        }
-        CalcERLreqAtFactor(s, factor[k]);
-    }
-};
-
+// only where the own condition passes. Each condition's takeoff factor is read once, into the memo.
+// Leaves RWYcond as it was; the chain fields are set once the search ends.
 TrialOutcome FieldLengthTrialOnLengths(CalcState& s, std::span<const Integer> drier, const AvailableLengths& avail,
-                                       RequiredFactors& factors) {
+                                       RunwayLengthMemo& memo) {
     const Integer ownCond = s.RWYcond;
-    factors.RunRequired(s, 2);
+    RunRequired(s, &memo, 2);
     const TrialOutcome own = PassIf(avail.ownFt >= s.EffRWYlengthFt, {avail.ownFt, s.EffRWYlengthFt});
     if (own != TrialOutcome::Pass) return own;
     TrialOutcome outcome = TrialOutcome::Pass;
     for (std::size_t i = 0; i < drier.size() && outcome == TrialOutcome::Pass; ++i) {
         s.RWYcond = drier[i];
-        factors.RunRequired(s, i);
+        RunRequired(s, &memo, i);
         outcome = PassIf(avail.drierFt[i] >= s.EffRWYlengthFt, {avail.drierFt[i], s.EffRWYlengthFt});
     }
     s.RWYcond = ownCond;
@@ -119,18 +177,20 @@ TrialOutcome FieldLengthTrialOnLengths(CalcState& s, std::span<const Integer> dr
 
 }  // namespace
 
-void TOWtLimField(CalcState& s) {
+void TOWtLimField(CalcState& s, RunwayLengthMemo* memo) {
     s.OffChart = 0;
     const StepDownPlan plan{s.MTOWLb, s.MinTOWLb, {50, 50, 20}, true};
     const std::span<const Integer> drier = DrierRunwayConditions(s.RWYcond);
     const bool anyTrial = std::isfinite(plan.start) && std::isfinite(plan.floor) && !(plan.start < plan.floor);
     AvailableLengths avail;
-    RequiredFactors factors;
+    RunwayLengthMemo ownMemo;
+    RunwayLengthMemo& m = memo != nullptr ? *memo : ownMemo;
     StepDownResult r;
     if (anyTrial && ComputeAvailableLengths(s, drier, avail)) {
+        KeepAvailableLengths(s, drier, avail, m);
         r = StepDownSearch(plan, [&](double w) {
             s.WeightLb = w;
-            return FieldLengthTrialOnLengths(s, drier, avail, factors);
+            return FieldLengthTrialOnLengths(s, drier, avail, m);
         });
         // The chain as the own condition leaves it at the last trial weight: its available side is
         // still in place from the start (the trials ran required lengths only), so the required length
@@ -149,8 +209,16 @@ void TOWtLimField(CalcState& s) {
     s.WtLimFieldLb = r.value;
     if (r.offChart) s.OffChart = -1;
 }
+
 RunwayLengthMemo::Entry* RunwayLengthMemo::Find(double lengthFt) {
     const auto bits = std::bit_cast<std::uint64_t>(lengthFt);
+    if (!first.used) {
+        first.used = true;
+        first.lengthFt = lengthFt;
+        return &first;
+    }
+    if (std::bit_cast<std::uint64_t>(first.lengthFt) == bits) return &first;
+    if (entries.empty()) entries.resize(kEntries);
     std::size_t i = static_cast<std::size_t>((bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ull >> 54) % kEntries;
     for (std::size_t probe = 0; probe < kProbes; ++probe, i = (i + 1) % kEntries) {
         Entry& e = entries[i];
@@ -164,8 +232,41 @@ RunwayLengthMemo::Entry* RunwayLengthMemo::Find(double lengthFt) {
     return nullptr;
 }
 
-void CalcRWYreq(CalcState& s, RunwayLengthMemo* memo) {
-    s.OffChart = 0;
+namespace {
+
+// The fields one trial of the runway search writes, to put back what a look at another condition
+// changed.
+struct RunwayTrialFields {
+    double TORAFt, TODAFt, ASDAFt, ChartResult, ASDavailCorrFt, AGDavailCorrFt, ASDmaxFt, AGDmaxFt,
+        ASDtargetFt, EffRWYlengthAvailFt, EffRWYlengthFt;
+    decltype(CalcState::ChartTbl) ChartTbl;
+    Integer RWYcond;
+
+    explicit RunwayTrialFields(const CalcState& s)
+        : TORAFt(s.TORAFt), TODAFt(s.TODAFt), ASDAFt(s.ASDAFt), ChartResult(s.ChartResult),
+          ASDavailCorrFt(s.ASDavailCorrFt), AGDavailCorrFt(s.AGDavailCorrFt), ASDmaxFt(s.ASDmaxFt),
+          AGDmaxFt(s.AGDmaxFt), ASDtargetFt(s.ASDtargetFt), EffRWYlengthAvailFt(s.EffRWYlengthAvailFt),
+          EffRWYlengthFt(s.EffRWYlengthFt), ChartTbl(s.ChartTbl), RWYcond(s.RWYcond) {}
+
+    void PutBack(CalcState& s) const {
+        s.TORAFt = TORAFt;
+        s.TODAFt = TODAFt;
+        s.ASDAFt = ASDAFt;
+        s.ChartResult = ChartResult;
+        s.ASDavailCorrFt = ASDavailCorrFt;
+        s.AGDavailCorrFt = AGDavailCorrFt;
+        s.ASDmaxFt = ASDmaxFt;
+        s.AGDmaxFt = AGDmaxFt;
+        s.ASDtargetFt = ASDtargetFt;
+        s.EffRWYlengthAvailFt = EffRWYlengthAvailFt;
+        s.EffRWYlengthFt = EffRWYlengthFt;
+        s.ChartTbl = ChartTbl;
+        s.RWYcond = RWYcond;
+    }
+};
+
+// The runway search with every condition read at every trial.
+void RunwayRequiredOnEveryCondition(CalcState& s, RunwayLengthMemo* memo) {
     // A condition's required effective length depends on the weight only: each is computed once, with
     // the full runway, and the trial runways only change the available side. The trials compare
     // lengths only; the V1/VR ratio is read once, at the last trial runway.
@@ -174,41 +275,16 @@ void CalcRWYreq(CalcState& s, RunwayLengthMemo* memo) {
     // The required lengths rounded once; the memo keeps the available ones rounded too.
     std::array<double, 2> drierRequiredTenthFt{};
     double ownRequiredTenthFt = 0;
-    const double fullLengthFt = s.RWYlengthFt;
-    const StepDownPlan plan{fullLengthFt, RWYreqFloorFt, {50, 50, 20}, true};
+    const StepDownPlan plan{s.RWYlengthFt, RWYreqFloorFt, {50, 50, 20}, true};
     bool first = true;
     // Whether the last trial ran every chain it reads, in order (none read from the memo): the chain
     // is then left as that trial leaves it.
     bool lastRanEveryChain = true;
     double lastLengthFt = 0;
-    const auto required = [&s, memo](std::size_t k) {
-        if (memo == nullptr) {
-            CalcERLreq(s);
-            return;
-        }
-        if (!memo->requiredFactorKnown[k]) {
-            memo->requiredFactor[k] = ERLreqFactor(s);
-            memo->requiredFactorKnown[k] = true;
-        }
-        CalcERLreqAtFactor(s, memo->requiredFactor[k]);
-    };
     const auto trialAt = [&](double lengthFt, RunwayLengthMemo::Entry* known) {
         SetRunwayDistances(s, lengthFt);
         lastLengthFt = lengthFt;
         bool ranEveryChain = true;
-        const auto available = [&](std::size_t k) {
-            if (known != nullptr && known->known[k]) {
-                ranEveryChain = false;
-                return known->availableTenthFt[k];
-            }
-            RunFieldLengthChainAvailableLength(s);
-            const double availableTenthFt = RoundTenth(s.EffRWYlengthAvailFt);
-            if (known != nullptr) {
-                known->availableTenthFt[k] = availableTenthFt;
-                known->known[k] = true;
-            }
-            return availableTenthFt;
-        };
         // The runway required is the longest that the own condition or a drier one needs: the trial
         // runway is not longer than needed as soon as one of them needs all of it. The own condition
         // runs last, so the chain is left as it leaves it.
@@ -216,26 +292,26 @@ void CalcRWYreq(CalcState& s, RunwayLengthMemo* memo) {
         for (std::size_t i = 0; i < drier.size(); ++i) {
             s.RWYcond = drier[i];
             if (first) {
-                required(i);
+                RunRequired(s, memo, i);
                 drierRequiredTenthFt[i] = RoundTenth(s.EffRWYlengthFt);
             }
             if (outcome != TrialOutcome::Fail) continue;
-            outcome = RunwayNotLongerThanNeededInTenths(drierRequiredTenthFt[i], available(i));
+            outcome = RunwayNotLongerThanNeededInTenths(drierRequiredTenthFt[i],
+                                                        ReadAvailable(s, known, i, ranEveryChain).tenthFt);
         }
         s.RWYcond = ownCond;
         if (first) {
-            required(2);
+            RunRequired(s, memo, 2);
             ownRequiredTenthFt = RoundTenth(s.EffRWYlengthFt);
             first = false;
         }
-        const TrialOutcome own = RunwayNotLongerThanNeededInTenths(ownRequiredTenthFt, available(2));
+        const TrialOutcome own =
+            RunwayNotLongerThanNeededInTenths(ownRequiredTenthFt, ReadAvailable(s, known, 2, ranEveryChain).tenthFt);
         lastRanEveryChain = ranEveryChain;
         return outcome == TrialOutcome::Fail ? own : outcome;
     };
-    const StepDownResult r = StepDownSearch(plan, [&](double lengthFt) {
-        const bool useMemo = memo != nullptr && std::isfinite(lengthFt);
-        return trialAt(lengthFt, useMemo ? memo->Find(lengthFt) : nullptr);
-    });
+    const StepDownResult r =
+        StepDownSearch(plan, [&](double lengthFt) { return trialAt(lengthFt, MemoEntry(memo, lengthFt)); });
     // A last trial read from the memo runs again, so the chain is left as that trial leaves it (the
     // first trial with its required lengths).
     if (r.trials > 0 && !lastRanEveryChain) {
@@ -245,4 +321,98 @@ void CalcRWYreq(CalcState& s, RunwayLengthMemo* memo) {
     if (r.trials > 0) CalcV1VRratioOfAvailable(s);
     s.RWYreqFt = r.value;
     if (r.offChart) s.OffChart = -1;
+}
+
+// The runway search on the own condition alone, and the drier conditions looked at only where that
+// settles every trial: true when it has set the results, false when the search must read every
+// condition at every trial.
+//
+// A trial passes when one condition needs all of the trial runway, so the drier ones can change only
+// the trials the own condition fails, all of them longer than the shortest one (and a drier condition
+// whose length is not a number ends the search at any trial). A dry or wet runway's available length
+// grows with the runway within the charts, with steps of a few feet where a fitted line changes piece
+// (never as much as DrierConditionMarginFt / 2 over the whole runway, which the tests sweep). So when a
+// drier condition's available length lies within the charts at the full runway and, at the shortest
+// trial the own condition failed, reaches its required length with DrierConditionMarginFt to spare, it
+// fails every trial the own condition failed, and the search on the own condition alone makes the
+// same trials and ends as the search on every condition does.
+bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::span<const Integer> drier) {
+    const Integer ownCond = s.RWYcond;
+    const double fullLengthFt = s.RWYlengthFt;
+    const StepDownPlan plan{fullLengthFt, RWYreqFloorFt, {50, 50, 20}, true};
+    double ownRequiredTenthFt = 0;
+    bool first = true;
+    bool lastRanChain = true;
+    bool anyNotFinite = false;
+    double shortestFailedFt = 0;
+    bool anyFailed = false;
+    double lastLengthFt = 0;
+    const auto trialAt = [&](double lengthFt, RunwayLengthMemo::Entry* known) {
+        SetRunwayDistances(s, lengthFt);
+        lastLengthFt = lengthFt;
+        if (first) {
+            RunRequired(s, memo, 2);
+            ownRequiredTenthFt = RoundTenth(s.EffRWYlengthFt);
+            first = false;
+        }
+        bool ranChain = true;
+        const TrialOutcome own =
+            RunwayNotLongerThanNeededInTenths(ownRequiredTenthFt, ReadAvailable(s, known, 2, ranChain).tenthFt);
+        lastRanChain = ranChain;
+        if (own == TrialOutcome::NonFinite) anyNotFinite = true;
+        if (own == TrialOutcome::Fail && (!anyFailed || lengthFt < shortestFailedFt)) {
+            shortestFailedFt = lengthFt;
+            anyFailed = true;
+        }
+        return own;
+    };
+    const StepDownResult r =
+        StepDownSearch(plan, [&](double lengthFt) { return trialAt(lengthFt, MemoEntry(memo, lengthFt)); });
+    // A trial length that is not a number, or an own condition whose length is not one, is left to the
+    // search on every condition.
+    if (r.trials == 0 || anyNotFinite || !std::isfinite(r.lastTrial)) return false;
+
+    const RunwayTrialFields ownTrial(s);
+    bool settled = true;
+    for (std::size_t i = 0; i < drier.size() && settled; ++i) {
+        s.RWYcond = drier[i];
+        RunRequired(s, memo, i);
+        const double requiredTenthFt = RoundTenth(s.EffRWYlengthFt);
+        bool ranChain = true;
+        SetRunwayDistances(s, fullLengthFt);
+        const AvailableReading full = ReadAvailable(s, MemoEntry(memo, fullLengthFt), i, ranChain);
+        settled = std::isfinite(requiredTenthFt) && full.withinCharts;
+        if (settled && anyFailed) {
+            SetRunwayDistances(s, shortestFailedFt);
+            const AvailableReading shortest = ReadAvailable(s, MemoEntry(memo, shortestFailedFt), i, ranChain);
+            settled = shortest.tenthFt >= requiredTenthFt + DrierConditionMarginFt;
+        }
+    }
+    ownTrial.PutBack(s);
+    s.RWYcond = ownCond;
+    if (!settled) return false;
+
+    // A last trial read from the memo runs again, so the chain is left as that trial leaves it.
+    if (!lastRanChain) {
+        first = r.trials == 1;
+        (void)trialAt(lastLengthFt, nullptr);
+    }
+    CalcV1VRratioOfAvailable(s);
+    s.RWYreqFt = r.value;
+    if (r.offChart) s.OffChart = -1;
+    return true;
+}
+
+}  // namespace
+
+void CalcRWYreq(CalcState& s, RunwayLengthMemo* memo) {
+    s.OffChart = 0;
+    const std::span<const Integer> drier = DrierRunwayConditions(s.RWYcond);
+    if (!drier.empty() && RunwayRequiredOnOwnCondition(s, memo, drier)) return;
+    RunwayRequiredOnEveryCondition(s, memo);
+}
+
+void CalcRWYreqOnEveryCondition(CalcState& s, RunwayLengthMemo* memo) {
+    s.OffChart = 0;
+    RunwayRequiredOnEveryCondition(s, memo);
 }

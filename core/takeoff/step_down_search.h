@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <type_traits>
+#include <vector>
 
 #include "core/state/calc_state.h"
 
@@ -123,12 +124,48 @@ inline void KeepWeightSearchRegisters(CalcState& s, const StepDownResult& r, boo
 // Lowest runway length the runway-length search tries down to (ft).
 inline constexpr double RWYreqFloorFt = 1000;
 
+// A memo of the available effective lengths a runway search reads, kept by trial runway length: no
+// step of the available side reads the weight, so the searches on one runway, field point, set of
+// conditions and configuration read them again from it instead of running the chain. The runway
+// searches at the trial weights of one obstacle or SID search try the same runway lengths, so that
+// search holds one memo for all of them; the field-length weight search and the runway search at the
+// takeoff weight share another (both take the clearway credit). It keeps each condition's takeoff
+// factor of the required-length chart as well. The outputs are those of the searches without it.
+struct RunwayLengthMemo {
+    static constexpr std::size_t kEntries = 1024;
+    static constexpr std::size_t kProbes = 8;  // places tried for a length before it goes unkept
+    struct Entry {
+        double lengthFt = 0;
+        // The available lengths rounded to a tenth of a foot: the drier conditions' (driest first), then
+        // the own condition's.
+        std::array<double, 3> availableTenthFt{};
+        std::array<bool, 3> known{};
+        // Whether the chain lay within the charts there (see CalcRWYreq).
+        std::array<bool, 3> withinCharts{};
+        bool used = false;
+    };
+    // The first length asked for (the full runway, where every search starts) has a place of its own,
+    // so a memo that only ever holds it needs no table; the table is made at the first other length.
+    Entry first{};
+    std::vector<Entry> entries;
+    // The takeoff factor of each condition's required-length chart (drier ones first, then the own),
+    // read once: it does not depend on the weight.
+    std::array<double, 3> requiredFactor{};
+    std::array<bool, 3> requiredFactorKnown{};
+
+    // The entry of a trial runway length, made when there is room; nullptr when the table is full.
+    Entry* Find(double lengthFt);
+};
+
 // Field-length-limited weight: the heaviest weight from MTOWLb down at which the available effective
 // runway length is at least the required one, on the runway's own condition and on each drier one
 // (so a wetter runway never allows more weight). Sets WtLimFieldLb; clears OffChart first and sets it
 // to -1 when no weight down to MinTOWLb passes. Leaves WeightLb and the field-length chain at its last
 // trial, as the runway's own condition leaves it.
-void TOWtLimField(CalcState& s);
+//
+// With a memo, the search keeps in it what the runway search at the takeoff weight reads again: each
+// condition's takeoff factor and its available length on the runway as it is set.
+void TOWtLimField(CalcState& s, RunwayLengthMemo* memo = nullptr);
 
 // Brake-energy-limited weight: from the current WeightLb down, the heaviest weight at which V1 (raised
 // to V1mcg) does not exceed Vmbe. Sets WtLimBrakeLb; sets OffChart to -1 only when it fails. Leaves
@@ -142,33 +179,26 @@ void TOWtLimBrakeEnergy(CalcState& s);
 // it to -1 when it fails. Leaves the runway distances and the chain outputs at its last trial, as the
 // runway's own condition leaves them, and WeightLb unchanged.
 //
-// With a memo, the available effective lengths the search reads are kept by trial runway length and
-// read again from it: no step of the available side reads the weight, and the runway searches at the
-// trial weights of one obstacle or SID search try the same runway lengths, so that search holds one
-// memo for all of them (on the same runway, field point, conditions and configuration only). It
-// keeps each condition's takeoff factor of the required-length chart as well. The outputs are those
-// of the search without it.
-struct RunwayLengthMemo {
-    static constexpr std::size_t kEntries = 1024;
-    static constexpr std::size_t kProbes = 8;  // places tried for a length before it goes unkept
-    struct Entry {
-        double lengthFt = 0;
-        // The available lengths rounded to a tenth of a foot: the drier conditions' (driest first), then
-        // the own condition's.
-        std::array<double, 3> availableTenthFt{};
-        std::array<bool, 3> known{};
-        bool used = false;
-    };
-    std::array<Entry, kEntries> entries{};
-    // The takeoff factor of each condition's required-length chart (drier ones first, then the own),
-    // read once: it does not depend on the weight.
-    std::array<double, 3> requiredFactor{};
-    std::array<bool, 3> requiredFactorKnown{};
-
-    // The entry of a trial runway length, made when there is room; nullptr when the table is full.
-    Entry* Find(double lengthFt);
-};
+// With a memo (see RunwayLengthMemo) the available lengths and takeoff factors are read from it where it
+// holds them.
 void CalcRWYreq(CalcState& s, RunwayLengthMemo* memo = nullptr);
+
+// On a wet or contaminated runway CalcRWYreq searches on the runway's own condition alone and reads a
+// drier condition only at the full runway and at the shortest trial runway its own condition failed:
+// when the drier condition's available length lies within the charts at the full runway and reaches
+// its required length at that shortest trial with this much to spare, it fails every longer trial too,
+// and the results are those of the search that reads every condition at every trial. Otherwise that
+// search runs.
+inline constexpr double DrierConditionMarginFt = 100;
+
+// The runway search reading every condition at every trial, with the same outputs as CalcRWYreq.
+void CalcRWYreqOnEveryCondition(CalcState& s, RunwayLengthMemo* memo = nullptr);
+
+// Whether the chain's corrected accelerate-stop and accelerate-go distances (at most 16000 ft) and its
+// available effective length (at most 15000 ft) lie within the charts. Beyond them the fitted lines run
+// on as polynomials far past what the manual draws, and the available length can turn and fall as the
+// runway grows.
+bool AvailableWithinCharts(const CalcState& s);
 
 // The runway distances of a trial runway of length L, with the clearway and stopway of the runway.
 void SetRunwayDistances(CalcState& s, double lengthFt);

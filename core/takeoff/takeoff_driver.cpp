@@ -111,8 +111,11 @@ void CalcTakeoff(CalcState& s) {
     TOWtLimTireSpeed(s);
     CutLimit(s, s.WtLimTireSpeedLb);
 
+    // The field-length search and the runway search at the takeoff weight read the same runway with the
+    // clearway credited: they share one memo of available lengths and takeoff factors.
+    RunwayLengthMemo fieldMemo;
     s.NoClearwayCredit = 0;
-    TOWtLimField(s);
+    TOWtLimField(s, &fieldMemo);
     CutLimit(s, s.WtLimFieldLb);
 
     ObstacleOrSIDLimit(s);
@@ -145,7 +148,7 @@ void CalcTakeoff(CalcState& s) {
     // Runway length required at that weight; the speeds printed go with it.
     ResetRunwayDistances(s);
     s.NoClearwayCredit = 0;
-    CalcRWYreq(s);
+    CalcRWYreq(s, &fieldMemo);
     SpeedPass(s);
 
     // Climb gradients: second segment at the field, en route at 1500 ft above it.

@@ -3,13 +3,20 @@
 // the chain as the runway's own condition leaves it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/takeoff/chart_entry_points.h"
 #include "core/takeoff/step_down_search.h"
 #include "fieldlength/erl_required.h"
+#include "fieldlength/field_length_chain.h"
 #include "tests/core/takeoff/takeoff_cases.h"
+#include "tests/support/calc_state_fields.h"
 
 namespace {
 
@@ -190,4 +197,150 @@ TEST(FieldLengthOrder, RunwaySearchesSharingAMemoLeaveWhatEachSearchAloneLeaves)
             }
         }
     }
+}
+
+namespace {
+
+// A takeoff drawn at random from the whole input range the takeoff window accepts (runway 1800 to
+// 18000 ft, clearway up to a quarter of it, slope within 2 %, 10 kt of tailwind to 40 kt of headwind,
+// every configuration), on a wet or contaminated runway, at a weight between the chart's lightest
+// and its heaviest.
+struct DrawnTakeoff {
+    CalcState s;
+    std::string what;
+};
+
+DrawnTakeoff DrawTakeoff(std::mt19937_64& rng) {
+    std::uniform_real_distribution<double> u(0, 1);
+    const auto pick = [&](int n) { return static_cast<int>(u(rng) * n) % n; };
+    const Condition& cond = kConditions[1 + pick(static_cast<int>(std::size(kConditions)) - 1)];
+    TakeoffConditions c;
+    c.rwyCond = cond.rwyCond;
+    c.eqDepthMm = cond.rwyCond >= StandingWater && cond.rwyCond <= LooseDrySnow ? std::round(u(rng) * 150) / 10 : 0;
+    c.flaps = cond.rwyCond == Wet && pick(2) == 0 ? Flaps10 : Flaps20;
+    c.pressAltFt = std::round(u(rng) * 14000);
+    c.oatDegC = std::round(ISATempAt(c.pressAltFt) - 30 + u(rng) * 65);
+    c.slopePct = std::round(u(rng) * 40 - 20) / 10;
+    c.headwindKts = std::round(u(rng) * 50 - 10);
+    c.runwayFt = std::round(1800 + u(rng) * 16200);
+    c.clearwayFt = pick(2) == 0 ? 0 : std::round(u(rng) * 0.25 * c.runwayFt);
+    c.stopwayFt = pick(2) == 0 ? 0 : std::round(u(rng) * 3000);
+    c.antiIce = pick(3);
+    c.ecs = pick(2);
+    c.spoilersAuto = pick(4) == 0 ? 0 : 1;
+    CalcState s = TakeoffState(c);
+    s.NoClearwayCredit = pick(2);
+    s.WeightLb = std::round(MinTOWLimitLb + u(rng) * (s.MTOWLb - MinTOWLimitLb));
+    std::ostringstream what;
+    what << cond.what << ", flaps " << (c.flaps == Flaps10 ? 10 : 20) << ", " << c.pressAltFt << " ft, "
+         << c.oatDegC << " C, slope " << c.slopePct << ", wind " << c.headwindKts << ", runway " << c.runwayFt
+         << ", clearway " << c.clearwayFt << ", stopway " << c.stopwayFt << ", anti-ice " << c.antiIce
+         << ", ECS " << c.ecs << ", spoilers " << c.spoilersAuto << ", no clearway credit "
+         << s.NoClearwayCredit << ", " << s.WeightLb << " lb";
+    return {s, what.str()};
+}
+
+// The fields a runway search may leave apart from the search on every condition: the chart slots
+// hold what the last chart read there, and the search on the own condition reads fewer charts.
+std::vector<std::string> DifferingBeyondChartSlots(const CalcState& a, const CalcState& b) {
+    std::vector<std::string> differ = DifferingFields(a, b);
+    std::erase(differ, std::string("ChartTbl"));
+    return differ;
+}
+
+}  // namespace
+
+// The runway search on the own condition alone stands in for the search on every condition only where
+// a drier condition cannot decide a trial: over the whole input range, alone and with a memo shared by
+// the field-length search and by runway searches at several weights, it ends as the search on every
+// condition ends and leaves every field as it leaves them.
+TEST(FieldLengthOrder, RunwaySearchOnTheOwnConditionEndsAsTheSearchOnEveryCondition) {
+    ASSERT_GT(CountedStateFields(), 50) << "the field list was read from the record's header";
+    std::mt19937_64 rng(20261216);
+    for (int n = 0; n < 1500; ++n) {
+        const DrawnTakeoff t = DrawTakeoff(rng);
+        CalcState every = t.s;
+        SetRunwayDistances(every, every.RWYlengthFt);
+        CalcState own = every;
+        CalcRWYreqOnEveryCondition(every);
+        CalcRWYreq(own);
+        EXPECT_EQ(DifferingBeyondChartSlots(own, every), std::vector<std::string>{}) << t.what;
+        EXPECT_EQ(own.OffChart, every.OffChart) << t.what;
+        EXPECT_EQ(own.RWYcond, every.RWYcond) << t.what;
+
+        // The takeoff's own sharing: the field-length search fills the memo, then runway searches at
+        // the field-limited weight and at lighter ones read it.
+        CalcState sharedState = t.s;
+        CalcState aloneState = t.s;
+        SetRunwayDistances(sharedState, sharedState.RWYlengthFt);
+        SetRunwayDistances(aloneState, aloneState.RWYlengthFt);
+        RunwayLengthMemo memo;
+        TOWtLimField(sharedState, &memo);
+        TOWtLimField(aloneState);
+        EXPECT_EQ(DifferingFields(sharedState, aloneState), std::vector<std::string>{}) << t.what;
+        const double fieldLimitLb = aloneState.WtLimFieldLb > 0 ? aloneState.WtLimFieldLb : t.s.WeightLb;
+        for (const double w : {fieldLimitLb, fieldLimitLb - 3000, fieldLimitLb - 9000}) {
+            SetRunwayDistances(sharedState, sharedState.RWYlengthFt);
+            SetRunwayDistances(aloneState, aloneState.RWYlengthFt);
+            sharedState.WeightLb = w;
+            aloneState.WeightLb = w;
+            CalcRWYreq(sharedState, &memo);
+            CalcRWYreqOnEveryCondition(aloneState);
+            EXPECT_EQ(DifferingBeyondChartSlots(sharedState, aloneState), std::vector<std::string>{})
+                << t.what << ", searched at " << w << " lb";
+            EXPECT_EQ(sharedState.OffChart, aloneState.OffChart) << t.what << ", searched at " << w << " lb";
+            aloneState.ChartTbl = sharedState.ChartTbl;
+        }
+    }
+}
+
+// What lets the search on the own condition stand in: within the charts, a dry or wet runway's
+// available effective length never falls by as much as half the margin the search keeps as the
+// runway grows (it falls at all only by the steps where a fitted line changes piece).
+TEST(FieldLengthOrder, DrierRunwaysAvailableLengthNeverFallsByHalfTheMarginAsTheRunwayGrows) {
+    std::mt19937_64 rng(1216);
+    std::uniform_real_distribution<double> u(0, 1);
+    const auto pick = [&](int n) { return static_cast<int>(u(rng) * n) % n; };
+    int withinCharts = 0;
+    for (int n = 0; n < 700; ++n) {
+        TakeoffConditions c;
+        c.rwyCond = pick(2) == 0 ? Dry : Wet;
+        c.flaps = pick(2) == 0 ? Flaps10 : Flaps20;
+        c.slopePct = std::round(u(rng) * 40 - 20) / 10;
+        c.headwindKts = std::round(u(rng) * 50 - 10);
+        c.runwayFt = std::round(1800 + u(rng) * 16200);
+        c.clearwayFt = pick(2) == 0 ? 0 : std::round(u(rng) * 0.25 * c.runwayFt);
+        c.stopwayFt = pick(2) == 0 ? 0 : std::round(u(rng) * 3000);
+        c.antiIce = pick(3);
+        c.ecs = pick(2);
+        c.spoilersAuto = pick(4) == 0 ? 0 : 1;
+        CalcState s = TakeoffState(c);
+        s.AntiSkid = pick(4) == 0 ? 0 : 1;
+        s.NoClearwayCredit = pick(2);
+        SetRunwayDistances(s, c.runwayFt);
+        RunFieldLengthChainAvailableLength(s);
+        if (!AvailableWithinCharts(s)) continue;
+        ++withinCharts;
+        double longestFt = -1e300;
+        double fall = 0;
+        double fallAtFt = 0;
+        for (double lengthFt = RWYreqFloorFt; lengthFt <= c.runwayFt; lengthFt += 1) {
+            SetRunwayDistances(s, lengthFt);
+            RunFieldLengthChainAvailableLength(s);
+            ASSERT_TRUE(std::isfinite(s.EffRWYlengthAvailFt)) << lengthFt;
+            if (longestFt - s.EffRWYlengthAvailFt > fall) {
+                fall = longestFt - s.EffRWYlengthAvailFt;
+                fallAtFt = lengthFt;
+            }
+            longestFt = std::max(longestFt, s.EffRWYlengthAvailFt);
+        }
+        EXPECT_LT(fall, DrierConditionMarginFt / 2)
+            << (c.rwyCond == Dry ? "dry" : "wet") << ", flaps " << (c.flaps == Flaps10 ? 10 : 20) << ", slope "
+            << c.slopePct << ", wind " << c.headwindKts << ", runway " << c.runwayFt << ", clearway "
+            << c.clearwayFt << ", stopway " << c.stopwayFt << ", anti-ice " << c.antiIce << ", ECS " << c.ecs
+            << ", spoilers " << c.spoilersAuto << ", anti-skid " << s.AntiSkid << ", no clearway credit "
+            << s.NoClearwayCredit << ": falls at " << fallAtFt << " ft";
+    }
+    // Most of the range lies within the charts.
+    EXPECT_GT(withinCharts, 500);
 }
