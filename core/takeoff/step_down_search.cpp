@@ -94,8 +94,41 @@ AvailableReading ReadAvailable(CalcState& s, RunwayLengthMemo::Entry* known, std
     return reading;
 }
 
-RunwayLengthMemo::Entry* MemoEntry(RunwayLengthMemo* memo, double lengthFt) {
-    return memo != nullptr && std::isfinite(lengthFt) ? memo->Find(lengthFt) : nullptr;
+// A runway search's way through the memo: the entry of each trial is the one after the previous
+// trial's entry and outcome.
+class MemoCursor {
+public:
+    explicit MemoCursor(RunwayLengthMemo* memo) : memo_(memo) {}
+
+    // The entry of the next trial, at lengthFt; nullptr without a memo, for a length that is not a
+    // number, or where the memo keeps no entry (the trial then runs its chains).
+    RunwayLengthMemo::Entry* Next(double lengthFt) {
+        if (memo_ == nullptr || !std::isfinite(lengthFt)) return lost();
+        if (lost_) return nullptr;
+        at_ = memo_->Next(at_, passed_, lengthFt);
+        if (at_ < 0) return lost();
+        return &memo_->trials[static_cast<std::size_t>(at_)];
+    }
+    // The outcome of the trial just made, which picks the entry after it.
+    void Took(TrialOutcome outcome) { passed_ = outcome == TrialOutcome::Pass; }
+    // The entry of the last trial; -1 when it has none.
+    std::int32_t At() const { return lost_ ? -1 : at_; }
+
+private:
+    RunwayLengthMemo::Entry* lost() {
+        lost_ = true;
+        return nullptr;
+    }
+    RunwayLengthMemo* memo_;
+    std::int32_t at_ = -1;
+    bool passed_ = false;
+    bool lost_ = false;
+};
+
+// The entry of the full runway, where every runway search starts.
+RunwayLengthMemo::Entry* FullRunwayEntry(RunwayLengthMemo* memo, double lengthFt) {
+    MemoCursor cursor(memo);
+    return cursor.Next(lengthFt);
 }
 
 // The required effective length of the condition in RWYcond at WeightLb, with the condition's takeoff
@@ -144,7 +177,7 @@ void KeepAvailableLengths(const CalcState& s, std::span<const Integer> drier, co
                           RunwayLengthMemo& memo) {
     // Only distances as a trial runway of this length has them.
     if (!(s.TODAFt == s.TORAFt + s.ClearwayFt && s.ASDAFt == s.TORAFt + s.StopwayFt)) return;
-    RunwayLengthMemo::Entry* e = memo.Find(s.TORAFt);
+    RunwayLengthMemo::Entry* e = FullRunwayEntry(&memo, s.TORAFt);
     if (e == nullptr) return;
     const auto keep = [e, &avail](std::size_t k, double ft) {
         e->availableTenthFt[k] = RoundTenth(ft);
@@ -210,26 +243,25 @@ void TOWtLimField(CalcState& s, RunwayLengthMemo* memo) {
     if (r.offChart) s.OffChart = -1;
 }
 
-RunwayLengthMemo::Entry* RunwayLengthMemo::Find(double lengthFt) {
-    const auto bits = std::bit_cast<std::uint64_t>(lengthFt);
-    if (!first.used) {
-        first.used = true;
-        first.lengthFt = lengthFt;
-        return &first;
+std::int32_t RunwayLengthMemo::Next(std::int32_t from, bool passed, double lengthFt) {
+    const auto sameLength = [lengthFt](const Entry& e) {
+        return std::bit_cast<std::uint64_t>(e.lengthFt) == std::bit_cast<std::uint64_t>(lengthFt);
+    };
+    const auto make = [this, lengthFt]() -> std::int32_t {
+        if (count >= kMaxTrials) return -1;
+        trials[count] = Entry{lengthFt, {}, {}, {}, -1, -1};
+        return static_cast<std::int32_t>(count++);
+    };
+    if (from < 0) {
+        if (count == 0) return make();
+        return sameLength(trials[0]) ? 0 : -1;
     }
-    if (std::bit_cast<std::uint64_t>(first.lengthFt) == bits) return &first;
-    if (entries.empty()) entries.resize(kEntries);
-    std::size_t i = static_cast<std::size_t>((bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ull >> 54) % kEntries;
-    for (std::size_t probe = 0; probe < kProbes; ++probe, i = (i + 1) % kEntries) {
-        Entry& e = entries[i];
-        if (!e.used) {
-            e.used = true;
-            e.lengthFt = lengthFt;
-            return &e;
-        }
-        if (std::bit_cast<std::uint64_t>(e.lengthFt) == bits) return &e;
-    }
-    return nullptr;
+    if (static_cast<std::size_t>(from) >= count) return -1;
+    Entry& previous = trials[static_cast<std::size_t>(from)];
+    std::int32_t& after = passed ? previous.afterPass : previous.afterFail;
+    if (after >= 0) return sameLength(trials[static_cast<std::size_t>(after)]) ? after : -1;
+    after = make();
+    return after;
 }
 
 namespace {
@@ -310,8 +342,12 @@ void RunwayRequiredOnEveryCondition(CalcState& s, RunwayLengthMemo* memo) {
         lastRanEveryChain = ranEveryChain;
         return outcome == TrialOutcome::Fail ? own : outcome;
     };
-    const StepDownResult r =
-        StepDownSearch(plan, [&](double lengthFt) { return trialAt(lengthFt, MemoEntry(memo, lengthFt)); });
+    MemoCursor cursor(memo);
+    const StepDownResult r = StepDownSearch(plan, [&](double lengthFt) {
+        const TrialOutcome outcome = trialAt(lengthFt, cursor.Next(lengthFt));
+        cursor.Took(outcome);
+        return outcome;
+    });
     // A last trial read from the memo runs again, so the chain is left as that trial leaves it (the
     // first trial with its required lengths).
     if (r.trials > 0 && !lastRanEveryChain) {
@@ -345,8 +381,10 @@ bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::spa
     bool lastRanChain = true;
     bool anyNotFinite = false;
     double shortestFailedFt = 0;
+    std::int32_t shortestFailedEntry = -1;
     bool anyFailed = false;
     double lastLengthFt = 0;
+    MemoCursor cursor(memo);
     const auto trialAt = [&](double lengthFt, RunwayLengthMemo::Entry* known) {
         SetRunwayDistances(s, lengthFt);
         lastLengthFt = lengthFt;
@@ -360,14 +398,18 @@ bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::spa
             RunwayNotLongerThanNeededInTenths(ownRequiredTenthFt, ReadAvailable(s, known, 2, ranChain).tenthFt);
         lastRanChain = ranChain;
         if (own == TrialOutcome::NonFinite) anyNotFinite = true;
+        return own;
+    };
+    const StepDownResult r = StepDownSearch(plan, [&](double lengthFt) {
+        const TrialOutcome own = trialAt(lengthFt, cursor.Next(lengthFt));
+        cursor.Took(own);
         if (own == TrialOutcome::Fail && (!anyFailed || lengthFt < shortestFailedFt)) {
             shortestFailedFt = lengthFt;
+            shortestFailedEntry = cursor.At();
             anyFailed = true;
         }
         return own;
-    };
-    const StepDownResult r =
-        StepDownSearch(plan, [&](double lengthFt) { return trialAt(lengthFt, MemoEntry(memo, lengthFt)); });
+    });
     // A trial length that is not a number, or an own condition whose length is not one, is left to the
     // search on every condition.
     if (r.trials == 0 || anyNotFinite || !std::isfinite(r.lastTrial)) return false;
@@ -380,11 +422,13 @@ bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::spa
         const double requiredTenthFt = RoundTenth(s.EffRWYlengthFt);
         bool ranChain = true;
         SetRunwayDistances(s, fullLengthFt);
-        const AvailableReading full = ReadAvailable(s, MemoEntry(memo, fullLengthFt), i, ranChain);
+        const AvailableReading full = ReadAvailable(s, FullRunwayEntry(memo, fullLengthFt), i, ranChain);
         settled = std::isfinite(requiredTenthFt) && full.withinCharts;
         if (settled && anyFailed) {
             SetRunwayDistances(s, shortestFailedFt);
-            const AvailableReading shortest = ReadAvailable(s, MemoEntry(memo, shortestFailedFt), i, ranChain);
+            RunwayLengthMemo::Entry* const shortestEntry =
+                shortestFailedEntry >= 0 ? &memo->trials[static_cast<std::size_t>(shortestFailedEntry)] : nullptr;
+            const AvailableReading shortest = ReadAvailable(s, shortestEntry, i, ranChain);
             settled = shortest.tenthFt >= requiredTenthFt + DrierConditionMarginFt;
         }
     }

@@ -52,8 +52,12 @@ struct StepDownResult {
 
 inline constexpr int kStepDownTrialCap = 10000;
 
-// The floor test on whole parts; a value that is not a number counts as at the floor.
-inline bool AtSearchFloor(double x, double floor) { return !(std::floor(x) > std::floor(floor)); }
+// The floor test on whole parts: x is above the floor when its whole part (rounded down) is above the
+// floor's, that is from the floor's whole part plus one on (exact for any floor below 2^53 ft or lb). A
+// value that is not a number counts as at the floor. A search takes the bound once.
+inline double AboveSearchFloorFrom(double floor) { return std::floor(floor) + 1; }
+inline bool AtSearchFloorFrom(double x, double aboveFrom) { return !(x >= aboveFrom); }
+inline bool AtSearchFloor(double x, double floor) { return AtSearchFloorFrom(x, AboveSearchFloorFrom(floor)); }
 
 // The search itself. `test(x)` evaluates the charts at x and returns a TrialOutcome (or a plain bool
 // for pass/fail). Nothing of CalcState is touched here; the instances below keep their own flags.
@@ -89,6 +93,7 @@ StepDownResult StepDownSearch(const StepDownPlan& plan, Test&& test) {
         if (t == TrialOutcome::NonFinite) return offTheChart();
     }
 
+    const double aboveFloorFrom = AboveSearchFloorFrom(floor);
     double step = (start - floor) / plan.divisors[0];
     double prev = start;
     double x = start;
@@ -101,7 +106,7 @@ StepDownResult StepDownSearch(const StepDownPlan& plan, Test&& test) {
         const TrialOutcome t = evaluate(x);
         if (t == TrialOutcome::NonFinite) return offTheChart();
         if (t == TrialOutcome::Fail) {
-            if (AtSearchFloor(x, floor)) return offTheChart();
+            if (AtSearchFloorFrom(x, aboveFloorFrom)) return offTheChart();
             continue;
         }
         if (stage == 3) {
@@ -124,37 +129,46 @@ inline void KeepWeightSearchRegisters(CalcState& s, const StepDownResult& r, boo
 // Lowest runway length the runway-length search tries down to (ft).
 inline constexpr double RWYreqFloorFt = 1000;
 
-// A memo of the available effective lengths a runway search reads, kept by trial runway length: no
-// step of the available side reads the weight, so the searches on one runway, field point, set of
-// conditions and configuration read them again from it instead of running the chain. The runway
-// searches at the trial weights of one obstacle or SID search try the same runway lengths, so that
-// search holds one memo for all of them; the field-length weight search and the runway search at the
-// takeoff weight share another (both take the clearway credit). It keeps each condition's takeoff
-// factor of the required-length chart as well. The outputs are those of the searches without it.
+// A memo of the available effective lengths a runway search reads: no step of the available side
+// reads the weight, so the searches on one runway, field point, set of conditions and configuration
+// read them again from it instead of running the chain. The runway searches at the trial weights of
+// one obstacle or SID search try the same runway lengths, so that search holds one memo for all of
+// them; the field-length weight search and the runway search at the takeoff weight share another (both
+// take the clearway credit). It keeps each condition's takeoff factor of the required-length chart as
+// well. The outputs are those of the searches without it.
+//
+// Every runway search starts at the full runway and steps down by the same rule, so the length of a
+// trial follows from the outcomes of the trials before it: the memo keeps its trials as a tree, each
+// trial with the one after a failure and the one after a pass, and a search follows it from the full
+// runway without looking a length up.
 struct RunwayLengthMemo {
-    static constexpr std::size_t kEntries = 1024;
-    static constexpr std::size_t kProbes = 8;  // places tried for a length before it goes unkept
+    static constexpr std::size_t kMaxTrials = 2048;  // trials kept; beyond them a search runs the chain
+    // An entry is set in full when Next makes it, so the table itself is left unset until then.
     struct Entry {
-        double lengthFt = 0;
+        double lengthFt;
         // The available lengths rounded to a tenth of a foot: the drier conditions' (driest first), then
         // the own condition's.
-        std::array<double, 3> availableTenthFt{};
-        std::array<bool, 3> known{};
+        std::array<double, 3> availableTenthFt;
+        std::array<bool, 3> known;
         // Whether the chain lay within the charts there (see CalcRWYreq).
-        std::array<bool, 3> withinCharts{};
-        bool used = false;
+        std::array<bool, 3> withinCharts;
+        std::int32_t afterFail;  // the trial after a failure here, -1 until a search makes it
+        std::int32_t afterPass;
     };
-    // The first length asked for (the full runway, where every search starts) has a place of its own,
-    // so a memo that only ever holds it needs no table; the table is made at the first other length.
-    Entry first{};
-    std::vector<Entry> entries;
+    // The trials made so far, trials[0] the full runway. Held in the memo itself: a takeoff makes a
+    // few hundred to a few thousand of them, and a table taken from the heap and given back at every
+    // takeoff costs more than the searches save.
+    std::array<Entry, kMaxTrials> trials;
+    std::size_t count = 0;
     // The takeoff factor of each condition's required-length chart (drier ones first, then the own),
     // read once: it does not depend on the weight.
     std::array<double, 3> requiredFactor{};
     std::array<bool, 3> requiredFactorKnown{};
 
-    // The entry of a trial runway length, made when there is room; nullptr when the table is full.
-    Entry* Find(double lengthFt);
+    // The index of the trial at lengthFt that follows trial `from` after a pass or a failure there
+    // (from -1: the first trial, on the full runway), made when the memo has not seen it; -1 when the
+    // memo is full or keeps another length in that place.
+    std::int32_t Next(std::int32_t from, bool passed, double lengthFt);
 };
 
 // Field-length-limited weight: the heaviest weight from MTOWLb down at which the available effective

@@ -99,6 +99,9 @@ TEST(StepDownSearch, FloorTestIsOnWholeParts) {
         {50000.99, 50000, true}, {50001, 50000, false}, {50000, 50000, true}, {49000, 50000, true},
         {1000.9, 1000, true},    {1001, 1000, false},   {kNaN, 50000, true},
         {-std::numeric_limits<double>::infinity(), 50000, true},
+        {std::numeric_limits<double>::infinity(), 50000, false},
+        // A floor with a fraction, and one below zero: the whole parts round down.
+        {50000, 49999.5, false}, {49999.99, 49999.5, true}, {-3.5, -3.5, true}, {-3, -3.5, false},
     };
     for (const Case& c : cases) EXPECT_EQ(AtSearchFloor(c.x, c.floor), c.atFloor) << c.x;
 }
