@@ -344,3 +344,25 @@ TEST(FieldLengthOrder, DrierRunwaysAvailableLengthNeverFallsByHalfTheMarginAsThe
     // Most of the range lies within the charts.
     EXPECT_GT(withinCharts, 500);
 }
+
+// Once the memo holds as many trials as it keeps, later searches run the chain for the trials it has
+// no room for and still end as the searches without a memo.
+TEST(FieldLengthOrder, RunwaySearchesWithAFullMemoEndAsWithoutOne) {
+    for (const Condition& cond : {kConditions[0], kConditions[1], kConditions[3]}) {
+        TakeoffConditions c{.flaps = Flaps20, .pressAltFt = 6000, .oatDegC = 30, .runwayFt = 14000};
+        CalcState shared = On(c, cond);
+        SetRunwayDistances(shared, shared.RWYlengthFt);
+        RunwayLengthMemo memo;
+        for (int n = 0; n < 700; ++n) {
+            const double w = MinTOWLimitLb + n * 61.7;
+            CalcState alone = shared;
+            alone.WeightLb = w;
+            CalcRWYreq(alone);
+            shared.WeightLb = w;
+            CalcRWYreq(shared, &memo);
+            ASSERT_EQ(DifferingBeyondChartSlots(shared, alone), std::vector<std::string>{}) << cond.what << ", " << w;
+            ASSERT_EQ(shared.OffChart, alone.OffChart) << cond.what << ", " << w;
+        }
+        EXPECT_EQ(memo.count, RunwayLengthMemo::kMaxTrials) << cond.what;
+    }
+}
