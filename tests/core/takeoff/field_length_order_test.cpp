@@ -210,34 +210,50 @@ struct DrawnTakeoff {
     std::string what;
 };
 
-DrawnTakeoff DrawTakeoff(std::mt19937_64& rng) {
-    std::uniform_real_distribution<double> u(0, 1);
-    const auto pick = [&](int n) { return static_cast<int>(u(rng) * n) % n; };
-    const Condition& cond = kConditions[1 + pick(static_cast<int>(std::size(kConditions)) - 1)];
+// Draws from a fixed seed.
+struct Draws {
+    std::mt19937_64 rng;
+    std::uniform_real_distribution<double> u{0, 1};
+    double Unit() { return u(rng); }
+    int Pick(int n) { return static_cast<int>(Unit() * n) % n; }
+};
+
+// The runway, wind and configuration of a takeoff drawn from the whole input range.
+void DrawRunwayAndConfiguration(Draws& d, TakeoffConditions& c) {
+    c.slopePct = std::round(d.Unit() * 40 - 20) / 10;
+    c.headwindKts = std::round(d.Unit() * 50 - 10);
+    c.runwayFt = std::round(1800 + d.Unit() * 16200);
+    c.clearwayFt = d.Pick(2) == 0 ? 0 : std::round(d.Unit() * 0.25 * c.runwayFt);
+    c.stopwayFt = d.Pick(2) == 0 ? 0 : std::round(d.Unit() * 3000);
+    c.antiIce = d.Pick(3);
+    c.ecs = d.Pick(2);
+    c.spoilersAuto = d.Pick(4) == 0 ? 0 : 1;
+}
+
+std::string Described(const TakeoffConditions& c, const CalcState& s) {
+    std::ostringstream what;
+    what << RWYcondNames[c.rwyCond] << " " << c.eqDepthMm << " mm, flaps " << (c.flaps == Flaps10 ? 10 : 20)
+         << ", " << c.pressAltFt << " ft, " << c.oatDegC << " C, slope " << c.slopePct << ", wind "
+         << c.headwindKts << ", runway " << c.runwayFt << ", clearway " << c.clearwayFt << ", stopway "
+         << c.stopwayFt << ", anti-ice " << c.antiIce << ", ECS " << c.ecs << ", spoilers " << c.spoilersAuto
+         << ", anti-skid " << s.AntiSkid << ", no clearway credit " << s.NoClearwayCredit << ", " << s.WeightLb
+         << " lb";
+    return what.str();
+}
+
+DrawnTakeoff DrawTakeoff(Draws& d) {
+    const Condition& cond = kConditions[1 + d.Pick(static_cast<int>(std::size(kConditions)) - 1)];
     TakeoffConditions c;
     c.rwyCond = cond.rwyCond;
-    c.eqDepthMm = cond.rwyCond >= StandingWater && cond.rwyCond <= LooseDrySnow ? std::round(u(rng) * 150) / 10 : 0;
-    c.flaps = cond.rwyCond == Wet && pick(2) == 0 ? Flaps10 : Flaps20;
-    c.pressAltFt = std::round(u(rng) * 14000);
-    c.oatDegC = std::round(ISATempAt(c.pressAltFt) - 30 + u(rng) * 65);
-    c.slopePct = std::round(u(rng) * 40 - 20) / 10;
-    c.headwindKts = std::round(u(rng) * 50 - 10);
-    c.runwayFt = std::round(1800 + u(rng) * 16200);
-    c.clearwayFt = pick(2) == 0 ? 0 : std::round(u(rng) * 0.25 * c.runwayFt);
-    c.stopwayFt = pick(2) == 0 ? 0 : std::round(u(rng) * 3000);
-    c.antiIce = pick(3);
-    c.ecs = pick(2);
-    c.spoilersAuto = pick(4) == 0 ? 0 : 1;
+    c.eqDepthMm = cond.rwyCond >= StandingWater && cond.rwyCond <= LooseDrySnow ? std::round(d.Unit() * 150) / 10 : 0;
+    c.flaps = cond.rwyCond == Wet && d.Pick(2) == 0 ? Flaps10 : Flaps20;
+    c.pressAltFt = std::round(d.Unit() * 14000);
+    c.oatDegC = std::round(ISATempAt(c.pressAltFt) - 30 + d.Unit() * 65);
+    DrawRunwayAndConfiguration(d, c);
     CalcState s = TakeoffState(c);
-    s.NoClearwayCredit = pick(2);
-    s.WeightLb = std::round(MinTOWLimitLb + u(rng) * (s.MTOWLb - MinTOWLimitLb));
-    std::ostringstream what;
-    what << cond.what << ", flaps " << (c.flaps == Flaps10 ? 10 : 20) << ", " << c.pressAltFt << " ft, "
-         << c.oatDegC << " C, slope " << c.slopePct << ", wind " << c.headwindKts << ", runway " << c.runwayFt
-         << ", clearway " << c.clearwayFt << ", stopway " << c.stopwayFt << ", anti-ice " << c.antiIce
-         << ", ECS " << c.ecs << ", spoilers " << c.spoilersAuto << ", no clearway credit "
-         << s.NoClearwayCredit << ", " << s.WeightLb << " lb";
-    return {s, what.str()};
+    s.NoClearwayCredit = d.Pick(2);
+    s.WeightLb = std::round(MinTOWLimitLb + d.Unit() * (s.MTOWLb - MinTOWLimitLb));
+    return {s, Described(c, s)};
 }
 
 // The fields a runway search may leave apart from the search on every condition: the chart slots
@@ -256,9 +272,9 @@ std::vector<std::string> DifferingBeyondChartSlots(const CalcState& a, const Cal
 // condition ends and leaves every field as it leaves them.
 TEST(FieldLengthOrder, RunwaySearchOnTheOwnConditionEndsAsTheSearchOnEveryCondition) {
     ASSERT_GT(CountedStateFields(), 50) << "the field list was read from the record's header";
-    std::mt19937_64 rng(20261216);
+    Draws draws{std::mt19937_64(20261216)};
     for (int n = 0; n < 1500; ++n) {
-        const DrawnTakeoff t = DrawTakeoff(rng);
+        const DrawnTakeoff t = DrawTakeoff(draws);
         CalcState every = t.s;
         SetRunwayDistances(every, every.RWYlengthFt);
         CalcState own = every;
@@ -298,25 +314,16 @@ TEST(FieldLengthOrder, RunwaySearchOnTheOwnConditionEndsAsTheSearchOnEveryCondit
 // available effective length never falls by as much as half the margin the search keeps as the
 // runway grows (it falls at all only by the steps where a fitted line changes piece).
 TEST(FieldLengthOrder, DrierRunwaysAvailableLengthNeverFallsByHalfTheMarginAsTheRunwayGrows) {
-    std::mt19937_64 rng(1216);
-    std::uniform_real_distribution<double> u(0, 1);
-    const auto pick = [&](int n) { return static_cast<int>(u(rng) * n) % n; };
+    Draws draws{std::mt19937_64(1216)};
     int withinCharts = 0;
     for (int n = 0; n < 700; ++n) {
         TakeoffConditions c;
-        c.rwyCond = pick(2) == 0 ? Dry : Wet;
-        c.flaps = pick(2) == 0 ? Flaps10 : Flaps20;
-        c.slopePct = std::round(u(rng) * 40 - 20) / 10;
-        c.headwindKts = std::round(u(rng) * 50 - 10);
-        c.runwayFt = std::round(1800 + u(rng) * 16200);
-        c.clearwayFt = pick(2) == 0 ? 0 : std::round(u(rng) * 0.25 * c.runwayFt);
-        c.stopwayFt = pick(2) == 0 ? 0 : std::round(u(rng) * 3000);
-        c.antiIce = pick(3);
-        c.ecs = pick(2);
-        c.spoilersAuto = pick(4) == 0 ? 0 : 1;
+        c.rwyCond = draws.Pick(2) == 0 ? Dry : Wet;
+        c.flaps = draws.Pick(2) == 0 ? Flaps10 : Flaps20;
+        DrawRunwayAndConfiguration(draws, c);
         CalcState s = TakeoffState(c);
-        s.AntiSkid = pick(4) == 0 ? 0 : 1;
-        s.NoClearwayCredit = pick(2);
+        s.AntiSkid = draws.Pick(4) == 0 ? 0 : 1;
+        s.NoClearwayCredit = draws.Pick(2);
         SetRunwayDistances(s, c.runwayFt);
         RunFieldLengthChainAvailableLength(s);
         if (!AvailableWithinCharts(s)) continue;
@@ -334,12 +341,7 @@ TEST(FieldLengthOrder, DrierRunwaysAvailableLengthNeverFallsByHalfTheMarginAsThe
             }
             longestFt = std::max(longestFt, s.EffRWYlengthAvailFt);
         }
-        EXPECT_LT(fall, DrierConditionMarginFt / 2)
-            << (c.rwyCond == Dry ? "dry" : "wet") << ", flaps " << (c.flaps == Flaps10 ? 10 : 20) << ", slope "
-            << c.slopePct << ", wind " << c.headwindKts << ", runway " << c.runwayFt << ", clearway "
-            << c.clearwayFt << ", stopway " << c.stopwayFt << ", anti-ice " << c.antiIce << ", ECS " << c.ecs
-            << ", spoilers " << c.spoilersAuto << ", anti-skid " << s.AntiSkid << ", no clearway credit "
-            << s.NoClearwayCredit << ": falls at " << fallAtFt << " ft";
+        EXPECT_LT(fall, DrierConditionMarginFt / 2) << Described(c, s) << ": falls at " << fallAtFt << " ft";
     }
     // Most of the range lies within the charts.
     EXPECT_GT(withinCharts, 500);
