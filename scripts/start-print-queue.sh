@@ -11,7 +11,7 @@ running() { lpstat -r 2>/dev/null | grep -q "scheduler is running"; }
 if ! running; then
   "$cupsd" >/dev/null 2>&1 || exit 0
   i=0
-  while ! running && [ $i -lt 150 ]; do sleep 0.2; i=$((i + 1)); done
+  while ! running && [ $i -lt 300 ]; do sleep 0.2; i=$((i + 1)); done
 fi
 lpadmin -p Q763PDF -E -v cups-pdf:/ -P "$ppd" >/dev/null 2>&1 || exit 0
 lpadmin -d Q763PDF >/dev/null 2>&1 || exit 0

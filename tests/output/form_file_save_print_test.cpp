@@ -3,18 +3,17 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <set>
-#include <thread>
 
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "support/test_paths.h"
+#include "support/ui_wait.h"
 
 namespace fs = std::filesystem;
 
@@ -64,26 +63,24 @@ TEST(Printing, EditorDocumentReachesTheDefaultPrintQueue) {
     editor.Open("Takeoff", nullptr)->Print();
     ASSERT_TRUE(messages.Shown().empty()) << messages.Shown()[0].text.toStdString();
 
-    // The queue works apart from the test: its file is waited for, with a ceiling no busy machine
-    // comes near.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    // The queue works apart from the test: its file is waited for.
     fs::path pdf;
-    while (pdf.empty() && std::chrono::steady_clock::now() < deadline) {
+    const auto newPdfAppeared = [&] {
         for (const fs::path& f : PdfFiles(folder)) {
             if (!before.count(f)) pdf = f;
         }
-        if (pdf.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_FALSE(pdf.empty()) << "no PDF appeared in " << folder;
+        return !pdf.empty();
+    };
+    ASSERT_TRUE(WaitFor(newPdfAppeared)) << "no PDF appeared in " << folder;
     // The queue renders the job again through its own PDF writer, which drops the text mapping of the
     // embedded font, so its text cannot be read back; the pages must be there. The text of the same
     // job printed straight to a PDF file is checked with the editor's other printing test.
     // The file may appear before the queue has finished writing it.
-    std::string info = Output("pdfinfo '" + pdf.string() + "' 2>/dev/null");
-    while (info.find("Pages:") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::string info;
+    WaitFor([&] {
         info = Output("pdfinfo '" + pdf.string() + "' 2>/dev/null");
-    }
+        return info.find("Pages:") != std::string::npos;
+    });
     EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +1\n"))) << info;
     fs::remove(pdf);
 }
