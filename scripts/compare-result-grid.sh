@@ -16,7 +16,6 @@ fi
 base=$1
 points=${2:-16}
 jobs=${JOBS:-4}
-here=$PWD
 git rev-parse --verify --quiet "$base^{commit}" >/dev/null || { echo "no such revision: $base" >&2; exit 2; }
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/result-grid.XXXXXX")
@@ -48,5 +47,4 @@ if cmp -s "$tmp/base.txt" "$tmp/now.txt"; then
 fi
 echo "result grid: the printed texts differ from $base:" >&2
 diff "$tmp/base.txt" "$tmp/now.txt" | head -60 >&2
-cd "$here"
 exit 1

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "core/charts/chart_eval_counter.h"
 
 using namespace chart_grid;
 

@@ -121,7 +121,7 @@ struct PieceList {
 
     constexpr void Add(const Piece& p) {
         if (count == kMaxPieces) throw "PieceList: more pieces than kMaxPieces";  // fails constant evaluation
-        const bool belowIsStrict = p.atLimit == AtLimit::Above || !(p.limit < Else) || p.limit != p.limit;
+        const bool belowIsStrict = p.atLimit == AtLimit::Above || !(p.limit < Else);
         below[count] = belowIsStrict ? p.limit : NextDoubleUp(p.limit);
         pieces[count++] = p;
     }
@@ -223,22 +223,14 @@ struct LineSegment {
 
 template <typename LineValue>
 LineSegment InverseSegment(std::size_t n, double key, LineValue&& value) {
-    LineSegment seg{n, 0, 0};
-    bool broke = false;
     double previous = 0;  // T_{i-1} once i > 1
     for (std::size_t i = 1; i < n; ++i) {
         const double v = value(i);
-        if (key < v) {
-            seg.j = i;
-            seg.upper = v;
-            broke = true;
-            break;
-        }
+        if (key < v) return {i, i == 1 ? value(0) : previous, v};
         previous = v;
     }
-    if (!broke) seg.upper = value(n);
-    seg.lower = seg.j == 1 ? value(0) : previous;
-    return seg;
+    const double upper = value(n);
+    return {n, n == 1 ? value(0) : previous, upper};
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -31,17 +31,13 @@ struct EprCurveRow {
 // its fifth decimal (always a 5 in a curved band) dropped towards zero.
 constexpr PieceList BuildEprCurve(const EprCurveRow& row) {
     PieceList out;
-    auto add = [&out](const Piece& p) {
-        if (out.count == PieceList::kMaxPieces) throw "EPR curve: too many bands";
-        out.Add(p);
-    };
     const long long flat = static_cast<long long>(row.flat * 100 + 0.5) * 1000;  // value in 0.00001
-    add(Piece{static_cast<double>(row.cornerDegC), Const(static_cast<double>(flat) / 100000), AtLimit::Below});
+    out.Add(Piece{static_cast<double>(row.cornerDegC), Const(static_cast<double>(flat) / 100000), AtLimit::Below});
     long long v = flat;
     long long lo = row.cornerDegC;
     auto linear = [&](long long slope, long long width, long long hi) {  // slope in 0.00001 per deg C
         const long long c0 = v + slope * lo;
-        add(Piece{static_cast<double>(hi), Asc(static_cast<double>(c0) / 100000, static_cast<double>(-slope) / 100000),
+        out.Add(Piece{static_cast<double>(hi), Asc(static_cast<double>(c0) / 100000, static_cast<double>(-slope) / 100000),
                   AtLimit::Below});
         v -= slope * width;
     };
@@ -64,7 +60,7 @@ constexpr PieceList BuildEprCurve(const EprCurveRow& row) {
             const long long c1 = -750 - bend * (lo + hi);
             long long c0 = v + 750 * lo + bend * lo * hi;
             c0 = c0 / 10 * 10;  // four decimals, towards zero
-            add(Piece{static_cast<double>(hi),
+            out.Add(Piece{static_cast<double>(hi),
                       Asc(static_cast<double>(c0) / 100000, static_cast<double>(c1) / 100000,
                           static_cast<double>(c2) / 100000),
                       AtLimit::Below});
@@ -76,7 +72,7 @@ constexpr PieceList BuildEprCurve(const EprCurveRow& row) {
     }
     if (lo != row.openStartDegC) throw "EPR curve: bands do not reach the open band";
     const long long slope = row.openKind == 'D' ? 1000 : row.openKind == 'S' ? 500 : throw "EPR curve: open kind";
-    add(Piece{Else, Asc(static_cast<double>(v + slope * lo) / 100000, static_cast<double>(-slope) / 100000)});
+    out.Add(Piece{Else, Asc(static_cast<double>(v + slope * lo) / 100000, static_cast<double>(-slope) / 100000)});
     return out;
 }
 

@@ -48,16 +48,14 @@ TrialOutcome ObstacleStepPathTrial(CalcState& s, double weightLb, RunwayLengthMe
 // The obstacle/SID search on either flight path: from MTOWLb (or WtLimFieldLb when less) down to
 // MinTOWLb in steps of the given divisors, each trial one of the path's trials; WtLimObsLb is the
 // result, 0 with OffChart = -1 when no weight clears the obstacle. The runway searches of its trials
-// share one memo of available lengths (the runway and configuration stay as they are throughout): the
-// one given, which the searches on both flight paths of one takeoff share, or one of its own.
+// share the memo of available lengths given (the runway and configuration stay as they are
+// throughout), which the searches on both flight paths of one takeoff share; none without one.
 template <typename Trial>
 void SearchObstacleLimit(CalcState& s, const std::array<double, 3>& divisors, Trial&& trial,
                          RunwayLengthMemo* memo = nullptr) {
     const double start = s.WtLimFieldLb < s.MTOWLb ? s.WtLimFieldLb : s.MTOWLb;
     const StepDownPlan plan{start, s.MinTOWLb, divisors, true};
-    RunwayLengthMemo ownMemo;
-    RunwayLengthMemo* const m = memo != nullptr ? memo : &ownMemo;
-    const StepDownResult r = StepDownSearch(plan, [&s, &trial, m](double w) { return trial(s, w, m); });
+    const StepDownResult r = StepDownSearch(plan, [&s, &trial, memo](double w) { return trial(s, w, memo); });
     if (r.trials > 1) s.SearchPrev = r.lastPrev;
     if (r.trials > 0) s.SearchTrial = r.lastTrial;
     s.WtLimObsLb = r.value;

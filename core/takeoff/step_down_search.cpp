@@ -111,8 +111,6 @@ public:
     }
     // The outcome of the trial just made, which picks the entry after it.
     void Took(TrialOutcome outcome) { passed_ = outcome == TrialOutcome::Pass; }
-    // The entry of the last trial; -1 when it has none.
-    std::int32_t At() const { return lost_ ? -1 : at_; }
 
 private:
     RunwayLengthMemo::Entry* lost() {
@@ -190,18 +188,18 @@ void KeepAvailableLengths(const CalcState& s, std::span<const Integer> drier, co
 
 // One field-length trial at WeightLb with the available lengths known: the own condition's required
 // length first; a drier condition can only turn a pass into a failure, so the drier ones are read
-// only where the own condition passes. Each condition's takeoff factor is read once, into the memo.
+// only where the own condition passes. With a memo, each condition's takeoff factor is read once, into it.
 // Leaves RWYcond as it was; the chain fields are set once the search ends.
 TrialOutcome FieldLengthTrialOnLengths(CalcState& s, std::span<const Integer> drier, const AvailableLengths& avail,
-                                       RunwayLengthMemo& memo) {
+                                       RunwayLengthMemo* memo) {
     const Integer ownCond = s.RWYcond;
-    RunRequired(s, &memo, 2);
+    RunRequired(s, memo, 2);
     const TrialOutcome own = PassIf(avail.ownFt >= s.EffRWYlengthFt, {avail.ownFt, s.EffRWYlengthFt});
     if (own != TrialOutcome::Pass) return own;
     TrialOutcome outcome = TrialOutcome::Pass;
     for (std::size_t i = 0; i < drier.size() && outcome == TrialOutcome::Pass; ++i) {
         s.RWYcond = drier[i];
-        RunRequired(s, &memo, i);
+        RunRequired(s, memo, i);
         outcome = PassIf(avail.drierFt[i] >= s.EffRWYlengthFt, {avail.drierFt[i], s.EffRWYlengthFt});
     }
     s.RWYcond = ownCond;
@@ -216,14 +214,12 @@ void TOWtLimField(CalcState& s, RunwayLengthMemo* memo) {
     const std::span<const Integer> drier = DrierRunwayConditions(s.RWYcond);
     const bool anyTrial = std::isfinite(plan.start) && std::isfinite(plan.floor) && !(plan.start < plan.floor);
     AvailableLengths avail;
-    RunwayLengthMemo ownMemo;
-    RunwayLengthMemo& m = memo != nullptr ? *memo : ownMemo;
     StepDownResult r;
     if (anyTrial && ComputeAvailableLengths(s, drier, avail)) {
-        KeepAvailableLengths(s, drier, avail, m);
+        if (memo != nullptr) KeepAvailableLengths(s, drier, avail, *memo);
         r = StepDownSearch(plan, [&](double w) {
             s.WeightLb = w;
-            return FieldLengthTrialOnLengths(s, drier, avail, m);
+            return FieldLengthTrialOnLengths(s, drier, avail, memo);
         });
         // The chain as the own condition leaves it at the last trial weight: its available side is
         // still in place from the start (the trials ran required lengths only), so the required length
@@ -373,7 +369,6 @@ void RunwayRequiredOnEveryCondition(CalcState& s, RunwayLengthMemo* memo) {
 // fails every trial the own condition failed, and the search on the own condition alone makes the
 // same trials and ends as the search on every condition does.
 bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::span<const Integer> drier) {
-    const Integer ownCond = s.RWYcond;
     const double fullLengthFt = s.RWYlengthFt;
     const StepDownPlan plan{fullLengthFt, RWYreqFloorFt, {50, 50, 20}, true};
     double ownRequiredTenthFt = 0;
@@ -381,7 +376,7 @@ bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::spa
     bool lastRanChain = true;
     bool anyNotFinite = false;
     double shortestFailedFt = 0;
-    std::int32_t shortestFailedEntry = -1;
+    RunwayLengthMemo::Entry* shortestFailedEntry = nullptr;
     bool anyFailed = false;
     double lastLengthFt = 0;
     MemoCursor cursor(memo);
@@ -401,11 +396,12 @@ bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::spa
         return own;
     };
     const StepDownResult r = StepDownSearch(plan, [&](double lengthFt) {
-        const TrialOutcome own = trialAt(lengthFt, cursor.Next(lengthFt));
+        RunwayLengthMemo::Entry* const entry = cursor.Next(lengthFt);
+        const TrialOutcome own = trialAt(lengthFt, entry);
         cursor.Took(own);
         if (own == TrialOutcome::Fail && (!anyFailed || lengthFt < shortestFailedFt)) {
             shortestFailedFt = lengthFt;
-            shortestFailedEntry = cursor.At();
+            shortestFailedEntry = entry;
             anyFailed = true;
         }
         return own;
@@ -426,14 +422,11 @@ bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::spa
         settled = std::isfinite(requiredTenthFt) && full.withinCharts;
         if (settled && anyFailed) {
             SetRunwayDistances(s, shortestFailedFt);
-            RunwayLengthMemo::Entry* const shortestEntry =
-                shortestFailedEntry >= 0 ? &memo->trials[static_cast<std::size_t>(shortestFailedEntry)] : nullptr;
-            const AvailableReading shortest = ReadAvailable(s, shortestEntry, i, ranChain);
+            const AvailableReading shortest = ReadAvailable(s, shortestFailedEntry, i, ranChain);
             settled = shortest.tenthFt >= requiredTenthFt + DrierConditionMarginFt;
         }
     }
     ownTrial.PutBack(s);
-    s.RWYcond = ownCond;
     if (!settled) return false;
 
     // A last trial read from the memo runs again, so the chain is left as that trial leaves it.

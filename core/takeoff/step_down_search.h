@@ -21,7 +21,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <type_traits>
-#include <vector>
 
 #include "core/state/calc_state.h"
 
