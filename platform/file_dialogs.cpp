@@ -1,7 +1,6 @@
 #include "platform/file_dialogs.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -40,8 +39,8 @@ void LiteralNameFileDialog::accept() {
 
 QString ScreenFileDialogs::Ask(QWidget* parent, const FileDialogRequest& r) {
     LiteralNameFileDialog dialog(parent, r);
-    if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.ChosenFile();
+    dialog.exec();
+    return dialog.ChosenFile();  // empty unless a file was chosen
 }
 
 QString ScriptedFileDialogs::Ask(QWidget*, const FileDialogRequest& r) {

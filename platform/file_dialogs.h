@@ -1,4 +1,4 @@
-// File open and save dialogs. Windows ask through this layer: on screen it is the system's file
+// File open and save dialogs. Windows ask through this layer: on screen it is the program's own file
 // dialog; in tests a script answers with queued names, so no test waits for a person. An empty name
 // means the user cancelled. Overwriting is asked by the caller, not the dialog, so that the question
 // goes through the message boxes like every other.

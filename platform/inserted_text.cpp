@@ -95,6 +95,13 @@ private:
 
 }  // namespace
 
+CharacterRule TakenAsTyped(std::function<bool(char32_t)> takes) {
+    return [takes = std::move(takes)](char32_t code) -> std::optional<char32_t> {
+        if (takes(code)) return code;
+        return std::nullopt;
+    };
+}
+
 std::optional<QString> TakenWhole(const QString& text, const CharacterRule& rule) {
     QString taken;
     for (char32_t code : text.toUcs4()) {

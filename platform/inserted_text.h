@@ -14,6 +14,9 @@ class QLineEdit;
 // What a box's key filter makes of one typed character: the character it enters, or nothing.
 using CharacterRule = std::function<std::optional<char32_t>(char32_t)>;
 
+// The rule of a filter that only takes or refuses a character: taken as it is when `takes` says so.
+CharacterRule TakenAsTyped(std::function<bool(char32_t)> takes);
+
 // The text as the rule enters it, or nothing when the rule refuses one of its characters.
 std::optional<QString> TakenWhole(const QString& text, const CharacterRule& rule);
 

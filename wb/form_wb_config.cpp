@@ -214,10 +214,9 @@ void FormWBconfig::BuildControls() {
         const std::optional<WBCBox> box = BoxOf(w);
         auto* edit = qobject_cast<QLineEdit*>(w);
         if (!box || !edit) continue;
-        GuardInsertedText(edit, [box = *box](char32_t code) -> std::optional<char32_t> {
-            if (FilterWBConfigKeyChar(box, code > 255 ? 255 : static_cast<int>(code)) == 0) return std::nullopt;
-            return code;
-        });
+        GuardInsertedText(edit, TakenAsTyped([box = *box](char32_t code) {
+            return FilterWBConfigKeyChar(box, code > 255 ? 255 : static_cast<int>(code)) != 0;
+        }));
     }
     tabOrder.insert(tabOrder.end(), {CommandDone, CommandCancel});
     for (std::size_t n = 1; n < tabOrder.size(); ++n) setTabOrder(tabOrder[n - 1], tabOrder[n]);

@@ -1,5 +1,8 @@
 #include "core/app/sha256.h"
 
+#include <array>
+#include <cstdint>
+
 namespace {
 
 constexpr std::array<std::uint32_t, 64> RoundConstants = {
@@ -49,8 +52,6 @@ void Compress(std::array<std::uint32_t, 8>& h, const std::uint8_t* block) {
     h[7] += k;
 }
 
-}  // namespace
-
 std::array<std::uint8_t, 32> Sha256(std::string_view bytes) {
     std::array<std::uint32_t, 8> h = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                                       0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
@@ -74,6 +75,8 @@ std::array<std::uint8_t, 32> Sha256(std::string_view bytes) {
     }
     return digest;
 }
+
+}  // namespace
 
 std::string Sha256Hex(std::string_view bytes) {
     static constexpr char Digits[] = "0123456789abcdef";

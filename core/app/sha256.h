@@ -1,12 +1,8 @@
 // SHA-256 of a byte string, as the published database releases give it for each of their files.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
-
-std::array<std::uint8_t, 32> Sha256(std::string_view bytes);
 
 // The digest as 64 lower-case hexadecimal digits.
 std::string Sha256Hex(std::string_view bytes);

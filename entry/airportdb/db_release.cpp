@@ -11,8 +11,22 @@
 
 namespace {
 
-std::string_view FirstItem(std::string_view text) {
+std::string_view WithoutByteOrderMark(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    return text;
+}
+
+// Decimal digits only, at least one and at most `most`.
+bool DigitsOnly(std::string_view item, std::size_t most) {
+    if (item.empty() || item.size() > most) return false;
+    for (char c : item) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+std::string_view FirstItem(std::string_view text) {
+    text = WithoutByteOrderMark(text);
     const std::size_t end = text.find_first_of(",\r\n");
     if (end != std::string_view::npos) text = text.substr(0, end);
     const std::size_t first = text.find_first_not_of(" \t");
@@ -101,10 +115,7 @@ std::optional<std::string> EachRecord(std::string_view bytes, const char* file, 
 
 std::optional<std::string> ReleaseDate(std::string_view dateFile) {
     const std::string_view item = FirstItem(dateFile);
-    if (item.empty() || item.size() > 10) return std::nullopt;
-    for (char c : item) {
-        if (c < '0' || c > '9') return std::nullopt;
-    }
+    if (!DigitsOnly(item, 10)) return std::nullopt;
     return std::string(item);
 }
 
@@ -115,7 +126,7 @@ namespace {
 // The items of a date file, blanks around each taken off; empty items at the end (the line end of
 // the last line, empty lines after it) are dropped.
 std::vector<std::string_view> DateFileItems(std::string_view text) {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    text = WithoutByteOrderMark(text);
     std::vector<std::string_view> items;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -137,12 +148,9 @@ std::vector<std::string_view> DateFileItems(std::string_view text) {
 
 // A file length: decimal digits, no more than any database file can have.
 std::optional<std::uint64_t> LengthItem(std::string_view item) {
-    if (item.empty() || item.size() > 12) return std::nullopt;
+    if (!DigitsOnly(item, 12)) return std::nullopt;
     std::uint64_t n = 0;
-    for (char c : item) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + static_cast<std::uint64_t>(c - '0');
-    }
+    for (char c : item) n = n * 10 + static_cast<std::uint64_t>(c - '0');
     return n;
 }
 

@@ -237,8 +237,8 @@ UpdateOutcome UpdateOnline(CalcState& s, const UpdateSources& sources, InstallFi
     }
     // Files a date file's check describes are taken byte for byte; others get a last line end.
     const bool checked = ReleaseCheckOf(got[0].body).given;
-    const Release release{got[0].body, checked ? std::move(got[1].body) : WithLineEnd(std::move(got[1].body)),
-                          checked ? std::move(got[2].body) : WithLineEnd(std::move(got[2].body))};
+    const auto file = [checked](std::string& body) { return checked ? std::move(body) : WithLineEnd(std::move(body)); };
+    const Release release{got[0].body, file(got[1].body), file(got[2].body)};
     const InstallResult r = InstallRelease(s.AppPath, release, ops);
     if (r.status == InstallResult::Installed) s.DBdateNew = *date;
     out.messages = {InstallMessage(r, UpdateText::DownloadDamaged, false)};

@@ -62,7 +62,6 @@ QFont ReportFont() {
     return f;
 }
 
-// Only capitals and digits make an identifier; a pasted text keeps just those, in capitals.
 // A typed identifier character: small letters become capitals; capitals and digits stay; every other
 // printable character is refused.
 std::optional<char32_t> IdentifierChar(char32_t c) {
@@ -71,6 +70,8 @@ std::optional<char32_t> IdentifierChar(char32_t c) {
     return std::nullopt;
 }
 
+// Only capitals and digits make an identifier: an edit that neither the key filter nor the guard on
+// inserted text saw keeps just those, in capitals.
 QString IdentifierText(const QString& text) {
     QString out;
     for (QChar c : text.toUpper()) {

@@ -197,12 +197,12 @@ void Form1T::FormLoad() {
     TextOutputA->setPlainText(QString::fromStdString("TAKEOFF, For  " + s_.TailNumber + "\n\n"));
     TextOutputB->setPlainText("\n");
     LabelWarning->setText(QString());
-    TextInfo[1]->setText("Airport Name, Location");
-    for (int box = 1; box <= 13; ++box) Text1[box]->setText("0");
+    const SettingsWindowValues defaults;
+    TextInfo[1]->setText(QString::fromStdString(defaults.takeoffAirport));
+    for (int box = 1; box <= 13; ++box) Text1[box]->setText(QString::fromStdString(defaults.takeoffBoxes[box]));
     Text1[1]->setFocus();
     setWindowState(Qt::WindowNoState);
 
-    const SettingsWindowValues defaults;
     SetUseProposedWeight(defaults.useProposedWeight);
     SelectFlaps(defaults.flaps);
     SelectAntiIce(defaults.takeoffAntiIce);

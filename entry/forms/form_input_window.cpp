@@ -211,10 +211,9 @@ QLineEdit* FormInputWindow::InputBox(QWidget* parent, int box, const TwipRect& r
     PlaceInTwips(edit, r);
     boxNumbers_[edit] = box;
     edit->installEventFilter(this);
-    GuardInsertedText(edit, [kind = kind_, box](char32_t code) -> std::optional<char32_t> {
-        if (FilterTypedChar(kind, box, code) == KeyVerdict::Accept) return code;
-        return std::nullopt;
-    });
+    GuardInsertedText(edit, TakenAsTyped([kind = kind_, box](char32_t code) {
+        return FilterTypedChar(kind, box, code) == KeyVerdict::Accept;
+    }));
     return edit;
 }
 
@@ -339,13 +338,13 @@ void FormInputWindow::FollowFocus(int box, FocusKey key) {
 // is not resized just after it has reached the screen, while its frame is not known yet (that would
 // put the client area where the frame was). A minimum raised while the window is shown takes effect
 // at its next resize, once that resize is done.
-void FormInputWindow::ApplyMinimumSize(bool shown) {
+void FormInputWindow::ApplyMinimumSize() {
     // The background frame fills the client area below the menu bar.
     const TwipRect minimum = MinimumSizeTwips();
     const QSize least(TwipsToPixels(minimum.Width), TwipsToPixels(minimum.Height) + menuBar()->sizeHint().height());
     if (minimumSize() != least) setMinimumSize(least);  // grows a window that is not on the screen
     if (width() >= least.width() && height() >= least.height()) return;
-    if (shown) {
+    if (isVisible()) {
         QTimer::singleShot(0, this, [this] { resize(size().expandedTo(minimumSize())); });
     } else {
         resize(size().expandedTo(least));
@@ -362,13 +361,13 @@ void FormInputWindow::setVisible(bool visible) {
             destroy();
             move(TwipsToPixels(frameCorner_->Left), TwipsToPixels(frameCorner_->Top));
         }
-        ApplyMinimumSize(false);
+        ApplyMinimumSize();
     }
     QMainWindow::setVisible(visible);
 }
 
 void FormInputWindow::resizeEvent(QResizeEvent* event) {
-    if (isVisible()) ApplyMinimumSize(true);
+    if (isVisible()) ApplyMinimumSize();
     QMainWindow::resizeEvent(event);
 }
 

@@ -202,7 +202,7 @@ protected:
 
 private:
     void FollowFocus(int box, FocusKey key);
-    void ApplyMinimumSize(bool shown);
+    void ApplyMinimumSize();
 
     InputWindowKind kind_;
     std::optional<FrameCornerTwips> frameCorner_;  // where the frame goes when the window is shown

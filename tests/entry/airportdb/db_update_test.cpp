@@ -320,7 +320,6 @@ TEST(InstallRelease, AKillBeforeAnyFileStepLeavesTheOldDatabaseUntilTheSwapAndTh
     ASSERT_GT(steps, 3);
     std::string outcomes;  // one letter a kill: o(ld) or n(ew)
     for (int stopAt = 0; stopAt <= steps; ++stopAt) {
-        fs::remove_all(dir);
         InstalledFolder("install_stepped");
         int told[2];
         ASSERT_EQ(::pipe(told), 0);
@@ -396,7 +395,6 @@ TEST(InstallRelease, AKilledInstallLeavesTheOldOrTheNewDatabaseNeverAMix) {
     constexpr int Rounds = 40;
     for (int round = 0; round < Rounds && std::chrono::steady_clock::now() - start < std::chrono::seconds(20); ++round) {
         // Each round starts from the old database.
-        fs::remove_all(dir);
         InstalledFolder("install_killed");
         // The child says when its install begins, so that the kill moment does not depend on how
         // long the fork took.

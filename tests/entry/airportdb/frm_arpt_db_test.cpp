@@ -107,7 +107,7 @@ TEST(FrmArptDB, IdentifierBoxTakesCapitalsAndDigitsOnly) {
     EXPECT_EQ(w->Text1->text(), "KASE9");
     QTest::keyClick(w->Text1, Qt::Key_Backspace);
     EXPECT_EQ(w->Text1->text(), "KASE");
-    // Pasted text keeps only what could be typed.
+    // An edit the key filter did not see (the box's own edit signal) keeps only what could be typed.
     w->Text1->clear();
     w->Text1->insert("q\"x a");
     emit w->Text1->textEdited(w->Text1->text());
