@@ -5,20 +5,17 @@
 
 #include "core/state/calc_state.h"
 
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string>
 
 class MessageBoxes;
 class QPushButton;
 class QTextEdit;
-
-#include <QPoint>
-#include <QRect>
-#include <QSize>
-
-#include <optional>
 
 // Where the viewer opens on a screen with the work area `avail`: its designed size, and on a screen
 // too small for it 0.95 of the width with the left edge at the screen's left, 0.9 of the height with

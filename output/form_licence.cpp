@@ -16,6 +16,12 @@
 
 namespace {
 
+// The start-up window's designed height and its check box's place, which the reading window
+// follows below the check box.
+constexpr int StartupHeightTw = 7425;
+constexpr int CheckTopTw = 6630;
+constexpr int CheckHeightTw = 495;
+
 template <typename W>
 W* Place(W* w, int leftTw, int topTw, int widthTw, int heightTw) {
     w->setGeometry(TwipsToPixels(leftTw), TwipsToPixels(topTw), TwipsToPixels(widthTw), TwipsToPixels(heightTw));
@@ -62,7 +68,7 @@ TermsWindow::TermsWindow(const CalcState& s, int dx, int dy, Qt::WindowFlags fla
     Command1->setObjectName("Command1");
     Command2 = place(new QPushButton("No, I Do Not Agree", this), 3045, 6120, 1900, 375);
     Command2->setObjectName("Command2");
-    Check1 = place(new QCheckBox("Do not show this form again", this), 1718, 6630, 2355, 495);
+    Check1 = place(new QCheckBox("Do not show this form again", this), 1718, CheckTopTw, 2355, CheckHeightTw);
     Check1->setObjectName("Check1");
     // At least its designed width; wider where the installed font needs it for the caption.
     Check1->resize(std::max(Check1->width(), Check1->sizeHint().width()), Check1->height());
@@ -75,7 +81,7 @@ FormLicence::FormLicence(CalcState& s, ProgramEnd& end, std::function<void()> sh
       showSplash_(std::move(showSplash)) {
     setObjectName("FormLicence");
     setWindowTitle("Terms of Use");
-    setFixedSize(TwipsToPixels(5790), TwipsToPixels(7425));
+    setFixedSize(TwipsToPixels(5790), TwipsToPixels(StartupHeightTw));
     connect(Check1, &QCheckBox::toggled, this, [this](bool ticked) { s_.ShowTermsForm = !ticked; });
     connect(Command1, &QPushButton::clicked, this, &FormLicence::Agree);
     connect(Command2, &QPushButton::clicked, this, &FormLicence::Disagree);
@@ -108,7 +114,7 @@ FormLicence2::FormLicence2(const CalcState& s, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     // The designed size less the title bar, but tall enough for the check box and the margin the
     // start-up window leaves below it.
-    const int belowCheckBox = TwipsToPixels(7425) - TwipsToPixels(6630 + 495);
+    const int belowCheckBox = TwipsToPixels(StartupHeightTw) - TwipsToPixels(CheckTopTw + CheckHeightTw);
     setFixedSize(TwipsToPixels(5670),
                  std::max(TwipsToPixels(7020) - 30, Check1->geometry().bottom() + 1 + belowCheckBox));
     for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2), static_cast<QWidget*>(Check1)}) {

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <memory>
 
 namespace {
 
@@ -51,8 +50,7 @@ std::vector<char32_t> CodePoints(std::string_view s) {
             c = (c << 6) | (cb & 0x3F);
         }
         if (!ok) {
-            std::string one = Utf8FromWindows1252(s.substr(i, 1));
-            out.push_back(CodePoints(one).front());
+            out.push_back(Windows1252Char(static_cast<unsigned char>(s[i])));
             ++i;
             continue;
         }
@@ -99,7 +97,7 @@ public:
     // waits for its next byte unless `final`, when it too gives U+FFFD.
     std::size_t Decode(std::string_view bytes, bool final, std::vector<char32_t>& out) {
         if (!cd_) {
-            for (char b : bytes) out.push_back(CodePoints(Utf8FromWindows1252(std::string(1, b))).front());
+            for (char b : bytes) out.push_back(Windows1252Char(static_cast<unsigned char>(b)));
             return bytes.size();
         }
         std::size_t done = 0;
@@ -308,8 +306,7 @@ private:
             const std::string& font = State().format.Font;
             for (char b : pendingBytes_) {
                 const auto byte = static_cast<unsigned char>(b);
-                const std::optional<char32_t> bullet = ListBulletOf(0xF000 + byte, font);
-                chars.push_back(bullet ? *bullet : CodePoints(Utf8FromWindows1252(std::string(1, b))).front());
+                chars.push_back(ListBulletOf(0xF000 + byte, font).value_or(Windows1252Char(byte)));
             }
             used = pendingBytes_.size();
         } else {
@@ -320,9 +317,7 @@ private:
     }
 
     CodePageDecoder& Decoder(int codePage) {
-        std::unique_ptr<CodePageDecoder>& d = decoders_[codePage];
-        if (!d) d = std::make_unique<CodePageDecoder>(codePage);
-        return *d;
+        return decoders_.try_emplace(codePage, codePage).first->second;
     }
 
     // The font's character set where the font has one, else the document's code page. In the font
@@ -621,7 +616,7 @@ private:
     int documentCodePage_ = WesternCodePage;
     std::string pendingBytes_;  // bytes of a character not yet complete
     int pendingCodePage_ = WesternCodePage;
-    std::map<int, std::unique_ptr<CodePageDecoder>> decoders_;
+    std::map<int, CodePageDecoder> decoders_;
     std::vector<std::optional<std::uint32_t>> colours_;
     std::uint32_t colourValue_ = 0;
     bool colourComplete_ = false;

@@ -403,18 +403,17 @@ void Form1WB::BuildControls() {
     BuildMenus();
 
     keys_ = new LoadingKeys(this);
-    for (int i = 1; i <= 24; ++i) TextSeat1[i]->installEventFilter(keys_);
-    for (int i = 1; i <= 10; ++i) TextBagg1[i]->installEventFilter(keys_);
-    for (int k = 1; k <= 3; ++k) TextFuel[k]->installEventFilter(keys_);
-    const auto guard = [](QLineEdit* edit, WBBox box) {
-        GuardInsertedText(edit, [box](char32_t code) -> std::optional<char32_t> {
-            if (FilterWBKeyChar(box, code > 255 ? 255 : static_cast<int>(code)) == 0) return std::nullopt;
-            return code;
-        });
+    // Each box's keys go through the loading key filter, and text put in any other way through the
+    // same rule.
+    const auto filtered = [this](QLineEdit* edit, WBBox box) {
+        edit->installEventFilter(keys_);
+        GuardInsertedText(edit, TakenAsTyped([box](char32_t code) {
+            return FilterWBKeyChar(box, code > 255 ? 255 : static_cast<int>(code)) != 0;
+        }));
     };
-    for (int i = 1; i <= 24; ++i) guard(TextSeat1[i], {WBBoxKind::Seat, i});
-    for (int i = 1; i <= 10; ++i) guard(TextBagg1[i], {WBBoxKind::Bagg, i});
-    for (int k = 1; k <= 3; ++k) guard(TextFuel[k], {WBBoxKind::Fuel, k});
+    for (int i = 1; i <= 24; ++i) filtered(TextSeat1[i], {WBBoxKind::Seat, i});
+    for (int i = 1; i <= 10; ++i) filtered(TextBagg1[i], {WBBoxKind::Bagg, i});
+    for (int k = 1; k <= 3; ++k) filtered(TextFuel[k], {WBBoxKind::Fuel, k});
 
     connect(Command170All, &QPushButton::clicked, this, &Form1WB::FillSeats170);
     connect(CommandGo1, &QPushButton::clicked, this, &Form1WB::OnGo);

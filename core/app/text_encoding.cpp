@@ -13,10 +13,6 @@ constexpr std::array<char32_t, 32> kHighControlRow = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
 
-char32_t CharOfByte(unsigned char b) {
-    if (b >= 0x80 && b <= 0x9F) return kHighControlRow[b - 0x80];
-    return b;  // ASCII and 0xA0-0xFF are Latin-1
-}
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -68,10 +64,15 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& c) {
 
 }  // namespace
 
+char32_t Windows1252Char(unsigned char b) {
+    if (b >= 0x80 && b <= 0x9F) return kHighControlRow[b - 0x80];
+    return b;  // ASCII and 0xA0-0xFF are Latin-1
+}
+
 std::string Utf8FromWindows1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char b : bytes) AppendUtf8(out, CharOfByte(static_cast<unsigned char>(b)));
+    for (char b : bytes) AppendUtf8(out, Windows1252Char(static_cast<unsigned char>(b)));
     return out;
 }
 

@@ -10,6 +10,9 @@
 // 0x90, 0x9D) become the control characters of the same number, so they survive a round trip.
 std::string Utf8FromWindows1252(std::string_view bytes);
 
+// The character of one Windows-1252 byte, the unassigned bytes as above.
+char32_t Windows1252Char(unsigned char b);
+
 // UTF-8 to Windows-1252 bytes. A character the code page cannot hold becomes '?'; a byte that is not
 // part of a valid UTF-8 sequence is taken as a Windows-1252 byte already and kept as it is.
 std::string Windows1252FromUtf8(std::string_view text);

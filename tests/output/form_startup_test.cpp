@@ -45,6 +45,16 @@ void WriteSettings(const fs::path& folder, const SettingsRecord& r) {
     std::ofstream(folder / "Kel93p.ini", std::ios::binary) << SettingsFileBytes(r);
 }
 
+// A fresh folder whose settings skip the terms and name `mode` as the window the user was in last.
+fs::path SplashFolder(const std::string& name, const char* mode) {
+    const fs::path folder = FreshTestFolder(name);
+    SettingsRecord r;
+    r.ShowTermsForm = false;
+    r.CurrentMode = mode;
+    WriteSettings(folder, r);
+    return folder;
+}
+
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -141,12 +151,7 @@ TEST(FormStartup, SplashOpensTheWindowOfTheLastModeAfterItsSecondTick) {
                  {"WB", false, false, true},
                  {"Cruise", false, false, true}};  // any other mode names Weight & Balance
     for (const auto& c : cases) {
-        const fs::path folder = FreshTestFolder("startup-splash");
-        SettingsRecord r;
-        r.ShowTermsForm = false;
-        r.CurrentMode = c.mode;
-        WriteSettings(folder, r);
-        ProgramRun run(folder);
+        ProgramRun run(SplashFolder("startup-splash", c.mode));
         run.program.Main();
         ASSERT_EQ(run.program.Licence(), nullptr) << c.mode;
         QPointer<FormSplash> splash = run.program.Splash();
@@ -178,12 +183,7 @@ TEST(FormStartup, SplashOpensTheWindowOfTheLastModeAfterItsSecondTick) {
 
 // Left to its own timer, the splash ends with the main window open, however long the ticks take.
 TEST(FormStartup, SplashTimerEndsTheSplashOnItsOwn) {
-    const fs::path folder = FreshTestFolder("startup-splash-timer");
-    SettingsRecord r;
-    r.ShowTermsForm = false;
-    r.CurrentMode = "Landing";
-    WriteSettings(folder, r);
-    ProgramRun run(folder);
+    ProgramRun run(SplashFolder("startup-splash-timer", "Landing"));
     run.program.Main();
     QPointer<FormSplash> splash = run.program.Splash();
     ASSERT_NE(splash, nullptr);
@@ -349,17 +349,8 @@ TEST(FormStartup, ExitSavesAndEndsAndTheWindowsCopyFromEachOther) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 TEST(FormStartup, SplashClosedEarlyStillOpensTheMainWindowOnce) {
-    const fs::path folder = FreshTestFolder("startup-splash-early");
-    SettingsRecord r;
-    r.ShowTermsForm = false;
-    r.CurrentMode = "Landing";
-    WriteSettings(folder, r);
-    ProgramRun run(folder);
+    ProgramRun run(SplashFolder("startup-splash-early", "Landing"));
     run.program.Main();
     QPointer<FormSplash> splash = run.program.Splash();
     ASSERT_NE(splash, nullptr);

@@ -6,6 +6,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Removes the folder and everything in it. A test may leave a folder without write permission
+// behind; everything is opened up first.
+void RemoveFolder(const fs::path& dir) {
+    std::error_code ec;
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        std::error_code ignored;
+        if (it->is_directory(ignored) && !it->is_symlink(ignored))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
+    fs::remove_all(dir, ec);
+}
+
 // The folder under which one test process makes its test folders. It is removed when the process
 // ends, so repeated runs do not fill the temporary folder; a forked child (the killed-install tests)
 // has another process id and leaves it to its parent.
@@ -15,16 +29,7 @@ public:
         : owner_(::getpid()),
           root_(fs::temp_directory_path() / ("q763-tests-" + std::to_string(owner_))) {}
     ~ProcessTestRoot() {
-        if (::getpid() != owner_) return;
-        std::error_code ec;
-        // A test may leave a folder without write permission behind; open everything up first.
-        for (auto it = fs::recursive_directory_iterator(root_, ec);
-             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            std::error_code ignored;
-            if (it->is_directory(ignored) && !it->is_symlink(ignored))
-                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-        }
-        fs::remove_all(root_, ec);
+        if (::getpid() == owner_) RemoveFolder(root_);
     }
     const fs::path& Root() const { return root_; }
 
@@ -42,9 +47,7 @@ const ProcessTestRoot& TestRoot() {
 
 std::filesystem::path FreshTestFolder(const std::string& name) {
     fs::path dir = TestRoot().Root() / name;
-    std::error_code ec;
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(dir, ec);
+    RemoveFolder(dir);
     fs::create_directories(dir);
     return dir;
 }

@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "support/test_paths.h"
+#include "support/ui_wait.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -83,7 +84,7 @@ TEST(Form1WB, TheViewFollowsTheKeyboardFocus) {
     WBWindow w(24, 10);
     Form1WB& f = *w.form;
     QApplication::setActiveWindow(&f);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 5000));
+    ASSERT_TRUE(WaitForWindowActive(&f));
     ASSERT_GT(f.VScroll1->maximum(), 0);
     ASSERT_FALSE(InView(f, f.TextBagg1[10]));
     f.TextBagg1[9]->setFocus();

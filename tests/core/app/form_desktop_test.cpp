@@ -41,14 +41,12 @@
 #include "platform/program_end.h"
 #include "platform/twips.h"
 #include "support/test_paths.h"
+#include "support/ui_wait.h"
 #include "wb/form1wb.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Generous ceilings: the machine may be busy, and each poll waits for its answer anyway.
-constexpr int MapCeilingMs = 30000;
 
 bool OnAnXServer() { return QGuiApplication::platformName() == "xcb"; }
 bool WithWindowManager() { return OnAnXServer() && !qEnvironmentVariableIsEmpty("Q763_WINDOW_MANAGER"); }
@@ -60,14 +58,10 @@ QString Run(const QString& program, const QStringList& arguments) {
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
-// Where the window stands on the screen, as the X server has it: the top-left corners of its client
-// area and of its frame (the client's corner less the frame extents the window manager gave it).
-// Nothing while the window is not mapped or its frame is not known yet.
-struct ScreenPlace {
-    QPoint client;
-    QPoint frame;
-};
-std::optional<ScreenPlace> PlaceOnScreen(const QWidget& window) {
+// The whole frame on the screen, title bar and borders included, as the X server has it: the client
+// area xwininfo gives, grown by the frame extents the window manager set. Nothing while the window is
+// not mapped or its frame is not known yet.
+std::optional<QRect> FrameRectOnScreen(const QWidget& window) {
     if (!window.isVisible()) return std::nullopt;
     const QString id = QString::number(window.winId());
     const QString info = Run("xwininfo", {"-id", id});
@@ -78,33 +72,20 @@ std::optional<ScreenPlace> PlaceOnScreen(const QWidget& window) {
     };
     const std::optional<int> x = number("Absolute upper-left X");
     const std::optional<int> y = number("Absolute upper-left Y");
+    const std::optional<int> w = number("Width");
+    const std::optional<int> h = number("Height");
     const QRegularExpressionMatch extents =
         QRegularExpression("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)")
             .match(Run("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}));
-    if (!x || !y || !extents.hasMatch()) return std::nullopt;
-    const QPoint client(*x, *y);
-    return ScreenPlace{client, client - QPoint(extents.captured(1).toInt(), extents.captured(3).toInt())};
-}
-
-// The whole frame on the screen, title bar and borders included, as the X server has it.
-std::optional<QRect> FrameRectOnScreen(const QWidget& window) {
-    const std::optional<ScreenPlace> place = PlaceOnScreen(window);
-    if (!place) return std::nullopt;
-    const QString id = QString::number(window.winId());
-    const QRegularExpressionMatch extents =
-        QRegularExpression("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)")
-            .match(Run("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}));
-    const QString info = Run("xwininfo", {"-id", id});
-    const QRegularExpressionMatch w = QRegularExpression("Width:\\s*(\\d+)").match(info);
-    const QRegularExpressionMatch h = QRegularExpression("Height:\\s*(\\d+)").match(info);
-    if (!extents.hasMatch() || !w.hasMatch() || !h.hasMatch()) return std::nullopt;
-    return QRect(place->frame, QSize(w.captured(1).toInt() + extents.captured(1).toInt() + extents.captured(2).toInt(),
-                                     h.captured(1).toInt() + extents.captured(3).toInt() + extents.captured(4).toInt()));
+    if (!x || !y || !w || !h || !extents.hasMatch()) return std::nullopt;
+    const QMargins frame(extents.captured(1).toInt(), extents.captured(3).toInt(), extents.captured(2).toInt(),
+                         extents.captured(4).toInt());
+    return QRect(*x, *y, *w, *h).marginsAdded(frame);
 }
 
 std::optional<QPoint> FrameOnScreen(const QWidget& window) {
-    const std::optional<ScreenPlace> place = PlaceOnScreen(window);
-    return place ? std::optional<QPoint>(place->frame) : std::nullopt;
+    const std::optional<QRect> frame = FrameRectOnScreen(window);
+    return frame ? std::optional<QPoint>(frame->topLeft()) : std::nullopt;
 }
 
 std::string Where(const std::optional<QPoint>& p) {
@@ -115,8 +96,7 @@ std::string Where(const std::optional<QPoint>& p) {
 // it has before a person's next click).
 ::testing::AssertionResult FrameComesTo(const QWidget& window, QPoint at) {
     std::optional<QPoint> seen;
-    if (QTest::qWaitFor([&] { return (seen = FrameOnScreen(window)) == at && window.frameGeometry().topLeft() == at; },
-                        MapCeilingMs)) {
+    if (WaitFor([&] { return (seen = FrameOnScreen(window)) == at && window.frameGeometry().topLeft() == at; })) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << window.windowTitle().toStdString() << ": frame at " << Where(seen)
@@ -140,7 +120,7 @@ struct DesktopRun {
     // The splash goes by itself and opens the window of the last mode.
     bool StartWindowShown() {
         QPointer<FormSplash> splash = program.Splash();
-        return QTest::qWaitFor([&] { return splash.isNull(); }, MapCeilingMs);
+        return WaitFor([&] { return splash.isNull(); });
     }
     fs::path folder;
     RecordedMessageBoxes messages;
@@ -178,42 +158,26 @@ TEST(OnTheDesktop, SwitchesLeaveEveryFrameWhereItWas) {
             ASSERT_TRUE(FrameComesTo(*front, QPoint(0, 0)));
             // Where each frame belongs: the input windows open where they were last (at the corner
             // of the screen until one is moved), W&B where the window left was.
-            QPoint takeoffAt(0, 0), landingAt(0, 0), wbAt(0, 0);
+            QPoint takeoffAt(0, 0), landingAt(0, 0);
             if (at != QPoint(0, 0)) {
                 PlaceFrameInTwips(*front, PixelsToTwips(at.x()), PixelsToTwips(at.y()));
                 ASSERT_TRUE(FrameComesTo(*front, at));
-                (front == p.Takeoff() ? takeoffAt : wbAt) = at;
+                if (front == p.Takeoff()) takeoffAt = at;
             }
             for (std::size_t i = 0; i < sequence.steps.size(); ++i) {
                 SCOPED_TRACE("step " + std::to_string(i + 1));
-                const bool inWB = p.WeightAndBalance() && p.WeightAndBalance()->isVisible();
-                const bool inTakeoff = p.Takeoff()->isVisible();
-                QPoint expected;
-                switch (sequence.steps[i]) {
-                    case ToTakeoff:
-                        if (inWB) {
-                            p.WeightAndBalance()->mnuTakeoff->trigger();
-                        } else {
-                            p.Landing()->mnuTakeoff->trigger();
-                        }
-                        front = p.Takeoff();
-                        expected = takeoffAt;
-                        break;
-                    case ToLanding:
-                        if (inWB) {
-                            p.WeightAndBalance()->mnuLanding->trigger();
-                        } else {
-                            p.Takeoff()->mnuLanding->trigger();
-                        }
-                        front = p.Landing();
-                        expected = landingAt;
-                        break;
-                    case ToWB:
-                        (inTakeoff ? static_cast<FormInputWindow*>(p.Takeoff()) : p.Landing())->mnuWB->trigger();
-                        front = p.WeightAndBalance();
-                        expected = wbAt = inTakeoff ? takeoffAt : landingAt;
-                        break;
-                }
+                const Step step = sequence.steps[i];
+                // Each window's menu bar names the other two by the same actions.
+                QAction* item = front->findChild<QAction*>(step == ToTakeoff   ? "mnuTakeoff"
+                                                           : step == ToLanding ? "mnuLanding"
+                                                                               : "mnuWB");
+                ASSERT_NE(item, nullptr);
+                const QPoint left = front == p.Takeoff() ? takeoffAt : landingAt;  // W&B opens there
+                item->trigger();
+                front = step == ToTakeoff   ? static_cast<QWidget*>(p.Takeoff())
+                        : step == ToLanding ? static_cast<QWidget*>(p.Landing())
+                                            : static_cast<QWidget*>(p.WeightAndBalance());
+                const QPoint expected = step == ToTakeoff ? takeoffAt : step == ToLanding ? landingAt : left;
                 ASSERT_NE(front, nullptr);
                 ASSERT_TRUE(FrameComesTo(*front, expected));
             }
@@ -242,18 +206,17 @@ TEST(OnTheDesktop, TheLookUpFrameStaysInsideTheWorkArea) {
         ASSERT_TRUE(FrameComesTo(takeoff, QPoint(0, top)));
         FrmArptDB lookUp(s, &takeoff, &landing, messages);
         lookUp.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return FrameRectOnScreen(lookUp).has_value(); }, MapCeilingMs));
+        ASSERT_TRUE(WaitFor([&] { return FrameRectOnScreen(lookUp).has_value(); }));
         // The frame is known before the search, as it is when a person clicks Search.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return lookUp.frameGeometry() != lookUp.geometry(); }, MapCeilingMs));
+        ASSERT_TRUE(WaitFor([&] { return lookUp.frameGeometry() != lookUp.geometry(); }));
         lookUp.CmndFind->click();
         ASSERT_GT(lookUp.Combo1->count(), 0);
         std::optional<QRect> frame;
-        const bool inside = QTest::qWaitFor(
+        const bool inside = WaitFor(
             [&] {
                 frame = FrameRectOnScreen(lookUp);
                 return frame && work.contains(*frame) && frame->bottom() >= work.bottom() - TwipsToPixels(400) - 2;
-            },
-            MapCeilingMs);
+            });
         EXPECT_TRUE(inside) << "frame " << (frame ? Where(frame->topLeft()) + " height " + std::to_string(frame->height())
                                                   : std::string("not mapped"))
                             << ", work area bottom " << work.bottom();
@@ -278,6 +241,54 @@ double ShareShownOnScreen(QWidget& box) {
     return static_cast<double>(equal) / (static_cast<double>(own.width()) * own.height());
 }
 
+// Answers the modal windows as a person does while a test waits in one: a file dialog with
+// `fileName` typed into its name box, a question No once the screen shows it as it draws itself
+// (its text kept in `questions`). A modal window still open at the ceiling is closed, so that no
+// test hangs.
+class ModalAnswers {
+public:
+    QString fileName;
+    std::vector<QString> questions;
+    double lastShown = 0;  // share of the last question the screen showed
+
+    ModalAnswers() {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+        ceiling_.setSingleShot(true);
+        QObject::connect(&ceiling_, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) box->done(QMessageBox::No);
+                if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+            }
+        });
+        poll_.start(50);
+    }
+    // Runs `act`, which waits in modal windows, with the ceiling started afresh.
+    void During(const std::function<void()>& act) {
+        ceiling_.start(GenerousWaitMs);
+        act();
+    }
+
+private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (name == nullptr) return;
+            name->setText(fileName);
+            static_cast<QDialog*>(dialog)->accept();  // as the Save or Open button does
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            lastShown = ShareShownOnScreen(*box);
+            if (lastShown < 0.98) return;
+            questions.push_back(box->text());
+            box->done(QMessageBox::No);
+        }
+    }
+
+    QTimer poll_;
+    QTimer ceiling_;
+};
+
 }  // namespace
 
 // A Yes/No question and an OK message over the Takeoff window, grabbed from the screen while they
@@ -289,29 +300,13 @@ TEST(OnTheDesktop, QuestionsShowTheirTextAndButtons) {
     DesktopRun run("Takeoff", &screen);
     ASSERT_TRUE(run.StartWindowShown());
     Form1T& t = *run.program.Takeoff();
-    const auto answeredOnceShown = [](const std::function<void()>& ask) {
-        double shown = 0;
-        bool answered = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible() || answered) return;
-            shown = ShareShownOnScreen(*box);
-            if (shown < 0.98) return;
-            answered = true;
-            box->done(QMessageBox::No);
-        });
-        // A box the screen never shows is given up on after the ceiling.
-        QTimer ceiling;
-        ceiling.setSingleShot(true);
-        QObject::connect(&ceiling, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(QMessageBox::No);
-        });
-        poll.start(50);
-        ceiling.start(MapCeilingMs);
-        ask();
-        return answered ? ::testing::AssertionSuccess()
-                        : ::testing::AssertionFailure() << "the screen showed " << shown * 100 << " % of the box";
+    ModalAnswers answers;
+    const auto answeredOnceShown = [&answers](const std::function<void()>& ask) {
+        const std::size_t before = answers.questions.size();
+        answers.During(ask);
+        return answers.questions.size() == before + 1
+                   ? ::testing::AssertionSuccess()
+                   : ::testing::AssertionFailure() << "the screen showed " << answers.lastShown * 100 << " % of the box";
     };
     for (const MessageButtons buttons : {MessageButtons::YesNo, MessageButtons::Ok}) {
         EXPECT_TRUE(answeredOnceShown([&] {
@@ -322,7 +317,7 @@ TEST(OnTheDesktop, QuestionsShowTheirTextAndButtons) {
     // The output editor's question when its edited document would be replaced.
     FormFileSave* editor = run.program.Output()->OpenEditor("Takeoff", &t);
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor, MapCeilingMs));
+    ASSERT_TRUE(WaitForWindowExposed(editor));
     editor->RichTextBox1->document()->setModified(true);
     EXPECT_TRUE(answeredOnceShown([&] { run.program.Output()->OpenEditor("Takeoff", &t); }));
 }
@@ -338,57 +333,26 @@ TEST(OnTheDesktop, TheEditorsQuestionsAfterItsFileDialogShowTheirTextAndButtons)
     ASSERT_TRUE(run.StartWindowShown());
     FormFileSave* editor = run.program.Output()->OpenEditor("Takeoff", run.program.Takeoff());
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor, MapCeilingMs));
+    ASSERT_TRUE(WaitForWindowExposed(editor));
     const QString existing = QString::fromStdString((run.folder / "flight.txt").string());
     std::ofstream(existing.toStdString()) << "old\n";
 
-    // Answers the file dialog with `target`; answers a question No once the screen shows
-    // it as it draws itself.
-    QString target = existing;
-    std::vector<QString> questions;
-    double lastShown = 0;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) return;
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            // Typed into its file name box, as a person does.
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            if (name == nullptr) return;
-            name->setText(target);
-            static_cast<QDialog*>(dialog)->accept();  // as the Save or Open button does
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            lastShown = ShareShownOnScreen(*box);
-            if (lastShown < 0.98) return;
-            questions.push_back(box->text());
-            box->done(QMessageBox::No);
-        }
-    });
-    QTimer ceiling;
-    ceiling.setSingleShot(true);
-    QObject::connect(&ceiling, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) box->done(QMessageBox::No);
-            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-        }
-    });
-    poll.start(50);
-    ceiling.start(MapCeilingMs);
-    editor->Command10->click();  // Save As
-    ASSERT_EQ(questions.size(), 1u) << "the screen showed " << lastShown * 100 << " % of the question";
+    ModalAnswers answers;
+    answers.fileName = existing;
+    std::vector<QString>& questions = answers.questions;
+    answers.During([&] { editor->Command10->click(); });  // Save As
+    ASSERT_EQ(questions.size(), 1u) << "the screen showed " << answers.lastShown * 100 << " % of the question";
     EXPECT_TRUE(questions[0].contains("already exists"));
     std::ifstream back(existing.toStdString());
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(back), {}), "old\n");  // answered No: kept
 
     // Delete asks about the file in use: saved under a new name first (no question for that).
-    target = QString::fromStdString((run.folder / "flight2.txt").string());
-    ceiling.start(MapCeilingMs);
-    editor->Command10->click();
+    answers.fileName = QString::fromStdString((run.folder / "flight2.txt").string());
+    answers.During([&] { editor->Command10->click(); });
     ASSERT_EQ(questions.size(), 1u);
-    ASSERT_TRUE(fs::exists(target.toStdString()));
-    ceiling.start(MapCeilingMs);
-    editor->ToolDelete->trigger();
-    ASSERT_EQ(questions.size(), 2u) << "the screen showed " << lastShown * 100 << " % of the question";
+    ASSERT_TRUE(fs::exists(answers.fileName.toStdString()));
+    answers.During([&] { editor->ToolDelete->trigger(); });
+    ASSERT_EQ(questions.size(), 2u) << "the screen showed " << answers.lastShown * 100 << " % of the question";
     EXPECT_TRUE(questions[1].contains("Delete"));
-    EXPECT_TRUE(fs::exists(target.toStdString()));  // answered No: kept
+    EXPECT_TRUE(fs::exists(answers.fileName.toStdString()));  // answered No: kept
 }
