@@ -108,14 +108,14 @@ CREATE TABLE frequencies (airport_id INTEGER PRIMARY KEY, unicom TEXT);
 """
 
 # id, identifier, IATA, GPS/FAA code, local code, type; every airport has a runway of 5000 ft. The
-# airports filed under a code of their own are 1, 2, 3 and 14; every other one that is not kept
-# for its type holds only codes another airport holds or codes that cannot be typed.
+# database keeps 1, 2, 3, 11 and 14; every other airport of a kept type holds only codes that
+# cannot be typed or that another airport of the source holds.
 SOURCE_AIRPORTS = [
     (1, "KAAA", None, None, "AAA", "large_airport"),         # its own identifier
     (2, "XX-0001", None, "XGPS", "XGPS", "large_airport"),   # the GPS code, which is also its own local code
     (3, "XX-0002", None, "KAAA", "XL3", "medium_airport"),   # GPS code is another airport's identifier: local
     (4, "XX-0003", None, "HELI", None, "small_airport"),     # its only code is a heliport's identifier: out
-    (5, "XX-0004", None, None, "AB-1", "small_airport"),     # no code that can be typed: out
+    (5, "XX-0004", None, "xabc", "AB-1", "small_airport"),   # no code that can be typed: out
     (6, "XX-0005", None, "FRA", None, "small_airport"),      # GPS code is another airport's IATA code: out
     (7, "XX-0006", None, "AAA", None, "small_airport"),      # GPS code is another airport's local code: out
     (8, "XX-0007", None, None, "CLSD", "small_airport"),     # local code is a closed field's GPS code: out
