@@ -96,8 +96,8 @@ class RunwayEnds(unittest.TestCase):
 
 
 SOURCE_SCHEMA = """
-CREATE TABLE airports (id INTEGER PRIMARY KEY, icao TEXT NOT NULL UNIQUE, faa TEXT UNIQUE, local TEXT,
-    name TEXT NOT NULL, type TEXT NOT NULL, latitude REAL NOT NULL, longitude REAL NOT NULL,
+CREATE TABLE airports (id INTEGER PRIMARY KEY, icao TEXT NOT NULL UNIQUE, iata TEXT UNIQUE, faa TEXT UNIQUE,
+    local TEXT, name TEXT NOT NULL, type TEXT NOT NULL, latitude REAL NOT NULL, longitude REAL NOT NULL,
     elevation_ft INTEGER NOT NULL, country TEXT NOT NULL, country_code TEXT NOT NULL, state TEXT, city TEXT,
     updated_at DATETIME);
 CREATE TABLE runways (id INTEGER PRIMARY KEY, airport_id INTEGER NOT NULL, length_ft INTEGER NOT NULL,
@@ -107,16 +107,24 @@ CREATE TABLE runway_ends (id INTEGER PRIMARY KEY, runway_id INTEGER NOT NULL, id
 CREATE TABLE frequencies (airport_id INTEGER PRIMARY KEY, unicom TEXT);
 """
 
-# id, identifier, GPS/FAA code, local code, type; every airport has a runway of 5000 ft.
+# id, identifier, IATA, GPS/FAA code, local code, type; every airport has a runway of 5000 ft. The
+# database keeps 1, 2, 3, 11 and 14; every other airport of a kept type holds only codes that
+# cannot be typed or that another airport of the source holds.
 SOURCE_AIRPORTS = [
-    (1, "KAAA", None, "AAA", "large_airport"),       # its own identifier
-    (2, "XX-0001", "XGPS", "XL1", "large_airport"),  # the GPS code
-    (3, "XX-0002", "KAAA", "XL2", "medium_airport"),  # GPS code is another airport's identifier: local
-    (4, "XX-0003", "HELI", None, "small_airport"),    # its only code is a heliport's identifier: out
-    (5, "XX-0004", "xabc", "AB-1", "small_airport"),  # no code that can be typed: out
-    (6, "XX-0005", None, "XGPS", "small_airport"),    # its code went to an earlier airport: out
-    (7, "XX-0006", None, "XL1", "small_airport"),     # XL1 is only a local code of airport 2: its own
-    (8, "HELI", None, None, "heliport"),              # not in the database, but its identifier is taken
+    (1, "KAAA", None, None, "AAA", "large_airport"),         # its own identifier
+    (2, "XX-0001", None, "XGPS", "XGPS", "large_airport"),   # the GPS code, which is also its own local code
+    (3, "XX-0002", None, "KAAA", "XL3", "medium_airport"),   # GPS code is another airport's identifier: local
+    (4, "XX-0003", None, "HELI", None, "small_airport"),     # its only code is a heliport's identifier: out
+    (5, "XX-0004", None, "xabc", "AB-1", "small_airport"),   # no code that can be typed: out
+    (6, "XX-0005", None, "FRA", None, "small_airport"),      # GPS code is another airport's IATA code: out
+    (7, "XX-0006", None, "AAA", None, "small_airport"),      # GPS code is another airport's local code: out
+    (8, "XX-0007", None, None, "CLSD", "small_airport"),     # local code is a closed field's GPS code: out
+    (9, "XX-0008", None, None, "DUP", "small_airport"),      # two fields share a local code: both out,
+    (10, "XX-0009", None, None, "DUP", "small_airport"),     # the first is not preferred
+    (11, "EXFF", "FRA", "EXFF", None, "large_airport"),      # its own identifier; FRA is its IATA code
+    (12, "XX-0010", None, "CLSD", None, "closed"),           # not in the database, but its code is taken
+    (13, "HELI", None, None, None, "heliport"),              # likewise
+    (14, "XX-0011", None, None, "XL9", "small_airport"),     # a local code no one else holds
 ]
 # runway id, airport id, end records (designator, true heading, elevation).
 SOURCE_RUNWAYS = [
@@ -132,9 +140,9 @@ SOURCE_RUNWAYS = [
 def source_database(path):
     db = sqlite3.connect(path)
     db.executescript(SOURCE_SCHEMA)
-    for key, ident, gps, local, kind in SOURCE_AIRPORTS:
-        db.execute("INSERT INTO airports VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                   (key, ident, gps, local, "Field %d" % key, kind, 10.0, 20.0, 100, "Testland", "TL", None,
+    for key, ident, iata, gps, local, kind in SOURCE_AIRPORTS:
+        db.execute("INSERT INTO airports VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                   (key, ident, iata, gps, local, "Field %d" % key, kind, 10.0, 20.0, 100, "Testland", "TL", None,
                     "Town", "2026-02-16 10:00:00"))
         db.execute("INSERT INTO runways VALUES (?,?,?,?,?)", (100 + key, key, 5000, 100, "asphalt"))
         db.execute("INSERT INTO runways VALUES (?,?,?,?,?)", (200 + key, key, 0, 0, "unknown"))  # no length
@@ -148,12 +156,6 @@ def source_database(path):
     db.close()
 
 
-def plain_lines(data, table):
-    """The fields of each stored line."""
-    text_of = {stored: chr(0x20 + i) for i, stored in enumerate(table)}
-    return [("".join(text_of[b] for b in line)).split(",")[:-1] for line in data.split(b"\r\n") if line]
-
-
 class BuiltDatabase(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -162,14 +164,23 @@ class BuiltDatabase(unittest.TestCase):
             source_database(path)
             cls.files = convert.build_from_db(path, wmm.load_coefficients())
         table = convert.stored_byte_table()
-        cls.airports = plain_lines(cls.files["Dvbhp1.hlp"], table)
-        cls.runways = plain_lines(cls.files["Dvbhp2.hlp"], table)
+        cls.airports = convert.stored_lines(cls.files["Dvbhp1.hlp"], table)
+        cls.runways = convert.stored_lines(cls.files["Dvbhp2.hlp"], table)
 
     def test_every_airport_is_filed_under_a_code_that_can_be_typed_and_finds_only_it(self):
         self.assertEqual([(a[1], a[2]) for a in self.airports],
-                         [("1", "KAAA"), ("2", "XGPS"), ("3", "XL2"), ("7", "XL1")])
-        self.assertEqual({r[0] for r in self.runways}, {"1", "2", "3", "7"})
+                         [("1", "KAAA"), ("2", "XGPS"), ("3", "XL3"), ("11", "EXFF"), ("14", "XL9")])
+        self.assertEqual({r[0] for r in self.runways}, {"1", "2", "3", "11", "14"})
         self.assertNotIn("0", {r[1] for r in self.runways})  # a runway without a length is left out
+
+    def test_the_list_of_code_holders_names_every_holder_of_each_stored_code(self):
+        self.assertEqual(self.files[convert.HOLDERS].decode().splitlines(), [
+            "EXFF 11:ident 11:gps",
+            "KAAA 1:ident 3:gps",
+            "XGPS 2:gps 2:local",
+            "XL3 3:local",
+            "XL9 14:local",
+        ])
 
     def test_a_runway_with_one_end_record_gets_the_other_end(self):
         # Airport, then end 1 and end 2: designator, true heading, elevation. A made end has no
@@ -189,6 +200,47 @@ class BuiltDatabase(unittest.TestCase):
         airports, runways = self.files["Dvbhp1.hlp"], self.files["Dvbhp2.hlp"]
         self.assertEqual(items, ["20260216", str(len(airports)), hashlib.sha256(airports).hexdigest(),
                                  str(len(runways)), hashlib.sha256(runways).hexdigest()])
+
+
+class MisfiledAirports(unittest.TestCase):
+    HOLDERS = {
+        "KAAA": [("1", "ident"), ("3", "gps")],
+        "FRA": [("11", "iata"), ("6", "gps")],
+        "XGPS": [("2", "gps"), ("2", "local")],
+        "XL3": [("3", "local")],
+    }
+
+    def test_a_code_opens_the_airport_it_belongs_to_or_is_reported(self):
+        cases = [
+            (("1", "KAAA"), []),                                  # its own identifier, held elsewhere too
+            (("2", "XGPS"), []),                                  # held by it alone, in two columns
+            (("3", "XL3"), []),
+            (("6", "FRA"), [("6", "FRA", [("11", "iata")])]),     # another airport's IATA code
+            (("3", "KAAA"), [("3", "KAAA", [("1", "ident")])]),   # another airport's identifier
+            (("2", "XL3"), [("2", "XL3", [("3", "local")])]),     # a code of another airport only
+            (("5", "NONE"), [("5", "NONE", [])]),                 # a code no airport holds
+        ]
+        for stored, want in cases:
+            with self.subTest(stored=stored):
+                self.assertEqual(convert.misfiled([stored], self.HOLDERS), want)
+
+    def test_the_list_of_holders_reads_back(self):
+        stored = [("1", "KAAA"), ("6", "FRA"), ("2", "XGPS")]
+        text = convert.holders_text(stored, self.HOLDERS)
+        self.assertEqual(convert.read_holders_text(text), {c: self.HOLDERS[c] for c in ("KAAA", "FRA", "XGPS")})
+
+
+class ShippedDatabase(unittest.TestCase):
+    """The committed database against the committed list of code holders, which the converter's
+    --check proves to match the source."""
+
+    def test_no_airport_is_filed_under_another_airports_code(self):
+        stored = convert.stored_airports((convert.DATA / "Dvbhp1.hlp").read_bytes(), convert.stored_byte_table())
+        holders = convert.read_holders_text(convert.output_path(convert.HOLDERS).read_bytes())
+        self.assertGreater(len(stored), 10000)
+        self.assertEqual({code for _, code in stored}, set(holders))
+        self.assertEqual(len({code for _, code in stored}), len(stored))  # no code filed twice
+        self.assertEqual(convert.misfiled(stored, holders), [])
 
 
 class UpdateSet(unittest.TestCase):

@@ -224,6 +224,47 @@ TEST(ShippedAirportDatabase, RealAirportsAreFoundWithTheirRunways) {
     }
 }
 
+// Airports whose own identifier cannot be typed are found under their GPS/FAA code. A code that
+// several airports of the source hold (Frankfurt's IATA code FRA is a small Argentine field's local
+// code) opens none of them; the large airport stays findable under its own identifier.
+TEST(ShippedAirportDatabase, ATypedCodeOpensTheAirportItBelongsToOrNone) {
+    const fs::path data = SourceFolder() / "data";
+    struct Case {
+        std::string id;
+        std::string name;  // empty: not in the database
+        std::string elevation;
+    };
+    const std::vector<Case> cases = {
+        {"VANM", "Navi Mumbai International Airport", "184"},
+        {"VDTI", "Techo International Airport", "20"},
+        {"VNPR", "Pokhara International Airport", "2595"},
+        {"OODQ", "Duqm International Airport", "364"},
+        {"EDDF", "Frankfurt Main Airport", "364"},
+        {"KMCO", "Orlando International Airport", "96"},
+        {"SKBO", "El Dorado International Airport", "8361"},
+        {"RJCC", "New Chitose Airport", "82"},
+        {"FRA", "", ""}, {"MCO", "", ""}, {"BOG", "", ""}, {"CTS", "", ""}, {"CHA", "", ""}, {"CON", "", ""},
+        {"DAR", "", ""}, {"BTS", "", ""}, {"AJA", "", ""}, {"BLL", "", ""}, {"FOR", "", ""},
+    };
+    for (const Case& c : cases) {
+        CalcState s;
+        ASSERT_EQ(FirstSearch(s, c.id, data), "") << c.id;
+        if (c.name.empty()) {
+            EXPECT_NE(s.ArptNotFound, 0) << c.id;
+            EXPECT_EQ(AirportReport(s), NotInDatabaseText) << c.id;
+            EXPECT_TRUE(RunwayEndNames(s).empty()) << c.id;
+            continue;
+        }
+        EXPECT_EQ(s.ArptNotFound, 0) << c.id;
+        EXPECT_EQ(s.ArptRec[8], c.name) << c.id;
+        AirportReport(s);
+        const auto end1 = DoThisRunway(s, 1);
+        ASSERT_TRUE(end1.has_value()) << c.id;
+        EXPECT_EQ(end1->elevation, c.elevation) << c.id;
+        EXPECT_EQ(end1->airportInfo, c.id + " - " + c.name) << c.id;
+    }
+}
+
 const char* const KaseReport =
     " Airport Location:  (KASE)     Aspen-Pitkin County Airport (Sardy Field)\r\n"
     " Effective Date:    02/16/2026\r\n"
