@@ -267,22 +267,24 @@ void FormFileSave::SetPanels(const QString& one, const QString& two) {
     Panel2->setText(two);
 }
 
-// Left and right paragraph indents on every paragraph, so the text keeps clear of the box's edges
-// (and a saved rich-text file looks like the screen).
-void FormFileSave::ApplyIndents() {
-    QTextCursor c(RichTextBox1->document());
-    c.select(QTextCursor::Document);
+// The text as plain text, with left and right paragraph indents on every paragraph so the text keeps
+// clear of the box's edges (and a saved rich-text file looks like the screen). The paragraphs take
+// the indents as they are made: setting them afterwards lays out the whole document, which takes
+// seconds for a large file. A replaced text is no step to undo.
+void FormFileSave::SetDocumentText(const QString& text) {
+    QTextDocument* doc = RichTextBox1->document();
+    RichTextBox1->clear();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor c(doc);
     QTextBlockFormat f;
     f.setLeftMargin(static_cast<double>(IndentTwips) / TwipsPerPixel);
     f.setRightMargin(static_cast<double>(IndentTwips) / TwipsPerPixel);
-    c.mergeBlockFormat(f);
-    RichTextBox1->setTextCursor(QTextCursor(RichTextBox1->document()));
-}
-
-void FormFileSave::SetDocumentText(const QString& text) {
-    RichTextBox1->setPlainText(text);
-    ApplyIndents();
-    RichTextBox1->document()->setModified(false);
+    c.setBlockFormat(f);
+    c.insertText(text);
+    doc->setUndoRedoEnabled(undo);
+    RichTextBox1->setTextCursor(QTextCursor(doc));
+    doc->setModified(false);
 }
 
 // After a save or an open the box holds its own plain text and five blanks; formatting is dropped.

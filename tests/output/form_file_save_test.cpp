@@ -132,6 +132,11 @@ TEST(OutputEditor, SaveAsWritesPlainTextOrRichTextByTheLastThreeCharacters) {
         EXPECT_EQ(LooksLikeRtf(bytes), c.rich) << c.name;
         if (c.rich) {
             EXPECT_EQ(RtfPlainText(ReadRtf(bytes), "\n"), before.toStdString()) << c.name;
+            // Every paragraph keeps the editor's indents.
+            for (const RtfParagraph& p : ReadRtf(bytes).Paragraphs) {
+                EXPECT_EQ(p.LeftIndentTw, 200) << c.name;
+                EXPECT_EQ(p.RightIndentTw, 200) << c.name;
+            }
         } else {
             QString crlf = before;
             crlf.replace("\n", "\r\n");
