@@ -11,6 +11,7 @@
 #include "platform/printer.h"
 #include "platform/rich_text_qt.h"
 #include "platform/twips.h"
+#include "platform/wait_cursor.h"
 #include "platform/window_fonts.h"
 
 #include <QAction>
@@ -43,11 +44,18 @@ namespace {
 
 const QString FileFilter = "Text Files (*.txt);;Rich Text Files (*.rtf)";
 constexpr int IndentTwips = 200;
-// The largest plain-text file the editor opens. A rich-text file may be larger (pictures make it so):
-// the editor reads it up to four times this size and shows the text of the part the rich-text reader
-// takes.
-constexpr std::size_t MaxOpenBytes = RtfMaxInputBytes;
-constexpr std::size_t MaxOpenRichTextBytes = 4 * RtfMaxInputBytes;
+// The largest file the editor saves and opens: one cap for both, so that whatever it saves opens again
+// whole. It is the rich-text reader's own, and leaves room for 16 MB of text with its line ends and
+// the control words of rich text.
+constexpr std::size_t MaxDocumentBytes = RtfMaxInputBytes;
+static_assert(MaxDocumentBytes >= 2 * (16u << 20));
+
+QString MegabytesOf(std::size_t bytes) { return QString::number(static_cast<double>(bytes) / (1u << 20), 'f', 1) + " MB"; }
+const QString DocumentCapText = QString::number(MaxDocumentBytes >> 20) + " MB";
+
+const QString PlainTextLossQuestion =
+    "This document holds characters that a plain text file cannot keep; they will be saved as \"?\".\n"
+    "Save as plain text anyway? (Rich text keeps them.)";
 
 // The fixed-pitch font the documents need so that dot leaders and columns line up; the first of the
 // families that is installed serves.
@@ -106,28 +114,20 @@ QPushButton* Button(QWidget* parent, const QString& caption, int widthTw, const 
     return b;
 }
 
-struct LoadedFile {
-    QString text;
-    bool cut = false;  // rich text beyond the reader's cap was not read
-};
-
 // Text of a file the editor opens: rich text flattened to its text, plain text as UTF-8 when it is
 // valid UTF-8, else as Windows-1252. Line breaks become "\n".
-LoadedFile LoadedText(const std::string& bytes) {
-    LoadedFile loaded;
+QString LoadedText(const std::string& bytes) {
     std::string text;
     if (LooksLikeRtf(bytes)) {
-        RtfReadReport report;
-        text = RtfPlainText(ReadRtf(bytes, &report), "\n");
-        loaded.cut = report.Truncated;
+        text = ReadRtfPlainText(bytes, "\n");
     } else {
         const QString utf8 = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
         const bool validUtf8 = utf8.toUtf8() == QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
         text = validUtf8 ? bytes : Utf8FromWindows1252(bytes);
     }
-    loaded.text = QString::fromStdString(text);
-    loaded.text.replace("\r\n", "\n");
-    loaded.text.replace('\r', '\n');
+    QString loaded = QString::fromStdString(text);
+    loaded.replace("\r\n", "\n");
+    loaded.replace('\r', '\n');
     return loaded;
 }
 
@@ -267,22 +267,24 @@ void FormFileSave::SetPanels(const QString& one, const QString& two) {
     Panel2->setText(two);
 }
 
-// Left and right paragraph indents on every paragraph, so the text keeps clear of the box's edges
-// (and a saved rich-text file looks like the screen).
-void FormFileSave::ApplyIndents() {
-    QTextCursor c(RichTextBox1->document());
-    c.select(QTextCursor::Document);
+// The text as plain text, with left and right paragraph indents on every paragraph so the text keeps
+// clear of the box's edges (and a saved rich-text file looks like the screen). The paragraphs take
+// the indents as they are made: setting them afterwards lays out the whole document, which takes
+// seconds for a large file. A replaced text is no step to undo.
+void FormFileSave::SetDocumentText(const QString& text) {
+    QTextDocument* doc = RichTextBox1->document();
+    RichTextBox1->clear();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor c(doc);
     QTextBlockFormat f;
     f.setLeftMargin(static_cast<double>(IndentTwips) / TwipsPerPixel);
     f.setRightMargin(static_cast<double>(IndentTwips) / TwipsPerPixel);
-    c.mergeBlockFormat(f);
-    RichTextBox1->setTextCursor(QTextCursor(RichTextBox1->document()));
-}
-
-void FormFileSave::SetDocumentText(const QString& text) {
-    RichTextBox1->setPlainText(text);
-    ApplyIndents();
-    RichTextBox1->document()->setModified(false);
+    c.setBlockFormat(f);
+    c.insertText(text);
+    doc->setUndoRedoEnabled(undo);
+    RichTextBox1->setTextCursor(QTextCursor(doc));
+    doc->setModified(false);
 }
 
 // After a save or an open the box holds its own plain text and five blanks; formatting is dropped.
@@ -351,18 +353,32 @@ void FormFileSave::SaveAs() {
     const QString name = services_.dialogs->Ask(this, {FileDialogRequest::Kind::Save, "Save As", DocumentsFolder(), FileFilter});
     if (name.isEmpty()) return;  // cancelled: nothing changes
     const std::string path = name.toStdString();
+    std::string bytes;
+    bool charactersLost = false;
+    if (IsRichTextName(path)) {
+        bytes = WriteRtf(RtfDocumentOf(*RichTextBox1->document()));
+    } else {
+        const std::string text = CrLf(Text()) + "\r\n";
+        bytes = Windows1252FromUtf8(text);
+        charactersLost = Utf8FromWindows1252(bytes) != text;
+    }
+    // Above the cap the file could not be opened again whole: nothing is written.
+    if (bytes.size() > MaxDocumentBytes) {
+        services_.messages->Warn(this, "\"" + name + "\" was not saved: the document would take " +
+                                           MegabytesOf(bytes.size()) + ", and the editor keeps files of at most " +
+                                           DocumentCapText + ".");
+        return;
+    }
+    if (charactersLost && services_.messages->Ask(this, {PlainTextLossQuestion, {}, MessageIcon::Question,
+                                                         MessageButtons::YesNo}) != MessageAnswer::Yes) {
+        return;
+    }
     std::error_code ec;
     if (fs::exists(path, ec)) {
         const MessageAnswer replace = services_.messages->Ask(
             this, {"The file \"" + name + "\" already exists.\nDo you want to replace it?", {}, MessageIcon::Question,
                    MessageButtons::YesNo});
         if (replace != MessageAnswer::Yes) return;
-    }
-    std::string bytes;
-    if (IsRichTextName(path)) {
-        bytes = WriteRtf(RtfDocumentOf(*RichTextBox1->document()));
-    } else {
-        bytes = Windows1252FromUtf8(CrLf(Text()) + "\r\n");
     }
     const WriteResult written = WriteFileAtomically(path, bytes);
     if (!written.ok) {
@@ -380,33 +396,26 @@ void FormFileSave::Open() {
     const QString name = services_.dialogs->Ask(this, {FileDialogRequest::Kind::Open, "Open", DocumentsFolder(), FileFilter});
     if (name.isEmpty()) return;  // cancelled: the document stays as it is
     const std::string path = name.toStdString();
-    std::error_code ec;
-    std::optional<std::string> bytes = ReadWholeFile(path, MaxOpenRichTextBytes);
+    std::optional<QString> loaded;
     QString reason = "it is not a readable file.";
-    const bool regular = fs::is_regular_file(path, ec);
-    if (!bytes && regular && fs::file_size(path, ec) > MaxOpenRichTextBytes) {
-        reason = "the file is too large for the editor.";
-    } else if (bytes && bytes->size() > MaxOpenBytes && !LooksLikeRtf(*bytes)) {
-        reason = "the file is too large for the editor.";
-        bytes.reset();
+    {
+        WaitCursor wait;
+        std::error_code ec;
+        if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) > MaxDocumentBytes) {
+            reason = "the file is larger than the " + DocumentCapText + " the editor takes.";
+        } else if (std::optional<std::string> bytes = ReadWholeFile(path, MaxDocumentBytes)) {
+            loaded = LoadedText(*bytes);
+            bytes.reset();
+            SetDocumentText(*loaded + "     ");  // flattened to its plain text, with the five blanks
+        }
     }
-    if (!bytes) {
+    if (!loaded) {
         services_.messages->Warn(this, "Could not open \"" + name + "\": " + reason);
         return;
     }
-    const LoadedFile loaded = LoadedText(*bytes);
-    bytes.reset();
-    SetDocumentText(loaded.text);
     currentFile_ = name;
     ShowFileAccessInfo(name);
     SetPanels("File in Use: " + name, "File Type: " + QString::fromStdString(s_.FileTypeText));
-    FlattenWithTail();
-    if (loaded.cut) {
-        services_.messages->Warn(this, QString("Only the first %1 MB of \"%2\" could be read: the text after that is "
-                                               "not shown.")
-                                           .arg(RtfMaxInputBytes >> 20)
-                                           .arg(name));
-    }
 }
 
 void FormFileSave::New() {

@@ -81,7 +81,6 @@ public:
 private:
     void WBspecialPrint();
     void SetDocumentText(const QString& text);
-    void ApplyIndents();
     void FlattenWithTail();
     void SetPanels(const QString& one, const QString& two);
 

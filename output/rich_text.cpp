@@ -5,6 +5,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -84,7 +85,18 @@ public:
         if (codePage == WesternCodePage) return;
         const std::string name = codePage == 10000 ? "MACINTOSH" : codePage == 65001 ? "UTF-8" : "CP" + std::to_string(codePage);
         const iconv_t cd = iconv_open("UTF-32LE", name.c_str());
-        if (cd != reinterpret_cast<iconv_t>(-1)) cd_ = cd;
+        if (cd == reinterpret_cast<iconv_t>(-1)) return;
+        cd_ = cd;
+        // A code page whose every byte is a character on its own is read through a table of the
+        // characters, made once: the converter is then not called for every byte of the text.
+        std::array<char32_t, 256> table{};
+        for (int b = 0; b < 256; ++b) {
+            std::vector<char32_t> one;
+            const char byte = static_cast<char>(b);
+            if (Convert(std::string_view(&byte, 1), false, one) != 1 || one.size() != 1) return;
+            table[static_cast<std::size_t>(b)] = one[0];
+        }
+        singleByte_ = table;
     }
     ~CodePageDecoder() {
         if (cd_) iconv_close(*cd_);
@@ -96,24 +108,32 @@ public:
     // took. A byte the code page does not assign gives U+FFFD; an incomplete character at the end
     // waits for its next byte unless `final`, when it too gives U+FFFD.
     std::size_t Decode(std::string_view bytes, bool final, std::vector<char32_t>& out) {
-        if (!cd_) {
-            for (char b : bytes) out.push_back(Windows1252Char(static_cast<unsigned char>(b)));
+        if (!cd_ || singleByte_) {
+            for (char b : bytes) out.push_back(SingleByte(static_cast<unsigned char>(b)));
             return bytes.size();
         }
+        return Convert(bytes, final, out);
+    }
+
+    // True when every byte is a character of its own, given by SingleByte.
+    bool IsSingleByte() const { return !cd_ || singleByte_.has_value(); }
+    char32_t SingleByte(unsigned char b) const { return singleByte_ ? (*singleByte_)[b] : Windows1252Char(b); }
+
+private:
+    std::size_t Convert(std::string_view bytes, bool final, std::vector<char32_t>& out) {
         std::size_t done = 0;
-        std::string buffer;
         while (done < bytes.size()) {
             char* in = const_cast<char*>(bytes.data() + done);
             std::size_t inLeft = bytes.size() - done;
-            buffer.assign(inLeft * 8 + 32, '\0');  // room for every character the bytes can give
-            char* outPtr = buffer.data();
-            std::size_t outLeft = buffer.size();
+            buffer_.resize(inLeft * 8 + 32);  // room for every character the bytes can give
+            char* outPtr = buffer_.data();
+            std::size_t outLeft = buffer_.size();
             const std::size_t r = iconv(*cd_, &in, &inLeft, &outPtr, &outLeft);
             const int error = r == static_cast<std::size_t>(-1) ? errno : 0;
             done = bytes.size() - inLeft;
             // A converter that holds a character back to join it with a following mark gives it now.
             iconv(*cd_, nullptr, nullptr, &outPtr, &outLeft);
-            Collect(buffer.data(), static_cast<std::size_t>(outPtr - buffer.data()), out);
+            Collect(buffer_.data(), static_cast<std::size_t>(outPtr - buffer_.data()), out);
             if (error == EINVAL && !final) break;  // an incomplete character waits for its next byte
             if (error != 0) {
                 out.push_back(0xFFFD);
@@ -123,7 +143,6 @@ public:
         return done;
     }
 
-private:
     static void Collect(const char* utf32, std::size_t n, std::vector<char32_t>& out) {
         for (std::size_t i = 0; i + 4 <= n; i += 4) {
             const auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(utf32[i + k])); };
@@ -132,6 +151,8 @@ private:
     }
 
     std::optional<iconv_t> cd_;
+    std::optional<std::array<char32_t, 256>> singleByte_;
+    std::string buffer_;
 };
 
 // The shapes word processors put before list items in the symbol fonts' private-use range, as the
@@ -200,6 +221,12 @@ public:
         }
     }
 
+    // Only the text, paragraphs separated by `eol`, into `text`: no runs nor paragraphs are kept.
+    void KeepOnlyText(std::string* text, std::string_view eol) {
+        text_ = text;
+        eol_ = eol;
+    }
+
     RtfDocument Read() {
         stack_.push_back(GroupState{});
         while (pos_ < in_.size()) {
@@ -221,7 +248,7 @@ public:
             }
         }
         FlushBytes();
-        if (!paragraph_.Runs.empty()) EndParagraph();
+        if (!paragraph_.Runs.empty()) EndParagraph();  // in the text alone: already written
         return std::move(doc_);
     }
 
@@ -230,6 +257,7 @@ private:
 
     void OpenGroup() {
         FlushBytes();
+        FormatMayChange();
         GroupState next = State();
         next.ignorableNext = false;
         next.firstWord = true;
@@ -240,6 +268,7 @@ private:
 
     void CloseGroup() {
         FlushBytes();
+        FormatMayChange();
         if (stack_.size() <= 1) return;  // an unbalanced close: tolerated
         const Destination closing = State().destination;
         if (closing == Destination::FontTable && State().fontNumber >= 0 && (!fontName_.empty() || fontCharset_ >= 0)) {
@@ -251,6 +280,7 @@ private:
     }
 
     void FinishFontEntry() {
+        FormatMayChange();
         std::string name = fontName_;
         while (!name.empty() && name.back() == ' ') name.pop_back();
         while (!name.empty() && name.front() == ' ') name.erase(name.begin());
@@ -287,6 +317,9 @@ private:
         if (pendingBytes_.empty()) {
             if (st.destination == Destination::FontTable && b == ';' && !escaped) return FinishFontEntry();
             if (b < 0x80 && codePage != SymbolPage) return Put(b);
+            // A byte that is a character on its own needs no waiting.
+            if (codePage == SymbolPage) return Put(SymbolFontChar(b));
+            if (CodePageDecoder& decoder = Decoder(codePage); decoder.IsSingleByte()) return Put(decoder.SingleByte(b));
         }
         if (!pendingBytes_.empty() && codePage != pendingCodePage_) FlushBytes();
         pendingCodePage_ = codePage;
@@ -300,14 +333,11 @@ private:
     }
 
     void DecodePending(bool final) {
-        std::vector<char32_t> chars;
+        std::vector<char32_t>& chars = decoded_;
+        chars.clear();
         std::size_t used = 0;
         if (pendingCodePage_ == SymbolPage) {
-            const std::string& font = State().format.Font;
-            for (char b : pendingBytes_) {
-                const auto byte = static_cast<unsigned char>(b);
-                chars.push_back(ListBulletOf(0xF000 + byte, font).value_or(Windows1252Char(byte)));
-            }
+            for (char b : pendingBytes_) chars.push_back(SymbolFontChar(static_cast<unsigned char>(b)));
             used = pendingBytes_.size();
         } else {
             used = Decoder(pendingCodePage_).Decode(pendingBytes_, final, chars);
@@ -316,13 +346,37 @@ private:
         for (char32_t c : chars) Put(c);
     }
 
+    // A byte of a symbol font: the list bullet it draws, else the byte as Windows-1252.
+    char32_t SymbolFontChar(unsigned char b) {
+        return ListBulletOf(0xF000 + b, State().format.Font).value_or(Windows1252Char(b));
+    }
+
     CodePageDecoder& Decoder(int codePage) {
-        return decoders_.try_emplace(codePage, codePage).first->second;
+        if (lastDecoder_ == nullptr || lastDecoderPage_ != codePage) {
+            lastDecoder_ = &decoders_.try_emplace(codePage, codePage).first->second;
+            lastDecoderPage_ = codePage;
+        }
+        return *lastDecoder_;
+    }
+
+    // What a control word, a group's end or a font entry may change: the code page in force and the
+    // format of the next character. Until then both are known without looking them up again.
+    void FormatMayChange() {
+        codePageKnown_ = false;
+        runFormatKnown_ = false;
+    }
+
+    int CodePageInForce() {
+        if (!codePageKnown_) {
+            codePage_ = LookUpCodePageInForce();
+            codePageKnown_ = true;
+        }
+        return codePage_;
     }
 
     // The font's character set where the font has one, else the document's code page. In the font
     // table, the font being defined (a symbol font's name is text all the same).
-    int CodePageInForce() {
+    int LookUpCodePageInForce() {
         const GroupState& st = State();
         int charset = -1;
         if (st.destination == Destination::FontTable) {
@@ -351,18 +405,36 @@ private:
             return;
         }
         if (c >= 0xF000 && c <= 0xF0FF) c = ListBulletOf(c, st.format.Font).value_or(c);
-        std::string utf8;
-        AppendUtf8(utf8, c);
-        if (!paragraph_.Runs.empty() && paragraph_.Runs.back().Format == st.format) {
-            paragraph_.Runs.back().Text += utf8;
-        } else {
-            paragraph_.Runs.push_back(RtfRun{utf8, st.format});
+        if (text_ != nullptr) {
+            StartParagraphText();
+            AppendUtf8(*text_, c);
+            return;
         }
+        if (paragraph_.Runs.empty() || !(runFormatKnown_ || paragraph_.Runs.back().Format == st.format)) {
+            paragraph_.Runs.push_back(RtfRun{{}, st.format});
+        }
+        runFormatKnown_ = true;  // the last run is in the format of the group until a word changes it
+        AppendUtf8(paragraph_.Runs.back().Text, c);
     }
 
+    // The paragraph goes into the document; its properties stay for the next one until \pard.
     void EndParagraph() {
-        doc_.Paragraphs.push_back(paragraph_);
+        if (text_ != nullptr) {
+            StartParagraphText();
+            ++paragraphsWritten_;
+            paragraphStarted_ = false;
+            return;
+        }
+        doc_.Paragraphs.push_back(std::move(paragraph_));
         paragraph_.Runs.clear();
+    }
+
+    // In the text alone, the separator before every paragraph but the first, once it has text or
+    // ends. A last paragraph with no text is no paragraph, as in a document.
+    void StartParagraphText() {
+        if (paragraphStarted_) return;
+        if (paragraphsWritten_ > 0) *text_ += eol_;
+        paragraphStarted_ = true;
     }
 
     void ParagraphBreak() {
@@ -415,7 +487,8 @@ private:
             case '\'': {
                 if (pos_ + 2 <= in_.size() && std::isxdigit(static_cast<unsigned char>(in_[pos_])) &&
                     std::isxdigit(static_cast<unsigned char>(in_[pos_ + 1]))) {
-                    const int v = std::stoi(std::string(in_.substr(pos_, 2)), nullptr, 16);
+                    const auto digit = [](char h) { return std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (h | 0x20) - 'a' + 10; };
+                    const int v = digit(in_[pos_]) * 16 + digit(in_[pos_ + 1]);
                     pos_ += 2;
                     TextByte(static_cast<unsigned char>(v), true);
                 }
@@ -444,6 +517,7 @@ private:
     }
 
     void Word(const std::string& w, bool hasParam, long param) {
+        FormatMayChange();
         GroupState& st = State();
         const bool first = st.firstWord;
         st.firstWord = false;
@@ -498,6 +572,15 @@ private:
             skipPending_ = st.unicodeSkip;
             return;
         }
+        // Words that stand for a character, in the text and in font names alike (the writer puts a
+        // tab or a line separator of a font name this way).
+        if (w == "line") return Character(0x2028);
+        if (w == "tab" || w == "cell") return Character('\t');
+        static const std::map<std::string_view, char32_t> symbols = {
+            {"emdash", 0x2014}, {"endash", 0x2013}, {"bullet", 0x2022}, {"lquote", 0x2018},
+            {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
+            {"enspace", 0x2002}};
+        if (auto it = symbols.find(w); it != symbols.end()) return Character(it->second);
         if (st.destination == Destination::FontTable) {
             if (w == "f") {
                 if (!fontName_.empty() || fontCharset_ >= 0) FinishFontEntry();
@@ -519,13 +602,6 @@ private:
             ParagraphBreak();
             return;
         }
-        if (w == "line") return Character(0x2028);
-        if (w == "tab" || w == "cell") return Character('\t');
-        static const std::map<std::string_view, char32_t> symbols = {
-            {"emdash", 0x2014}, {"endash", 0x2013}, {"bullet", 0x2022}, {"lquote", 0x2018},
-            {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
-            {"enspace", 0x2002}};
-        if (auto it = symbols.find(w); it != symbols.end()) return Character(it->second);
 
         // Character formatting.
         const bool on = !hasParam || param != 0;
@@ -555,9 +631,9 @@ private:
             if (auto it = fonts_.find(p); it != fonts_.end()) st.format.Font = it->second.name;
         // Paragraph formatting.
         } else if (w == "pard") {
-            const std::vector<RtfRun> runs = std::move(paragraph_.Runs);
+            std::vector<RtfRun> runs = std::move(paragraph_.Runs);
             paragraph_ = RtfParagraph{};
-            paragraph_.Runs = runs;
+            paragraph_.Runs = std::move(runs);
         } else if (w == "ql") {
             paragraph_.Align = RtfAlign::Left;
         } else if (w == "qc") {
@@ -603,6 +679,10 @@ private:
     std::vector<GroupState> stack_;
     RtfDocument doc_;
     RtfParagraph paragraph_;
+    std::string* text_ = nullptr;  // the text alone is kept here
+    std::string_view eol_;
+    std::size_t paragraphsWritten_ = 0;
+    bool paragraphStarted_ = false;
     struct FontEntry {
         std::string name;
         int charset = -1;  // -1: the font names no character set
@@ -617,6 +697,12 @@ private:
     std::string pendingBytes_;  // bytes of a character not yet complete
     int pendingCodePage_ = WesternCodePage;
     std::map<int, CodePageDecoder> decoders_;
+    CodePageDecoder* lastDecoder_ = nullptr;
+    int lastDecoderPage_ = 0;
+    std::vector<char32_t> decoded_;
+    bool codePageKnown_ = false;
+    int codePage_ = WesternCodePage;
+    bool runFormatKnown_ = false;
     std::vector<std::optional<std::uint32_t>> colours_;
     std::uint32_t colourValue_ = 0;
     bool colourComplete_ = false;
@@ -683,6 +769,15 @@ bool LooksLikeRtf(std::string_view bytes) {
 
 RtfDocument ReadRtf(std::string_view bytes, RtfReadReport* report) { return Reader(bytes, report).Read(); }
 
+std::string ReadRtfPlainText(std::string_view bytes, std::string_view eol, RtfReadReport* report) {
+    std::string text;
+    text.reserve(std::min(bytes.size(), RtfMaxInputBytes));
+    Reader reader(bytes, report);
+    reader.KeepOnlyText(&text, eol);
+    reader.Read();
+    return text;
+}
+
 std::string WriteRtf(const RtfDocument& doc) {
     std::vector<std::string> fonts;
     std::vector<std::uint32_t> colours;
@@ -739,7 +834,13 @@ std::string WriteRtf(const RtfDocument& doc) {
 }
 
 std::string RtfPlainText(const RtfDocument& doc, std::string_view eol) {
+    std::size_t size = 0;
+    for (const RtfParagraph& p : doc.Paragraphs) {
+        size += eol.size();
+        for (const RtfRun& r : p.Runs) size += r.Text.size();
+    }
     std::string out;
+    out.reserve(size);
     for (std::size_t i = 0; i < doc.Paragraphs.size(); ++i) {
         if (i > 0) out += eol;
         for (const RtfRun& r : doc.Paragraphs[i].Runs) out += r.Text;

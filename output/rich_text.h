@@ -60,13 +60,17 @@ struct RtfReadReport {
 
 // Largest input the reader takes, and the deepest group nesting it follows (deeper groups are read
 // as text-less).
-inline constexpr std::size_t RtfMaxInputBytes = 16u << 20;
+inline constexpr std::size_t RtfMaxInputBytes = 32u << 20;
 inline constexpr int RtfMaxGroupDepth = 256;
 
 // True when the bytes begin, after blanks or a UTF-8 byte-order mark, with "{\rtf".
 bool LooksLikeRtf(std::string_view bytes);
 
 RtfDocument ReadRtf(std::string_view bytes, RtfReadReport* report = nullptr);
+
+// The text alone of what ReadRtf reads, as RtfPlainText gives it, without the document's runs and
+// paragraphs: for a large file, a good deal faster and smaller.
+std::string ReadRtfPlainText(std::string_view bytes, std::string_view eol = "\r\n", RtfReadReport* report = nullptr);
 
 // Windows-1252 RTF: characters outside the code page as \u escapes; every paragraph ends with \par.
 std::string WriteRtf(const RtfDocument& doc);

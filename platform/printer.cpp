@@ -1,12 +1,15 @@
 #include "platform/printer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
 #include <QWidget>
+
+#include <algorithm>
 
 std::unique_ptr<QPrinter> DefaultPrinterTarget::MakePrinter(QString& error) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -31,6 +34,20 @@ std::unique_ptr<QPrinter> FailingPrintTarget::MakePrinter(QString& error) {
 
 namespace {
 
+// Half an inch, in points.
+constexpr double LeastMarginPt = 36;
+
+// Margins of at least half an inch on every side, and wider where the printer cannot print as near
+// the paper's edge: what is printed stays clear of the edge and inside the printable area.
+void SetMargins(QPrinter& printer) {
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const QMarginsF least = layout.minimumMargins();
+    printer.setPageMargins(QMarginsF(std::max(least.left(), LeastMarginPt), std::max(least.top(), LeastMarginPt),
+                                     std::max(least.right(), LeastMarginPt), std::max(least.bottom(), LeastMarginPt)),
+                           QPageLayout::Point);
+}
+
 PrintResult Finish(QPainter& painter, QPrinter& printer) {
     const bool ended = painter.end();
     if (!ended || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
@@ -46,6 +63,7 @@ PrintResult PrintTextDocument(const QTextDocument& document, PrintTarget& target
     std::unique_ptr<QPrinter> printer = target.MakePrinter(error);
     if (!printer) return {false, error};
     printer->setDocName(jobName);
+    SetMargins(*printer);
     QPainter painter;
     if (!painter.begin(printer.get())) return {false, "The printer could not be started."};
 
@@ -70,6 +88,7 @@ PrintResult PrintWidgetImage(QWidget& widget, PrintTarget& target, const QString
     std::unique_ptr<QPrinter> printer = target.MakePrinter(error);
     if (!printer) return {false, error};
     printer->setDocName(jobName);
+    SetMargins(*printer);
     QPainter painter;
     if (!painter.begin(printer.get())) return {false, "The printer could not be started."};
     const QRect page = painter.viewport();

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what is missing, then builds and runs every test twice: a plain build and a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer, which also runs the fuzz targets for a few
-# seconds each (with libFuzzer when clang is installed). Both must pass.
+# AddressSanitizer and UndefinedBehaviorSanitizer, which also runs the fuzz targets over a fixed
+# number of inputs each (with libFuzzer when clang is installed). Both must pass.
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh

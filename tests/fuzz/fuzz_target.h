@@ -7,7 +7,8 @@
 //     of the build;
 //   - with libFuzzer, when clang and its fuzzer runtime are installed, in a clang build of its own
 //     that the sanitizer build makes as a sub-build (libfuzzer/CMakeLists.txt).
-// ctest runs each for a few seconds, starting from the seed files in tests/fuzz/seeds/<name>_fuzz/.
+// ctest runs each for a fixed number of inputs (Q763_FUZZ_RUNS), starting from the seed files in
+// tests/fuzz/seeds/<name>_fuzz/.
 //
 // Adding a target for a new reader (airport database lines, W&B configuration files, rich text):
 //   1. write tests/fuzz/<name>_fuzz.cpp: feed `data` to the reader and check what must always hold

@@ -1,15 +1,15 @@
 // The seeded random driver of the fuzz targets, for builds without libFuzzer. It runs every seed
 // file once, then mutated copies of them (bit flips, byte changes, inserted and removed runs, pieces
-// of other seeds, tokens the readers treat specially) until the time is up. The same seed gives the
-// same inputs, so a run can be repeated.
+// of other seeds, tokens the readers treat specially) until it has run the number of inputs asked
+// for, seeds included, as libFuzzer counts them. The same seed and count give the same inputs on any
+// machine, so a run can be repeated.
 //
-//   <target> [-seconds=N] [-seed=S] [-max_len=N] <seed folder or input file>...
+//   <target> [-runs=N] [-seed=S] [-max_len=N] <seed folder or input file>...
 //
 // A file argument is run once, as is (to see a saved failure again).
 #include "tests/fuzz/fuzz_target.h"
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -131,16 +131,14 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    double seconds = 5;
+    long long runs = 20000;
     unsigned seed = 1;
     std::size_t maxLen = 4096;
     std::vector<std::filesystem::path> inputs;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg.starts_with("-seconds=")) {
-            seconds = std::atof(argv[i] + 9);
-        } else if (arg.starts_with("-max_total_time=")) {
-            seconds = std::atof(argv[i] + 16);
+        if (arg.starts_with("-runs=")) {
+            runs = std::strtoll(argv[i] + 6, nullptr, 10);
         } else if (arg.starts_with("-seed=")) {
             seed = static_cast<unsigned>(std::strtoul(argv[i] + 6, nullptr, 10));
         } else if (arg.starts_with("-max_len=")) {
@@ -183,15 +181,12 @@ int main(int argc, char** argv) {
 
     Mutator mutator(seed);
     std::mt19937 pick(seed + 1);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    long runs = 0;
-    while (std::chrono::steady_clock::now() < end) {
-        for (int i = 0; i < 64; ++i, ++runs) {
-            const Bytes& base = seeds[std::uniform_int_distribution<std::size_t>(0, seeds.size() - 1)(pick)];
-            Run(mutator.Mutate(base, seeds, maxLen));
-        }
+    const long long mutated = std::max(0LL, runs - static_cast<long long>(seeds.size()));
+    for (long long i = 0; i < mutated; ++i) {
+        const Bytes& base = seeds[std::uniform_int_distribution<std::size_t>(0, seeds.size() - 1)(pick)];
+        Run(mutator.Mutate(base, seeds, maxLen));
     }
-    std::printf("%s: %zu seeds, %ld mutated inputs in %.1f s, seed %u: no property broken\n", name.c_str(),
-                seeds.size(), runs, seconds, seed);
+    std::printf("%s: %zu seeds, %lld mutated inputs, seed %u: no property broken\n", name.c_str(), seeds.size(),
+                mutated, seed);
     return 0;
 }

@@ -1,5 +1,6 @@
 // Rich text as the output editor and the help viewer read it: any bytes give a document, and what
-// the reader gives writes and reads back to the same text, in runs of the same fonts.
+// the reader gives writes and reads back to the same text, in runs of the same fonts; the text read
+// alone is the document's text.
 #include "tests/fuzz/fuzz_target.h"
 
 #include "output/rich_text.h"
@@ -24,6 +25,7 @@ std::vector<std::string> FontsOf(const RtfDocument& doc) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const RtfDocument doc = ReadRtf(bytes);
+    FUZZ_CHECK(ReadRtfPlainText(bytes) == RtfPlainText(doc));
     const RtfDocument again = ReadRtf(WriteRtf(doc));
     FUZZ_CHECK(RtfPlainText(again) == RtfPlainText(doc));
     FUZZ_CHECK(again.Paragraphs.size() == doc.Paragraphs.size());

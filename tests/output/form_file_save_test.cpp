@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -131,6 +132,11 @@ TEST(OutputEditor, SaveAsWritesPlainTextOrRichTextByTheLastThreeCharacters) {
         EXPECT_EQ(LooksLikeRtf(bytes), c.rich) << c.name;
         if (c.rich) {
             EXPECT_EQ(RtfPlainText(ReadRtf(bytes), "\n"), before.toStdString()) << c.name;
+            // Every paragraph keeps the editor's indents.
+            for (const RtfParagraph& p : ReadRtf(bytes).Paragraphs) {
+                EXPECT_EQ(p.LeftIndentTw, 200) << c.name;
+                EXPECT_EQ(p.RightIndentTw, 200) << c.name;
+            }
         } else {
             QString crlf = before;
             crlf.replace("\n", "\r\n");
@@ -267,30 +273,134 @@ TEST(OutputEditor, WhatItSavesItOpensAgainAlsoWhenLarge) {
     }
 }
 
-// Rich text larger than the reader takes (pictures make such files) shows the text read up to there
-// and says that the rest is not shown; plain text that large is refused.
-TEST(OutputEditor, ARichTextFileCutAtTheReadersCapSaysSo) {
-    EditorFixture f("editor-cut");
+// One size cap serves saving and opening: a document the editor saves opens again whole, however
+// near the cap it is; one above the cap is not saved, the file on disk stays as it was, and the
+// message names the cap. A file above the cap is not opened at all, so no part of it is lost at the
+// next save.
+TEST(OutputEditor, SavesOnlyWhatItOpensAgainWhole) {
+    // Long lines (few paragraphs keep the test quick) of about 4,000 characters, which write to a
+    // byte of a plain-text file and 1.25 bytes of rich text per character of the editor.
+    const QString piece = QString("Temperature 15 \u00BAC, 5 \u20AC, ").repeated(166);
+    const auto document = [&piece](int lines) {
+        QString text;
+        text.reserve(lines * (piece.size() + 16));
+        for (int i = 0; i < lines; ++i) text += QString("Line %1: ").arg(i, 5) + piece + "\n";
+        return text;
+    };
+    struct Case {
+        const char* name;
+        int lines;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"near.txt", 4600, true},   // about 18 MB: over the old opening cap
+        {"near.rtf", 6000, true},   // about 30 MB of rich text
+        {"over.txt", 8800, false},  // about 35 MB
+        {"over.rtf", 8000, false},  // about 40 MB of rich text
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorFixture f(std::string("editor-cap-") + c.name);
+        OutputEditor editor(f.s, f.services);
+        FormFileSave* w = editor.Open("Takeoff", nullptr);
+        WriteFile(f.folder / c.name, "the old file");
+        const QString text = document(c.lines);
+        w->New();
+        w->RichTextBox1->setPlainText(text);
+        f.dialogs.QueueAnswer(f.Path(c.name));
+        f.messages.QueueAnswer(MessageAnswer::Yes);  // replace the old file
+        w->SaveAs();
+        if (!c.saved) {
+            EXPECT_EQ(ReadFile(f.folder / c.name), "the old file");
+            ASSERT_EQ(f.messages.Shown().size(), 1u);
+            EXPECT_TRUE(f.messages.Shown()[0].text.contains("32 MB")) << f.messages.Shown()[0].text.toStdString();
+            EXPECT_TRUE(f.messages.Shown()[0].text.contains(c.name));
+            EXPECT_EQ(w->CurrentFileName(), "");
+            EXPECT_TRUE(w->Text() == text);
+            continue;
+        }
+        ASSERT_GT(fs::file_size(f.folder / c.name), std::uintmax_t{16} << 20);
+        f.messages.Clear();
+        w->New();
+        f.dialogs.QueueAnswer(f.Path(c.name));
+        w->Open();
+        EXPECT_TRUE(f.messages.Shown().empty()) << f.messages.Shown().front().text.toStdString();
+        // A plain-text file ends in a line break, which comes back as a last empty line.
+        const QString opened = text + (IsRichTextName(c.name) ? "" : "\n") + "     ";
+        EXPECT_TRUE(w->Text() == opened) << w->Text().size() << " characters of " << opened.size();
+    }
+
+    // Files above the cap, from elsewhere, are refused whole: the document stays.
+    EditorFixture f("editor-cap-open");
     OutputEditor editor(f.s, f.services);
     FormFileSave* w = editor.Open("Takeoff", nullptr);
+    const QString before = w->Text();
     const std::string picture(RtfMaxInputBytes, 'a');
-    WriteFile(f.folder / "pictures.rtf", "{\\rtf1\\ansi First page\\par{\\pict\\pngblip " + picture + "}Lost tail\\par}");
-    f.dialogs.QueueAnswer(f.Path("pictures.rtf"));
-    w->Open();
-    EXPECT_EQ(w->Text().toStdString(), "First page     ");
-    EXPECT_EQ(w->CurrentFileName(), f.Path("pictures.rtf"));
-    ASSERT_EQ(f.messages.Shown().size(), 1u);
-    EXPECT_TRUE(f.messages.Shown()[0].text.contains("pictures.rtf")) << f.messages.Shown()[0].text.toStdString();
-    EXPECT_TRUE(f.messages.Shown()[0].text.contains("16 MB")) << f.messages.Shown()[0].text.toStdString();
-
-    f.messages.Clear();
+    WriteFile(f.folder / "pictures.rtf", "{\\rtf1\\ansi First page\\par{\\pict\\pngblip " + picture + "}Tail\\par}");
     WriteFile(f.folder / "huge.txt", std::string(RtfMaxInputBytes + 1, 'x'));
-    f.dialogs.QueueAnswer(f.Path("huge.txt"));
-    w->Open();
-    EXPECT_EQ(w->Text().toStdString(), "First page     ");
-    EXPECT_EQ(w->CurrentFileName(), f.Path("pictures.rtf"));
-    ASSERT_EQ(f.messages.Shown().size(), 1u);
-    EXPECT_TRUE(f.messages.Shown()[0].text.contains("too large")) << f.messages.Shown()[0].text.toStdString();
+    for (const char* name : {"pictures.rtf", "huge.txt"}) {
+        f.messages.Clear();
+        f.dialogs.QueueAnswer(f.Path(name));
+        w->Open();
+        EXPECT_TRUE(w->Text() == before) << name;
+        EXPECT_EQ(w->CurrentFileName(), "") << name;
+        ASSERT_EQ(f.messages.Shown().size(), 1u) << name;
+        EXPECT_TRUE(f.messages.Shown()[0].text.contains(name)) << f.messages.Shown()[0].text.toStdString();
+        EXPECT_TRUE(f.messages.Shown()[0].text.contains("32 MB")) << f.messages.Shown()[0].text.toStdString();
+    }
+}
+
+// Saving as plain text what Windows-1252 cannot hold asks first; No writes nothing and leaves the
+// editor as it was, Yes writes "?" in their place. Rich text keeps every character without a word.
+TEST(OutputEditor, PlainTextThatLosesCharactersAsksFirst) {
+    const QString question = "This document holds characters that a plain text file cannot keep; they will be saved as "
+                             "\"?\".\nSave as plain text anyway? (Rich text keeps them.)";
+    struct Case {
+        const char* what;
+        const char* name;
+        QString text;
+        MessageAnswer answer;  // to the question, when it is asked
+        bool asked;
+        const char* written;   // the file's bytes; nullptr: the old file stays
+    };
+    const Case cases[] = {
+        {"Windows-1252 only", "a.txt", "15 \u00BAC 5 \u20AC", MessageAnswer::No, false, "15 \xBA" "C 5 \x80\r\n"},
+        {"Cyrillic, No", "b.txt", "\u041C\u043E\u0441\u043A\u0432\u0430", MessageAnswer::No, true, nullptr},
+        {"Greek and Polish, Yes", "c.txt", "\u03B1 \u0141\u00F3d\u017A", MessageAnswer::Yes, true, "? ?\xF3" "d?\r\n"},
+        {"a character beyond the plane, Yes", "d", "x\U0001F600", MessageAnswer::Yes, true, "x?\r\n"},
+        {"rich text", "e.rtf", "\u041C\u043E\u0441\u043A\u0432\u0430", MessageAnswer::No, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorFixture f(std::string("editor-lossy-") + c.name);
+        OutputEditor editor(f.s, f.services);
+        FormFileSave* w = editor.Open("Takeoff", nullptr);
+        w->New();
+        w->RichTextBox1->setPlainText(c.text);
+        WriteFile(f.folder / c.name, "the old file");
+        f.dialogs.QueueAnswer(f.Path(c.name));
+        if (c.asked) f.messages.QueueAnswer(c.answer);
+        f.messages.QueueAnswer(MessageAnswer::Yes);  // replace the old file
+        w->SaveAs();
+        const auto asked = std::count_if(f.messages.Shown().begin(), f.messages.Shown().end(),
+                                         [&](const MessageRequest& m) { return m.text == question; });
+        EXPECT_EQ(asked, c.asked ? 1 : 0);
+        if (c.asked) {
+            EXPECT_EQ(f.messages.Shown()[0].buttons, MessageButtons::YesNo);
+        }
+        const std::string file = ReadFile(f.folder / c.name);
+        if (c.written == nullptr) {
+            EXPECT_EQ(file, "the old file");
+            EXPECT_EQ(f.messages.Shown().size(), 1u);  // nothing more: no replace question
+            EXPECT_EQ(w->CurrentFileName(), "");
+            EXPECT_TRUE(w->Text() == c.text);
+        } else if (IsRichTextName(c.name)) {
+            EXPECT_EQ(RtfPlainText(ReadRtf(file), "\n"), c.text.toStdString());
+        } else {
+            EXPECT_EQ(file, c.written);
+            EXPECT_EQ(w->CurrentFileName(), f.Path(c.name));
+        }
+    }
 }
 
 // A word processor's file in another code page opens with its own letters.

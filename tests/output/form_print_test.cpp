@@ -51,18 +51,20 @@ TEST(PrintOptions, PrintScreenPrintsTheCallersImageAndEnablesItAgain) {
         ASSERT_EQ(std::system(("pdftoppm -r 30 -png -singlefile '" + (folder / "window.pdf").string() + "' '" + png + "'").c_str()), 0);
         QImage page(QString::fromStdString(png + ".png"));
         ASSERT_FALSE(page.isNull());
-        int dark = 0, top = page.height(), bottom = 0;
+        int dark = 0, top = page.height(), bottom = 0, left = page.width(), right = 0;
         for (int y = 0; y < page.height(); ++y) {
             for (int x = 0; x < page.width(); ++x) {
                 if (qBlue(page.pixel(x, y)) > 120 && qRed(page.pixel(x, y)) < 100) {
                     ++dark;
                     top = std::min(top, y);
                     bottom = std::max(bottom, y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
                 }
             }
         }
         EXPECT_GT(dark, page.width() * page.width() / 10);
-        const double ratio = static_cast<double>(page.width()) / (bottom - top + 1);
+        const double ratio = static_cast<double>(right - left + 1) / (bottom - top + 1);
         EXPECT_NEAR(ratio, 600.0 / 400.0, 0.1);
     }
 }

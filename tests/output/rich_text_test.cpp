@@ -155,11 +155,12 @@ TEST(RichText, SymbolFontBulletsReadAsTheirCharacters) {
 }
 
 // Font names of every kind come back as they were written: the characters that end a font entry or
-// open and close groups are escaped, and characters outside the code page too.
+// open and close groups are escaped, characters outside the code page too, and a tab or a line
+// separator goes as its control word.
 TEST(RichText, FontNamesRoundTrip) {
     std::mt19937 rng(20260301);
     const std::vector<std::string> pieces = {"A", "r", " ", ";", "{", "}", "\\", "'", "0", "\u00E9", "\u0416",
-                                             "\u4E2D", "\U0001F600"};
+                                             "\u4E2D", "\U0001F600", "\t", "\u2028", "\u2014"};
     for (int i = 0; i < 3000; ++i) {
         std::string name;
         const int length = 1 + static_cast<int>(rng() % 10);
@@ -179,6 +180,13 @@ TEST(RichText, FontNamesRoundTrip) {
     }
     const std::string rtf = WriteRtf(RtfFromPlainText("x", RtfCharFormat{"Ar;ial{x}\\", 12, false, false, false, {}}, {}));
     EXPECT_NE(rtf.find(R"(Ar\'3bial\{x\}\\;)"), std::string::npos) << rtf;
+
+    // A font the reader names by a tab alone, and the text in it, come back in that font.
+    const RtfDocument tabFont = ReadRtf("{\\fonttbl\\f\t}\\f'");
+    ASSERT_EQ(tabFont.Paragraphs.size(), 1u);
+    ASSERT_EQ(tabFont.Paragraphs[0].Runs.size(), 1u);
+    EXPECT_EQ(tabFont.Paragraphs[0].Runs[0].Format.Font, "\t");
+    EXPECT_EQ(ReadRtf(WriteRtf(tabFont)), tabFont) << WriteRtf(tabFont);
 }
 
 TEST(RichText, WordProcessorFileKeepsItsTextAndFormats) {
@@ -237,8 +245,8 @@ TEST(RichText, RecognisesRichTextByItsOpening) {
     EXPECT_FALSE(LooksLikeRtf("text {\\rtf1}"));
 }
 
-// Random bytes and random mutations of a real document: the reader ends, and what it gives writes
-// and reads back to the same text.
+// Random bytes and random mutations of a real document: the reader ends, what it gives writes and
+// reads back to the same text, and the text read alone is the same text.
 TEST(RichText, RandomInputNeverBreaksTheReader) {
     std::mt19937 rng(20261216);
     const std::string seed = WriteRtf(RtfFromPlainText("A line\nSecond \u00BA \u20AC", Courier(), RtfParagraph{}));
@@ -257,6 +265,7 @@ TEST(RichText, RandomInputNeverBreaksTheReader) {
         }
         const RtfDocument doc = ReadRtf(input);
         EXPECT_EQ(RtfPlainText(ReadRtf(WriteRtf(doc))), RtfPlainText(doc)) << input;
+        EXPECT_EQ(ReadRtfPlainText(input, "\n"), RtfPlainText(doc, "\n")) << input;
     }
 }
 
