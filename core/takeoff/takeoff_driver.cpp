@@ -6,6 +6,9 @@
 #include "core/state/codes.h"
 #include "core/takeoff/chart_entry_points.h"
 #include "core/takeoff/obstacle_sid_limit.h"
+#include "core/takeoff/brake_energy_limit.h"
+#include "core/takeoff/field_length_weight_search.h"
+#include "core/takeoff/runway_length_search.h"
 #include "core/takeoff/step_down_search.h"
 
 namespace {

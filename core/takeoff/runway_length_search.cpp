@@ -1,4 +1,4 @@
-#include "core/takeoff/step_down_search.h"
+#include "core/takeoff/runway_length_search.h"
 
 #include <array>
 #include <bit>
@@ -19,26 +19,6 @@ namespace {
 // distances and the effective length.
 constexpr double kChartDistanceTopFt = 16000;
 constexpr double kChartLengthTopFt = 15000;
-
-// One field-length trial at WeightLb: the available effective runway length reaches the required one
-// on the runway's own condition and on every drier one (a wet runway passes only where a dry one
-// passes, a contaminated one only where a wet and a dry one pass), each condition with its own
-// charts. The own condition runs last, so the chain is left as it leaves it.
-TrialOutcome FieldLengthTrial(CalcState& s) {
-    const Integer ownCond = s.RWYcond;
-    TrialOutcome drierOutcome = TrialOutcome::Pass;
-    for (const Integer cond : DrierRunwayConditions(ownCond)) {
-        s.RWYcond = cond;
-        RunFieldLengthChain(s);
-        drierOutcome = PassIf(s.EffRWYlengthAvailFt >= s.EffRWYlengthFt, {s.EffRWYlengthAvailFt, s.EffRWYlengthFt});
-        if (drierOutcome != TrialOutcome::Pass) break;
-    }
-    s.RWYcond = ownCond;
-    RunFieldLengthChain(s);
-    const TrialOutcome own = PassIf(s.EffRWYlengthAvailFt >= s.EffRWYlengthFt, {s.EffRWYlengthAvailFt, s.EffRWYlengthFt});
-    if (own == TrialOutcome::NonFinite) return own;
-    return drierOutcome == TrialOutcome::Pass ? own : drierOutcome;
-}
 
 }  // namespace
 
@@ -123,14 +103,13 @@ private:
     bool lost_ = false;
 };
 
-// The entry of the full runway, where every runway search starts.
+}  // namespace
+
 RunwayLengthMemo::Entry* FullRunwayEntry(RunwayLengthMemo* memo, double lengthFt) {
     MemoCursor cursor(memo);
     return cursor.Next(lengthFt);
 }
 
-// The required effective length of the condition in RWYcond at WeightLb, with the condition's takeoff
-// factor k read once into the memo when there is one.
 void RunRequired(CalcState& s, RunwayLengthMemo* memo, std::size_t k) {
     if (memo == nullptr) {
         CalcERLreq(s);
@@ -141,102 +120,6 @@ void RunRequired(CalcState& s, RunwayLengthMemo* memo, std::size_t k) {
         memo->requiredFactorKnown[k] = true;
     }
     CalcERLreqAtFactor(s, memo->requiredFactor[k]);
-}
-
-// The available effective length of each condition on the runway as it is: no step of the available
-// side reads the weight, so a weight search computes it once per condition. False when a length is not
-// a finite number (the search then runs every condition at every trial, as FieldLengthTrial does).
-struct AvailableLengths {
-    double ownFt = 0;
-    std::array<double, 2> drierFt{};
-    std::array<bool, 3> withinCharts{};  // the drier conditions', then the own condition's
-};
-
-bool ComputeAvailableLengths(CalcState& s, std::span<const Integer> drier, AvailableLengths& out) {
-    const Integer ownCond = s.RWYcond;
-    bool finite = true;
-    for (std::size_t i = 0; i < drier.size(); ++i) {
-        s.RWYcond = drier[i];
-        RunFieldLengthChainAvailableLength(s);
-        out.drierFt[i] = s.EffRWYlengthAvailFt;
-        out.withinCharts[i] = AvailableWithinCharts(s);
-        finite = finite && std::isfinite(out.drierFt[i]);
-    }
-    s.RWYcond = ownCond;
-    RunFieldLengthChainAvailableLength(s);
-    out.ownFt = s.EffRWYlengthAvailFt;
-    out.withinCharts[2] = AvailableWithinCharts(s);
-    return finite && std::isfinite(out.ownFt);
-}
-
-// The available lengths into the memo's entry of the runway as it is set, for the runway search that
-// starts there.
-void KeepAvailableLengths(const CalcState& s, std::span<const Integer> drier, const AvailableLengths& avail,
-                          RunwayLengthMemo& memo) {
-    // Only distances as a trial runway of this length has them.
-    if (!(s.TODAFt == s.TORAFt + s.ClearwayFt && s.ASDAFt == s.TORAFt + s.StopwayFt)) return;
-    RunwayLengthMemo::Entry* e = FullRunwayEntry(&memo, s.TORAFt);
-    if (e == nullptr) return;
-    const auto keep = [e, &avail](std::size_t k, double ft) {
-        e->availableTenthFt[k] = RoundTenth(ft);
-        e->withinCharts[k] = avail.withinCharts[k];
-        e->known[k] = true;
-    };
-    for (std::size_t i = 0; i < drier.size(); ++i) keep(i, avail.drierFt[i]);
-    keep(2, avail.ownFt);
-}
-
-// One field-length trial at WeightLb with the available lengths known: the own condition's required
-// length first; a drier condition can only turn a pass into a failure, so the drier ones are read
-// only where the own condition passes. With a memo, each condition's takeoff factor is read once, into it.
-// Leaves RWYcond as it was; the chain fields are set once the search ends.
-TrialOutcome FieldLengthTrialOnLengths(CalcState& s, std::span<const Integer> drier, const AvailableLengths& avail,
-                                       RunwayLengthMemo* memo) {
-    const Integer ownCond = s.RWYcond;
-    RunRequired(s, memo, 2);
-    const TrialOutcome own = PassIf(avail.ownFt >= s.EffRWYlengthFt, {avail.ownFt, s.EffRWYlengthFt});
-    if (own != TrialOutcome::Pass) return own;
-    TrialOutcome outcome = TrialOutcome::Pass;
-    for (std::size_t i = 0; i < drier.size() && outcome == TrialOutcome::Pass; ++i) {
-        s.RWYcond = drier[i];
-        RunRequired(s, memo, i);
-        outcome = PassIf(avail.drierFt[i] >= s.EffRWYlengthFt, {avail.drierFt[i], s.EffRWYlengthFt});
-    }
-    s.RWYcond = ownCond;
-    return outcome;
-}
-
-}  // namespace
-
-void TOWtLimField(CalcState& s, RunwayLengthMemo* memo) {
-    s.OffChart = 0;
-    const StepDownPlan plan{s.MTOWLb, s.MinTOWLb, {50, 50, 20}, true};
-    const std::span<const Integer> drier = DrierRunwayConditions(s.RWYcond);
-    const bool anyTrial = std::isfinite(plan.start) && std::isfinite(plan.floor) && !(plan.start < plan.floor);
-    AvailableLengths avail;
-    StepDownResult r;
-    if (anyTrial && ComputeAvailableLengths(s, drier, avail)) {
-        if (memo != nullptr) KeepAvailableLengths(s, drier, avail, *memo);
-        r = StepDownSearch(plan, [&](double w) {
-            s.WeightLb = w;
-            return FieldLengthTrialOnLengths(s, drier, avail, memo);
-        });
-        // The chain as the own condition leaves it at the last trial weight: its available side is
-        // still in place from the start (the trials ran required lengths only), so the required length
-        // at that weight and the V1/VR ratio complete it.
-        s.WeightLb = r.lastTrial;
-        CalcERLreq(s);
-        CalcV1VRratioOfAvailable(s);
-        s.ChartResult = s.EffRWYlengthAvailFt;
-    } else {
-        r = StepDownSearch(plan, [&s](double w) {
-            s.WeightLb = w;
-            return FieldLengthTrial(s);
-        });
-    }
-    KeepWeightSearchRegisters(s, r, r.trials > 1);
-    s.WtLimFieldLb = r.value;
-    if (r.offChart) s.OffChart = -1;
 }
 
 std::int32_t RunwayLengthMemo::Next(std::int32_t from, bool passed, double lengthFt) {
