@@ -33,38 +33,12 @@ TrialOutcome FieldLengthTrial(CalcState& s) {
     return drierOutcome == TrialOutcome::Pass ? own : drierOutcome;
 }
 
-// The available effective length of each condition on the runway as it is: no step of the available
-// side reads the weight, so a weight search computes it once per condition. False when a length is not
-// a finite number (the search then runs every condition at every trial, as FieldLengthTrial does).
-struct AvailableLengths {
-    double ownFt = 0;
-    std::array<double, 2> drierFt{};
-    std::array<bool, 3> withinCharts{};  // the drier conditions', then the own condition's
-};
-
-bool ComputeAvailableLengths(CalcState& s, std::span<const Integer> drier, AvailableLengths& out) {
-    const Integer ownCond = s.RWYcond;
-    bool finite = true;
-    for (std::size_t i = 0; i < drier.size(); ++i) {
-        s.RWYcond = drier[i];
-        RunFieldLengthChainAvailableLength(s);
-        out.drierFt[i] = s.EffRWYlengthAvailFt;
-        out.withinCharts[i] = AvailableWithinCharts(s);
-        finite = finite && std::isfinite(out.drierFt[i]);
-    }
-    s.RWYcond = ownCond;
-    RunFieldLengthChainAvailableLength(s);
-    out.ownFt = s.EffRWYlengthAvailFt;
-    out.withinCharts[2] = AvailableWithinCharts(s);
-    return finite && std::isfinite(out.ownFt);
-}
-
 // The available lengths into the memo's entry of the runway as it is set, for the runway search that
 // starts there.
 void KeepAvailableLengths(const CalcState& s, std::span<const Integer> drier, const AvailableLengths& avail,
                           RunwayLengthMemo& memo) {
     // Only distances as a trial runway of this length has them.
-    if (!(s.TODAFt == s.TORAFt + s.ClearwayFt && s.ASDAFt == s.TORAFt + s.StopwayFt)) return;
+    if (!DistancesFollowRunwayLength(s)) return;
     RunwayLengthMemo::Entry* e = FullRunwayEntry(&memo, s.TORAFt);
     if (e == nullptr) return;
     const auto keep = [e, &avail](std::size_t k, double ft) {
@@ -76,9 +50,26 @@ void KeepAvailableLengths(const CalcState& s, std::span<const Integer> drier, co
     keep(2, avail.ownFt);
 }
 
+// Whether every drier condition's required length is a number at every trial weight. The required
+// length is read on the chart's weight lines (fitted polynomials, finite at any weight a search tries)
+// at the condition's takeoff factor, which the weather alone gives: it is a number at every weight
+// exactly when the factor is one. Leaves RWYcond as it was.
+bool DrierRequiredLengthsAreNumbers(CalcState& s, std::span<const Integer> drier, RunwayLengthMemo* memo) {
+    const Integer ownCond = s.RWYcond;
+    bool numbers = true;
+    for (std::size_t i = 0; i < drier.size() && numbers; ++i) {
+        s.RWYcond = drier[i];
+        numbers = std::isfinite(RequiredFactor(s, memo, i));
+    }
+    s.RWYcond = ownCond;
+    return numbers;
+}
+
 // One field-length trial at WeightLb with the available lengths known: the own condition's required
 // length first; a drier condition can only turn a pass into a failure, so the drier ones are read
-// only where the own condition passes. With a memo, each condition's takeoff factor is read once, into it.
+// only where the own condition passes (the search runs here only when their required lengths are
+// numbers at every weight, so a failure of the own condition is a failure of the trial as
+// FieldLengthTrial finds it). With a memo, each condition's takeoff factor is read once, into it.
 // Leaves RWYcond as it was; the chain fields are set once the search ends.
 TrialOutcome FieldLengthTrialOnLengths(CalcState& s, std::span<const Integer> drier, const AvailableLengths& avail,
                                        RunwayLengthMemo* memo) {
@@ -105,7 +96,18 @@ void TOWtLimField(CalcState& s, RunwayLengthMemo* memo) {
     const bool anyTrial = std::isfinite(plan.start) && std::isfinite(plan.floor) && !(plan.start < plan.floor);
     AvailableLengths avail;
     StepDownResult r;
-    if (anyTrial && ComputeAvailableLengths(s, drier, avail)) {
+    bool lengthsKnown = anyTrial && ComputeAvailableLengths(s, drier, avail);
+    // A runway beyond the charts counts as the longest length within them.
+    if (anyTrial && DistancesFollowRunwayLength(s)) {
+        const double fullFt = s.TORAFt;
+        if (avail.AllWithinCharts(drier.size())) {
+            if (memo != nullptr) KeepCountedRunwayLength(*memo, fullFt, fullFt);
+        } else if (const double countedFt = CountedRunwayLengthFt(s, fullFt, memo); countedFt != fullFt) {
+            SetRunwayDistances(s, countedFt);
+            lengthsKnown = ComputeAvailableLengths(s, drier, avail);
+        }
+    }
+    if (lengthsKnown && DrierRequiredLengthsAreNumbers(s, drier, memo)) {
         if (memo != nullptr) KeepAvailableLengths(s, drier, avail, *memo);
         r = StepDownSearch(plan, [&](double w) {
             s.WeightLb = w;

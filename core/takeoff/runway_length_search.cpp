@@ -34,6 +34,30 @@ void SetRunwayDistances(CalcState& s, double lengthFt) {
     s.ASDAFt = lengthFt + s.StopwayFt;
 }
 
+bool ComputeAvailableLengths(CalcState& s, std::span<const Integer> drier, AvailableLengths& out) {
+    const Integer ownCond = s.RWYcond;
+    bool finite = true;
+    for (std::size_t i = 0; i < drier.size(); ++i) {
+        s.RWYcond = drier[i];
+        RunFieldLengthChainAvailableLength(s);
+        out.drierFt[i] = s.EffRWYlengthAvailFt;
+        out.withinCharts[i] = AvailableWithinCharts(s);
+        finite = finite && std::isfinite(out.drierFt[i]);
+    }
+    s.RWYcond = ownCond;
+    RunFieldLengthChainAvailableLength(s);
+    out.ownFt = s.EffRWYlengthAvailFt;
+    out.withinCharts[2] = AvailableWithinCharts(s);
+    return finite && std::isfinite(out.ownFt);
+}
+
+bool AvailableLengths::AllWithinCharts(std::size_t drierCount) const {
+    for (std::size_t i = 0; i < drierCount; ++i) {
+        if (!withinCharts[i]) return false;
+    }
+    return withinCharts[2];
+}
+
 namespace {
 
 // The test of a trial runway on lengths already rounded to a tenth of a foot.
@@ -110,16 +134,21 @@ RunwayLengthMemo::Entry* FullRunwayEntry(RunwayLengthMemo* memo, double lengthFt
     return cursor.Next(lengthFt);
 }
 
+double RequiredFactor(CalcState& s, RunwayLengthMemo* memo, std::size_t k) {
+    if (memo == nullptr) return ERLreqFactor(s);
+    if (!memo->requiredFactorKnown[k]) {
+        memo->requiredFactor[k] = ERLreqFactor(s);
+        memo->requiredFactorKnown[k] = true;
+    }
+    return memo->requiredFactor[k];
+}
+
 void RunRequired(CalcState& s, RunwayLengthMemo* memo, std::size_t k) {
     if (memo == nullptr) {
         CalcERLreq(s);
         return;
     }
-    if (!memo->requiredFactorKnown[k]) {
-        memo->requiredFactor[k] = ERLreqFactor(s);
-        memo->requiredFactorKnown[k] = true;
-    }
-    CalcERLreqAtFactor(s, memo->requiredFactor[k]);
+    CalcERLreqAtFactor(s, RequiredFactor(s, memo, k));
 }
 
 std::int32_t RunwayLengthMemo::Next(std::int32_t from, bool passed, double lengthFt) {
@@ -177,7 +206,7 @@ struct RunwayTrialFields {
 };
 
 // The runway search with every condition read at every trial.
-void RunwayRequiredOnEveryCondition(CalcState& s, RunwayLengthMemo* memo) {
+void RunwayRequiredOnEveryCondition(CalcState& s, RunwayLengthMemo* memo, double fullLengthFt) {
     // A condition's required effective length depends on the weight only: each is computed once, with
     // the full runway, and the trial runways only change the available side. The trials compare
     // lengths only; the V1/VR ratio is read once, at the last trial runway.
@@ -186,7 +215,7 @@ void RunwayRequiredOnEveryCondition(CalcState& s, RunwayLengthMemo* memo) {
     // The required lengths rounded once; the memo keeps the available ones rounded too.
     std::array<double, 2> drierRequiredTenthFt{};
     double ownRequiredTenthFt = 0;
-    const StepDownPlan plan{s.RWYlengthFt, RWYreqFloorFt, {50, 50, 20}, true};
+    const StepDownPlan plan{fullLengthFt, RWYreqFloorFt, {50, 50, 20}, true};
     bool first = true;
     // Whether the last trial ran every chain it reads, in order (none read from the memo): the chain
     // is then left as that trial leaves it.
@@ -251,8 +280,8 @@ void RunwayRequiredOnEveryCondition(CalcState& s, RunwayLengthMemo* memo) {
 // trial the own condition failed, reaches its required length with DrierConditionMarginFt to spare, it
 // fails every trial the own condition failed, and the search on the own condition alone makes the
 // same trials and ends as the search on every condition does.
-bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::span<const Integer> drier) {
-    const double fullLengthFt = s.RWYlengthFt;
+bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::span<const Integer> drier,
+                                  double fullLengthFt) {
     const StepDownPlan plan{fullLengthFt, RWYreqFloorFt, {50, 50, 20}, true};
     double ownRequiredTenthFt = 0;
     bool first = true;
@@ -261,6 +290,13 @@ bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::spa
     double shortestFailedFt = 0;
     RunwayLengthMemo::Entry* shortestFailedEntry = nullptr;
     bool anyFailed = false;
+    // The trials the own condition passed below the full runway: one ends each stage.
+    struct PassedTrial {
+        double lengthFt;
+        RunwayLengthMemo::Entry* entry;
+    };
+    std::array<PassedTrial, 3> passed{};
+    std::size_t passedCount = 0;
     double lastLengthFt = 0;
     MemoCursor cursor(memo);
     const auto trialAt = [&](double lengthFt, RunwayLengthMemo::Entry* known) {
@@ -287,6 +323,9 @@ bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::spa
             shortestFailedEntry = entry;
             anyFailed = true;
         }
+        if (own == TrialOutcome::Pass && lengthFt != fullLengthFt && passedCount < passed.size()) {
+            passed[passedCount++] = {lengthFt, entry};
+        }
         return own;
     });
     // A trial length that is not a number, or an own condition whose length is not one, is left to the
@@ -308,6 +347,12 @@ bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::spa
             const AvailableReading shortest = ReadAvailable(s, shortestFailedEntry, i, ranChain);
             settled = shortest.tenthFt >= requiredTenthFt + DrierConditionMarginFt;
         }
+        // The search on every condition reads the drier ones at the trials the own condition passes
+        // too, and a length that is not a number there ends it off the chart.
+        for (std::size_t p = 0; p < passedCount && settled; ++p) {
+            SetRunwayDistances(s, passed[p].lengthFt);
+            settled = std::isfinite(ReadAvailable(s, passed[p].entry, i, ranChain).tenthFt);
+        }
     }
     ownTrial.PutBack(s);
     if (!settled) return false;
@@ -323,16 +368,60 @@ bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::spa
     return true;
 }
 
+// Whether the field-length chains of the condition in RWYcond and of each drier one lie within the
+// charts on a runway of lengthFt. Leaves the runway distances and the chain as its last look leaves them.
+bool ChainsWithinChartsAt(CalcState& s, double lengthFt) {
+    SetRunwayDistances(s, lengthFt);
+    const std::span<const Integer> drier = DrierRunwayConditions(s.RWYcond);
+    AvailableLengths avail;
+    (void)ComputeAvailableLengths(s, drier, avail);
+    return avail.AllWithinCharts(drier.size());
+}
+
 }  // namespace
+
+double CountedRunwayLengthFt(CalcState& s, double fullFt, RunwayLengthMemo* memo) {
+    if (memo != nullptr && memo->countedKnown &&
+        std::bit_cast<std::uint64_t>(memo->countedForFt) == std::bit_cast<std::uint64_t>(fullFt)) {
+        return memo->countedFt;
+    }
+    double countedFt = fullFt;
+    const RunwayTrialFields kept(s);
+    if (std::isfinite(fullFt) && fullFt > RWYreqFloorFt && !ChainsWithinChartsAt(s, fullFt) &&
+        ChainsWithinChartsAt(s, RWYreqFloorFt)) {
+        // Halving between a length within the charts and one beyond them, in whole feet.
+        double withinFt = RWYreqFloorFt;
+        double beyondFt = fullFt;
+        while (beyondFt - withinFt > 1) {
+            const double midFt = std::floor((withinFt + beyondFt) / 2);
+            (ChainsWithinChartsAt(s, midFt) ? withinFt : beyondFt) = midFt;
+        }
+        countedFt = withinFt;
+    }
+    kept.PutBack(s);
+    if (memo != nullptr) KeepCountedRunwayLength(*memo, fullFt, countedFt);
+    return countedFt;
+}
+
+void KeepCountedRunwayLength(RunwayLengthMemo& memo, double fullFt, double countedFt) {
+    memo.countedForFt = fullFt;
+    memo.countedFt = countedFt;
+    memo.countedKnown = true;
+}
+
+bool DistancesFollowRunwayLength(const CalcState& s) {
+    return s.TODAFt == s.TORAFt + s.ClearwayFt && s.ASDAFt == s.TORAFt + s.StopwayFt;
+}
 
 void CalcRWYreq(CalcState& s, RunwayLengthMemo* memo) {
     s.OffChart = 0;
+    const double fullFt = CountedRunwayLengthFt(s, s.RWYlengthFt, memo);
     const std::span<const Integer> drier = DrierRunwayConditions(s.RWYcond);
-    if (!drier.empty() && RunwayRequiredOnOwnCondition(s, memo, drier)) return;
-    RunwayRequiredOnEveryCondition(s, memo);
+    if (!drier.empty() && RunwayRequiredOnOwnCondition(s, memo, drier, fullFt)) return;
+    RunwayRequiredOnEveryCondition(s, memo, fullFt);
 }
 
 void CalcRWYreqOnEveryCondition(CalcState& s, RunwayLengthMemo* memo) {
     s.OffChart = 0;
-    RunwayRequiredOnEveryCondition(s, memo);
+    RunwayRequiredOnEveryCondition(s, memo, CountedRunwayLengthFt(s, s.RWYlengthFt, memo));
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "core/state/calc_state.h"
 #include "core/takeoff/step_down_search.h"
@@ -47,6 +48,10 @@ struct RunwayLengthMemo {
     // read once: it does not depend on the weight.
     std::array<double, 3> requiredFactor{};
     std::array<bool, 3> requiredFactorKnown{};
+    // The runway length counted for a runway of countedForFt (see CountedRunwayLengthFt), once found.
+    double countedForFt = 0;
+    double countedFt = 0;
+    bool countedKnown = false;
 
     // The index of the trial at lengthFt that follows trial `from` after a pass or a failure there
     // (from -1: the first trial, on the full runway), made when the memo has not seen it; -1 when the
@@ -54,19 +59,36 @@ struct RunwayLengthMemo {
     std::int32_t Next(std::int32_t from, bool passed, double lengthFt);
 };
 
+// The runway a takeoff on a runway of fullFt (with its clearway and stopway) counts: fullFt when the
+// field-length chains of the runway's own condition and of each drier one lie within the charts there
+// (AvailableWithinCharts); otherwise the longest whole number of feet below it, down to RWYreqFloorFt,
+// at which they all do (found by halving: within the charts the corrected distances available grow
+// with the runway), and fullFt again when they lie beyond the charts even at RWYreqFloorFt. Beyond the
+// charts the fitted lines run on far past what the manual draws, so a longer runway would allow less
+// weight there, or none. Every field it runs the chain into is put back. With a memo the answer is
+// kept in it and read from it by the next search on the same runway.
+double CountedRunwayLengthFt(CalcState& s, double fullFt, RunwayLengthMemo* memo = nullptr);
+void KeepCountedRunwayLength(RunwayLengthMemo& memo, double fullFt, double countedFt);
+
+// Whether the runway distances are those of a trial runway of TORAFt with the runway's clearway and
+// stopway, as SetRunwayDistances sets them.
+bool DistancesFollowRunwayLength(const CalcState& s);
+
 // Runway length required at the current WeightLb: the shortest trial runway (from RWYlengthFt down)
 // at which the available effective runway length no longer exceeds the required one, both rounded to
 // a tenth of a foot, on the runway's own condition or on a drier one: the longest runway these
 // conditions need, so a wetter runway never needs less. Sets RWYreqFt; clears OffChart first and sets
-// it to -1 when it fails. Leaves the runway distances and the chain outputs at its last trial, as the
-// runway's own condition leaves them, and WeightLb unchanged.
+// it to -1 when it fails. The search starts at the runway the takeoff counts (CountedRunwayLengthFt).
+// Leaves the runway distances and the chain outputs at its last trial, as the runway's own condition
+// leaves them, and WeightLb unchanged.
 //
 // With a memo (see RunwayLengthMemo) the available lengths and takeoff factors are read from it where it
 // holds them.
 void CalcRWYreq(CalcState& s, RunwayLengthMemo* memo = nullptr);
 
 // On a wet or contaminated runway CalcRWYreq searches on the runway's own condition alone and reads a
-// drier condition only at the full runway and at the shortest trial runway its own condition failed:
+// drier condition only at the full runway, at the shortest trial runway its own condition failed and
+// at the trials it passed (where a drier length that is not a number would end the search):
 // when the drier condition's available length lies within the charts at the full runway and reaches
 // its required length at that shortest trial with this much to spare, it fails every longer trial too,
 // and the results are those of the search that reads every condition at every trial. Otherwise that
@@ -97,3 +119,23 @@ RunwayLengthMemo::Entry* FullRunwayEntry(RunwayLengthMemo* memo, double lengthFt
 // The required effective length of the condition in RWYcond at WeightLb, with the condition's takeoff
 // factor k read once into the memo when there is one.
 void RunRequired(CalcState& s, RunwayLengthMemo* memo, std::size_t k);
+
+// The takeoff factor of the required-length chart of the condition in RWYcond (the chart reads it from
+// the weather alone), read once into the memo's place k when there is one.
+double RequiredFactor(CalcState& s, RunwayLengthMemo* memo, std::size_t k);
+
+// The available effective length of each condition on the runway as it is: no step of the available
+// side reads the weight, so a weight search computes it once per condition.
+struct AvailableLengths {
+    double ownFt = 0;
+    std::array<double, 2> drierFt{};
+    std::array<bool, 3> withinCharts{};  // the drier conditions', then the own condition's
+
+    // Whether the chains of the own condition and of the first drierCount drier ones lie within the charts.
+    bool AllWithinCharts(std::size_t drierCount) const;
+};
+
+// The available lengths of the drier conditions (driest first) and of the own one in RWYcond, which it
+// leaves as it was; the chain is left as the own condition leaves it. False when a length is not a
+// finite number.
+bool ComputeAvailableLengths(CalcState& s, std::span<const Integer> drier, AvailableLengths& out);

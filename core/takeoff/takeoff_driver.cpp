@@ -1,7 +1,10 @@
 #include "core/takeoff/takeoff_driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <span>
 
 #include "core/state/codes.h"
 #include "core/takeoff/chart_entry_points.h"
@@ -10,6 +13,7 @@
 #include "core/takeoff/field_length_weight_search.h"
 #include "core/takeoff/runway_length_search.h"
 #include "core/takeoff/step_down_search.h"
+#include "fieldlength/field_length_chain.h"
 
 namespace {
 
@@ -47,6 +51,56 @@ void SpeedPass(CalcState& s) {
     CalcVmbe(s);
     if (s.V1Kts < s.V1mcgKts) s.V1Kts = s.V1mcgKts;
     if (s.VRKts < s.V1Kts) s.VRKts = s.V1Kts;
+}
+
+// The brake-energy limit of the configuration as it is, from WeightLb: the speeds on the runway
+// distances as set; V1 above Vmbe means the brakes cannot stop from V1 at this weight.
+void BrakeEnergyLimitOfConfiguration(CalcState& s) {
+    RunFieldLengthChain(s);
+    SpeedPass(s);
+    if (s.V1Kts < s.VmbeKts) {
+        s.WtLimBrakeLb = s.MTOWLb;
+    } else if (s.V1Kts == s.VmbeKts) {
+        s.WtLimBrakeLb = s.WeightLb;
+    } else if (s.V1Kts > s.VmbeKts) {
+        TOWtLimBrakeEnergy(s);
+    } else {
+        s.WtLimBrakeLb = 0;  // a speed that is not a number
+    }
+    if (!std::isfinite(s.WtLimBrakeLb)) s.WtLimBrakeLb = 0;
+}
+
+// The brake-energy limit. A wetter runway, a failed anti-skid or manual ground spoilers give a lower
+// V1, against which the brakes' limit bites less; but what the brakes can absorb on a dry runway with
+// anti-skid and automatic spoilers holds for them too. So the limit is the least of the configuration's
+// own and of the same search on each drier condition and, with anti-skid off or manual spoilers, with
+// anti-skid on and automatic spoilers on the own and each drier condition: same start weight, weather,
+// runway and the rest of the configuration. The own configuration runs last, so the chain, the speeds
+// and the search registers are left as it leaves them.
+void BrakeEnergyLimit(CalcState& s) {
+    const std::span<const Integer> drier = DrierRunwayConditions(s.RWYcond);
+    const bool betterBrakingExists = s.AntiSkid != 1 || s.GndSpoilersAuto != 1;
+    double leastLb = std::numeric_limits<double>::infinity();
+    if (!drier.empty() || betterBrakingExists) {
+        const CalcState start = s;
+        const auto limitOf = [&start, &leastLb](Integer rwyCond, bool betterBraking) {
+            CalcState other = start;
+            other.RWYcond = rwyCond;
+            if (betterBraking) {
+                other.AntiSkid = 1;
+                other.GndSpoilersAuto = 1;
+            }
+            BrakeEnergyLimitOfConfiguration(other);
+            leastLb = std::min(leastLb, other.WtLimBrakeLb);
+        };
+        for (const Integer cond : drier) {
+            limitOf(cond, false);
+            if (betterBrakingExists) limitOf(cond, true);
+        }
+        if (betterBrakingExists) limitOf(s.RWYcond, true);
+    }
+    BrakeEnergyLimitOfConfiguration(s);
+    if (leastLb < s.WtLimBrakeLb) s.WtLimBrakeLb = leastLb;
 }
 
 bool ObstacleOrSID(const CalcState& s) {
@@ -126,20 +180,9 @@ void CalcTakeoff(CalcState& s) {
     // First weight, at which the brake energy is checked.
     TakeLeastLimit(s, s.MTOWLb);
 
-    // Speeds at the full runway; V1 above Vmbe means the brakes cannot stop from V1 at this weight.
     s.NoClearwayCredit = 0;
-    RunFieldLengthChain(s);
-    SpeedPass(s);
-    if (s.V1Kts < s.VmbeKts) {
-        s.WtLimBrakeLb = s.MTOWLb;
-    } else if (s.V1Kts == s.VmbeKts) {
-        s.WtLimBrakeLb = s.WeightLb;
-    } else if (s.V1Kts > s.VmbeKts) {
-        TOWtLimBrakeEnergy(s);
-    } else {
-        s.WtLimBrakeLb = 0;  // a speed that is not a number
-    }
-    if (!std::isfinite(s.WtLimBrakeLb)) s.WtLimBrakeLb = 0;
+    SetRunwayDistances(s, CountedRunwayLengthFt(s, s.RWYlengthFt, &fieldMemo));
+    BrakeEnergyLimit(s);
 
     // Takeoff weight.
     TakeLeastLimit(s, s.WtLimBrakeLb);

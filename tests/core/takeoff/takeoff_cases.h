@@ -27,6 +27,7 @@ struct TakeoffConditions {
     bool stepIntegratedPath = false;
     int ecs = 1;
     int spoilersAuto = 1;
+    int antiSkid = 1;
 };
 
 inline CalcState TakeoffState(const TakeoffConditions& c) {
@@ -36,7 +37,7 @@ inline CalcState TakeoffState(const TakeoffConditions& c) {
     s.FlapsTO = static_cast<Integer>(c.flaps);
     s.RWYcond = static_cast<Integer>(c.rwyCond);
     s.AntiIce = static_cast<Integer>(c.antiIce);
-    s.AntiSkid = 1;
+    s.AntiSkid = static_cast<Integer>(c.antiSkid);
     s.ECSon = static_cast<Integer>(c.ecs);
     s.GndSpoilersAuto = static_cast<Integer>(c.spoilersAuto);
     s.PressAltFt = c.pressAltFt;
