@@ -41,23 +41,24 @@ void TakeLeastLimit(CalcState& s, double brakeLimitLb) {
     if (s.WeightInputLb != 0 && s.WeightLb > s.WeightInputLb) s.WeightLb = s.WeightInputLb;
 }
 
-// V1, VR, V2, V1mcg and Vmbe at WeightLb and the V1/VR ratio the field-length chain left; V1 is never
-// below V1mcg and VR never below V1.
-void SpeedPass(CalcState& s) {
+// V1, VR, V2 (unless left out), V1mcg and Vmbe at WeightLb and the V1/VR ratio the field-length chain
+// left; V1 is never below V1mcg and VR never below V1.
+void SpeedPass(CalcState& s, bool withV2 = true) {
     s.V1VRratioUsed = s.V1VRratio;
     CalcVRV1(s);
     CalcV1mcg(s);
-    CalcV2(s);
+    if (withV2) CalcV2(s);
     CalcVmbe(s);
     if (s.V1Kts < s.V1mcgKts) s.V1Kts = s.V1mcgKts;
     if (s.VRKts < s.V1Kts) s.VRKts = s.V1Kts;
 }
 
 // The brake-energy limit of the configuration as it is, from WeightLb: the speeds on the runway
-// distances as set; V1 above Vmbe means the brakes cannot stop from V1 at this weight.
-void BrakeEnergyLimitOfConfiguration(CalcState& s) {
+// distances as set (V2, which the limit does not read, only when asked for); V1 above Vmbe means the
+// brakes cannot stop from V1 at this weight.
+void BrakeEnergyLimitOfConfiguration(CalcState& s, bool withV2) {
     RunFieldLengthChain(s);
-    SpeedPass(s);
+    SpeedPass(s, withV2);
     if (s.V1Kts < s.VmbeKts) {
         s.WtLimBrakeLb = s.MTOWLb;
     } else if (s.V1Kts == s.VmbeKts) {
@@ -82,15 +83,15 @@ void BrakeEnergyLimit(CalcState& s) {
     const bool betterBrakingExists = s.AntiSkid != 1 || s.GndSpoilersAuto != 1;
     double leastLb = std::numeric_limits<double>::infinity();
     if (!drier.empty() || betterBrakingExists) {
-        const CalcState start = s;
-        const auto limitOf = [&start, &leastLb](Integer rwyCond, bool betterBraking) {
-            CalcState other = start;
+        // The own configuration's state is untouched until it runs, so each other one starts from it.
+        const auto limitOf = [&s, &leastLb](Integer rwyCond, bool betterBraking) {
+            CalcState other = s;
             other.RWYcond = rwyCond;
             if (betterBraking) {
                 other.AntiSkid = 1;
                 other.GndSpoilersAuto = 1;
             }
-            BrakeEnergyLimitOfConfiguration(other);
+            BrakeEnergyLimitOfConfiguration(other, false);
             leastLb = std::min(leastLb, other.WtLimBrakeLb);
         };
         for (const Integer cond : drier) {
@@ -99,7 +100,7 @@ void BrakeEnergyLimit(CalcState& s) {
         }
         if (betterBrakingExists) limitOf(s.RWYcond, true);
     }
-    BrakeEnergyLimitOfConfiguration(s);
+    BrakeEnergyLimitOfConfiguration(s, true);
     if (leastLb < s.WtLimBrakeLb) s.WtLimBrakeLb = leastLb;
 }
 

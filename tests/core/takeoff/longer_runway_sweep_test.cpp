@@ -14,16 +14,8 @@
 
 namespace {
 
-struct Condition {
-    const char* what;
-    int rwyCond;
-    double eqDepthMm;
-};
-
-const Condition kConditions[] = {
-    {"dry", Dry, 0},     {"wet", Wet, 0},  {"standing water 0 mm", StandingWater, 0}, {"slush 6 mm", Slush, 6},
-    {"compacted snow", CompactedSnow, 0}, {"ice", Ice, 0},
-};
+using Condition = NamedRunwayCondition;
+constexpr const auto& kConditions = kSweptRunwayConditions;
 
 std::string Describe(const TakeoffConditions& c, const char* condition) {
     std::ostringstream o;
@@ -67,9 +59,11 @@ TEST(LongerRunway, NeverAllowsLessFieldLimitedWeightNorGoesOffTheChart) {
     // Two weight searches each end within one final step (0.82 lb) below the heaviest passing weight.
     constexpr double kSearchToleranceLb = 1.0;
 #if defined(__SANITIZE_ADDRESS__)
-    constexpr double kRunwayStepFt = 750;
+    constexpr double kRunwayStepFt = 1000;
+    const double slopes[] = {0, -2};
 #else
     constexpr double kRunwayStepFt = 250;
+    const double slopes[] = {0, -1, -2};
 #endif
     int failures = 0;
     int compared = 0;
@@ -78,7 +72,7 @@ TEST(LongerRunway, NeverAllowsLessFieldLimitedWeightNorGoesOffTheChart) {
     };
     for (const int flaps : {Flaps10, Flaps20}) {
         for (const Condition& cond : kConditions) {
-            for (const double slope : {0.0, -1.0, -2.0}) {
+            for (const double slope : slopes) {
                 for (const double wind : {-10.0, 0.0, 10.0, 40.0}) {
                     for (TakeoffConditions c : WeatherPoints()) {
                         c.flaps = flaps;

@@ -68,3 +68,17 @@ inline CalcState TakeoffState(const TakeoffConditions& c) {
     s.OffChart = 0;
     return s;
 }
+
+// A runway condition with its depth, as a sweep names it.
+struct NamedRunwayCondition {
+    const char* what;
+    int rwyCond;
+    double eqDepthMm;
+};
+
+// Driest first: dry, wet, then a spread of contaminated runways.
+inline constexpr NamedRunwayCondition kSweptRunwayConditions[] = {
+    {"dry", Dry, 0},     {"wet", Wet, 0},  {"standing water 0 mm", StandingWater, 0}, {"slush 6 mm", Slush, 6},
+    {"compacted snow", CompactedSnow, 0}, {"ice", Ice, 0},
+};
+

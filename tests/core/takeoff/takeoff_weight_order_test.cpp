@@ -15,17 +15,8 @@
 
 namespace {
 
-struct Condition {
-    const char* what;
-    int rwyCond;
-    double eqDepthMm;
-};
-
-// Driest first: dry, then wet, then the contaminated runways.
-const Condition kConditions[] = {
-    {"dry", Dry, 0},     {"wet", Wet, 0},  {"standing water 0 mm", StandingWater, 0}, {"slush 6 mm", Slush, 6},
-    {"compacted snow", CompactedSnow, 0}, {"ice", Ice, 0},
-};
+using Condition = NamedRunwayCondition;
+constexpr const auto& kConditions = kSweptRunwayConditions;
 
 struct Braking {
     int antiSkid;
