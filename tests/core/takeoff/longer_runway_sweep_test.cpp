@@ -24,6 +24,13 @@ std::string Describe(const TakeoffConditions& c, const char* condition) {
     return o.str();
 }
 
+std::string Lb(double lb) {
+    std::ostringstream o;
+    o.precision(10);
+    o << lb << " lb";
+    return o.str();
+}
+
 struct Outcome {
     double fieldLb;  // 0 when the field-length search went off the chart
     bool offChart;
@@ -36,8 +43,9 @@ Outcome Takeoff(TakeoffConditions c) {
     return {s.WtLimFieldLb, s.OffChart != 0, s.WtLimBrakeLb == 0};
 }
 
-// The weather points: sea level on a standard and a hot day, and higher fields in the middle of
-// their temperature range (a smaller spread under the sanitizers, where a takeoff costs far more).
+// The weather points: sea level on a standard and the hottest day, and higher fields in the middle
+// and at the top of their temperature range (a smaller spread under the sanitizers, where a takeoff
+// costs far more).
 std::vector<TakeoffConditions> WeatherPoints() {
     std::vector<TakeoffConditions> points;
 #if defined(__SANITIZE_ADDRESS__)
@@ -88,15 +96,16 @@ TEST(LongerRunway, NeverAllowsLessFieldLimitedWeightNorGoesOffTheChart) {
                             const Outcome now = Takeoff(c);
                             if (!first) {
                                 ++compared;
-                                const std::string where = Describe(c, cond.what) + ": " + std::to_string(runway) +
-                                                          " ft against " + std::to_string(shorterFt) + " ft";
+                                std::ostringstream where;
+                                where << Describe(c, cond.what) << ": " << runway << " ft against " << shorterFt
+                                      << " ft: ";
                                 if (now.fieldLb < shorter.fieldLb - kSearchToleranceLb) {
-                                    fail(where + ": " + std::to_string(now.fieldLb) + " lb field limited against " +
-                                         std::to_string(shorter.fieldLb) + " lb");
+                                    fail(where.str() + Lb(now.fieldLb) + " field limited against " +
+                                         Lb(shorter.fieldLb));
                                 }
                                 // The brake-energy limit may bite on a longer runway, whose V1 is higher.
                                 if (now.offChart && !shorter.offChart && !now.brakeEnergyOffChart) {
-                                    fail(where + ": off the chart");
+                                    fail(where.str() + "off the chart");
                                 }
                             }
                             first = false;
@@ -112,7 +121,8 @@ TEST(LongerRunway, NeverAllowsLessFieldLimitedWeightNorGoesOffTheChart) {
 }
 
 // The takeoff on the flaps-20 dry runway downhill with a headwind, where the field-length charts end
-// near 15,500 ft of runway: every longer runway allows the weight the 15,500 ft one allows.
+// near 15,500 ft of runway: every longer runway stays on the chart and allows at least the weight of a
+// 14,000 ft one.
 TEST(LongerRunway, BeyondTheChartsKeepsTheWeightOfTheLongestRunwayWithinThem) {
     for (const double wind : {10.0, 40.0}) {
         TakeoffConditions c{.flaps = Flaps20, .oatDegC = 15, .headwindKts = wind, .slopePct = -2, .runwayFt = 14000};
