@@ -71,28 +71,74 @@ void BrakeEnergyLimitOfConfiguration(CalcState& s, bool withV2) {
     if (!std::isfinite(s.WtLimBrakeLb)) s.WtLimBrakeLb = 0;
 }
 
+// The fields a brake-energy pass writes (the field-length chain, the speeds, the search and its
+// registers) and the configuration it is run on, to start each configuration from the same state.
+struct BrakeEnergyPassFields {
+    double WeightLb, SearchTrial, WtLimBrakeLb, ChartResult, ChartBreakTemp, ASDavailCorrFt, AGDavailCorrFt,
+        ASDmaxFt, AGDmaxFt, ASDtargetFt, EffRWYlengthAvailFt, EffRWYlengthFt, V1VRratio, V1VRratioUsed, V1Kts,
+        VRKts, V1mcgKts, VmbeKts;
+    decltype(CalcState::SearchPrev) SearchPrev;
+    decltype(CalcState::ChartTbl) ChartTbl;
+    Integer OffChart, RWYcond, AntiSkid, GndSpoilersAuto;
+
+    explicit BrakeEnergyPassFields(const CalcState& s)
+        : WeightLb(s.WeightLb), SearchTrial(s.SearchTrial), WtLimBrakeLb(s.WtLimBrakeLb), ChartResult(s.ChartResult), ChartBreakTemp(s.ChartBreakTemp),
+          ASDavailCorrFt(s.ASDavailCorrFt), AGDavailCorrFt(s.AGDavailCorrFt), ASDmaxFt(s.ASDmaxFt),
+          AGDmaxFt(s.AGDmaxFt), ASDtargetFt(s.ASDtargetFt), EffRWYlengthAvailFt(s.EffRWYlengthAvailFt),
+          EffRWYlengthFt(s.EffRWYlengthFt), V1VRratio(s.V1VRratio), V1VRratioUsed(s.V1VRratioUsed), V1Kts(s.V1Kts),
+          VRKts(s.VRKts), V1mcgKts(s.V1mcgKts), VmbeKts(s.VmbeKts), SearchPrev(s.SearchPrev), ChartTbl(s.ChartTbl), OffChart(s.OffChart), RWYcond(s.RWYcond),
+          AntiSkid(s.AntiSkid), GndSpoilersAuto(s.GndSpoilersAuto) {}
+
+    void PutBack(CalcState& s) const {
+        s.WeightLb = WeightLb;
+        s.OffChart = OffChart;
+        s.SearchPrev = SearchPrev;
+        s.SearchTrial = SearchTrial;
+        s.WtLimBrakeLb = WtLimBrakeLb;
+        s.ChartResult = ChartResult;
+        s.ChartBreakTemp = ChartBreakTemp;
+        s.ASDavailCorrFt = ASDavailCorrFt;
+        s.AGDavailCorrFt = AGDavailCorrFt;
+        s.ASDmaxFt = ASDmaxFt;
+        s.AGDmaxFt = AGDmaxFt;
+        s.ASDtargetFt = ASDtargetFt;
+        s.EffRWYlengthAvailFt = EffRWYlengthAvailFt;
+        s.EffRWYlengthFt = EffRWYlengthFt;
+        s.V1VRratio = V1VRratio;
+        s.V1VRratioUsed = V1VRratioUsed;
+        s.V1Kts = V1Kts;
+        s.VRKts = VRKts;
+        s.V1mcgKts = V1mcgKts;
+        s.VmbeKts = VmbeKts;
+        s.ChartTbl = ChartTbl;
+        s.RWYcond = RWYcond;
+        s.AntiSkid = AntiSkid;
+        s.GndSpoilersAuto = GndSpoilersAuto;
+    }
+};
+
 // The brake-energy limit. A wetter runway, a failed anti-skid or manual ground spoilers give a lower
 // V1, against which the brakes' limit bites less; but what the brakes can absorb on a dry runway with
 // anti-skid and automatic spoilers holds for them too. So the limit is the least of the configuration's
 // own and of the same search on each drier condition and, with anti-skid off or manual spoilers, with
 // anti-skid on and automatic spoilers on the own and each drier condition: same start weight, weather,
-// runway and the rest of the configuration. The own configuration runs last, so the chain, the speeds
-// and the search registers are left as it leaves them.
+// runway and the rest of the configuration. The own configuration runs last, from the state as it
+// was, so the chain, the speeds and the search registers are left as it leaves them.
 void BrakeEnergyLimit(CalcState& s) {
     const std::span<const Integer> drier = DrierRunwayConditions(s.RWYcond);
     const bool betterBrakingExists = s.AntiSkid != 1 || s.GndSpoilersAuto != 1;
     double leastLb = std::numeric_limits<double>::infinity();
     if (!drier.empty() || betterBrakingExists) {
-        // The own configuration's state is untouched until it runs, so each other one starts from it.
-        const auto limitOf = [&s, &leastLb](Integer rwyCond, bool betterBraking) {
-            CalcState other = s;
-            other.RWYcond = rwyCond;
+        const BrakeEnergyPassFields start(s);
+        const auto limitOf = [&s, &start, &leastLb](Integer rwyCond, bool betterBraking) {
+            s.RWYcond = rwyCond;
             if (betterBraking) {
-                other.AntiSkid = 1;
-                other.GndSpoilersAuto = 1;
+                s.AntiSkid = 1;
+                s.GndSpoilersAuto = 1;
             }
-            BrakeEnergyLimitOfConfiguration(other, false);
-            leastLb = std::min(leastLb, other.WtLimBrakeLb);
+            BrakeEnergyLimitOfConfiguration(s, false);
+            leastLb = std::min(leastLb, s.WtLimBrakeLb);
+            start.PutBack(s);
         };
         for (const Integer cond : drier) {
             limitOf(cond, false);
