@@ -174,37 +174,6 @@ std::int32_t RunwayLengthMemo::Next(std::int32_t from, bool passed, double lengt
 
 namespace {
 
-// The fields one trial of the runway search writes, to put back what a look at another condition
-// changed.
-struct RunwayTrialFields {
-    double TORAFt, TODAFt, ASDAFt, ChartResult, ASDavailCorrFt, AGDavailCorrFt, ASDmaxFt, AGDmaxFt,
-        ASDtargetFt, EffRWYlengthAvailFt, EffRWYlengthFt;
-    decltype(CalcState::ChartTbl) ChartTbl;
-    Integer RWYcond;
-
-    explicit RunwayTrialFields(const CalcState& s)
-        : TORAFt(s.TORAFt), TODAFt(s.TODAFt), ASDAFt(s.ASDAFt), ChartResult(s.ChartResult),
-          ASDavailCorrFt(s.ASDavailCorrFt), AGDavailCorrFt(s.AGDavailCorrFt), ASDmaxFt(s.ASDmaxFt),
-          AGDmaxFt(s.AGDmaxFt), ASDtargetFt(s.ASDtargetFt), EffRWYlengthAvailFt(s.EffRWYlengthAvailFt),
-          EffRWYlengthFt(s.EffRWYlengthFt), ChartTbl(s.ChartTbl), RWYcond(s.RWYcond) {}
-
-    void PutBack(CalcState& s) const {
-        s.TORAFt = TORAFt;
-        s.TODAFt = TODAFt;
-        s.ASDAFt = ASDAFt;
-        s.ChartResult = ChartResult;
-        s.ASDavailCorrFt = ASDavailCorrFt;
-        s.AGDavailCorrFt = AGDavailCorrFt;
-        s.ASDmaxFt = ASDmaxFt;
-        s.AGDmaxFt = AGDmaxFt;
-        s.ASDtargetFt = ASDtargetFt;
-        s.EffRWYlengthAvailFt = EffRWYlengthAvailFt;
-        s.EffRWYlengthFt = EffRWYlengthFt;
-        s.ChartTbl = ChartTbl;
-        s.RWYcond = RWYcond;
-    }
-};
-
 // The runway search with every condition read at every trial.
 void RunwayRequiredOnEveryCondition(CalcState& s, RunwayLengthMemo* memo, double fullLengthFt) {
     // A condition's required effective length depends on the weight only: each is computed once, with

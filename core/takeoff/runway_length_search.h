@@ -139,3 +139,34 @@ struct AvailableLengths {
 // leaves as it was; the chain is left as the own condition leaves it. False when a length is not a
 // finite number.
 bool ComputeAvailableLengths(CalcState& s, std::span<const Integer> drier, AvailableLengths& out);
+
+// The fields one trial of the runway search writes (the runway distances and the field-length chain),
+// to put back what a look at another condition changed.
+struct RunwayTrialFields {
+    double TORAFt, TODAFt, ASDAFt, ChartResult, ASDavailCorrFt, AGDavailCorrFt, ASDmaxFt, AGDmaxFt,
+        ASDtargetFt, EffRWYlengthAvailFt, EffRWYlengthFt;
+    decltype(CalcState::ChartTbl) ChartTbl;
+    Integer RWYcond;
+
+    explicit RunwayTrialFields(const CalcState& s)
+        : TORAFt(s.TORAFt), TODAFt(s.TODAFt), ASDAFt(s.ASDAFt), ChartResult(s.ChartResult),
+          ASDavailCorrFt(s.ASDavailCorrFt), AGDavailCorrFt(s.AGDavailCorrFt), ASDmaxFt(s.ASDmaxFt),
+          AGDmaxFt(s.AGDmaxFt), ASDtargetFt(s.ASDtargetFt), EffRWYlengthAvailFt(s.EffRWYlengthAvailFt),
+          EffRWYlengthFt(s.EffRWYlengthFt), ChartTbl(s.ChartTbl), RWYcond(s.RWYcond) {}
+
+    void PutBack(CalcState& s) const {
+        s.TORAFt = TORAFt;
+        s.TODAFt = TODAFt;
+        s.ASDAFt = ASDAFt;
+        s.ChartResult = ChartResult;
+        s.ASDavailCorrFt = ASDavailCorrFt;
+        s.AGDavailCorrFt = AGDavailCorrFt;
+        s.ASDmaxFt = ASDmaxFt;
+        s.AGDmaxFt = AGDmaxFt;
+        s.ASDtargetFt = ASDtargetFt;
+        s.EffRWYlengthAvailFt = EffRWYlengthAvailFt;
+        s.EffRWYlengthFt = EffRWYlengthFt;
+        s.ChartTbl = ChartTbl;
+        s.RWYcond = RWYcond;
+    }
+};

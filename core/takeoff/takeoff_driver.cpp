@@ -74,44 +74,32 @@ void BrakeEnergyLimitOfConfiguration(CalcState& s, bool withV2) {
 // The fields a brake-energy pass writes (the field-length chain, the speeds, the search and its
 // registers) and the configuration it is run on, to start each configuration from the same state.
 struct BrakeEnergyPassFields {
-    double WeightLb, SearchTrial, WtLimBrakeLb, ChartResult, ChartBreakTemp, ASDavailCorrFt, AGDavailCorrFt,
-        ASDmaxFt, AGDmaxFt, ASDtargetFt, EffRWYlengthAvailFt, EffRWYlengthFt, V1VRratio, V1VRratioUsed, V1Kts,
-        VRKts, V1mcgKts, VmbeKts;
+    RunwayTrialFields chain;
+    double WeightLb, SearchTrial, WtLimBrakeLb, ChartBreakTemp, V1VRratio, V1VRratioUsed, V1Kts, VRKts, V1mcgKts,
+        VmbeKts;
     decltype(CalcState::SearchPrev) SearchPrev;
-    decltype(CalcState::ChartTbl) ChartTbl;
-    Integer OffChart, RWYcond, AntiSkid, GndSpoilersAuto;
+    Integer OffChart, AntiSkid, GndSpoilersAuto;
 
     explicit BrakeEnergyPassFields(const CalcState& s)
-        : WeightLb(s.WeightLb), SearchTrial(s.SearchTrial), WtLimBrakeLb(s.WtLimBrakeLb), ChartResult(s.ChartResult), ChartBreakTemp(s.ChartBreakTemp),
-          ASDavailCorrFt(s.ASDavailCorrFt), AGDavailCorrFt(s.AGDavailCorrFt), ASDmaxFt(s.ASDmaxFt),
-          AGDmaxFt(s.AGDmaxFt), ASDtargetFt(s.ASDtargetFt), EffRWYlengthAvailFt(s.EffRWYlengthAvailFt),
-          EffRWYlengthFt(s.EffRWYlengthFt), V1VRratio(s.V1VRratio), V1VRratioUsed(s.V1VRratioUsed), V1Kts(s.V1Kts),
-          VRKts(s.VRKts), V1mcgKts(s.V1mcgKts), VmbeKts(s.VmbeKts), SearchPrev(s.SearchPrev), ChartTbl(s.ChartTbl), OffChart(s.OffChart), RWYcond(s.RWYcond),
+        : chain(s), WeightLb(s.WeightLb), SearchTrial(s.SearchTrial), WtLimBrakeLb(s.WtLimBrakeLb),
+          ChartBreakTemp(s.ChartBreakTemp), V1VRratio(s.V1VRratio), V1VRratioUsed(s.V1VRratioUsed), V1Kts(s.V1Kts),
+          VRKts(s.VRKts), V1mcgKts(s.V1mcgKts), VmbeKts(s.VmbeKts), SearchPrev(s.SearchPrev), OffChart(s.OffChart),
           AntiSkid(s.AntiSkid), GndSpoilersAuto(s.GndSpoilersAuto) {}
 
     void PutBack(CalcState& s) const {
+        chain.PutBack(s);
         s.WeightLb = WeightLb;
-        s.OffChart = OffChart;
-        s.SearchPrev = SearchPrev;
         s.SearchTrial = SearchTrial;
         s.WtLimBrakeLb = WtLimBrakeLb;
-        s.ChartResult = ChartResult;
         s.ChartBreakTemp = ChartBreakTemp;
-        s.ASDavailCorrFt = ASDavailCorrFt;
-        s.AGDavailCorrFt = AGDavailCorrFt;
-        s.ASDmaxFt = ASDmaxFt;
-        s.AGDmaxFt = AGDmaxFt;
-        s.ASDtargetFt = ASDtargetFt;
-        s.EffRWYlengthAvailFt = EffRWYlengthAvailFt;
-        s.EffRWYlengthFt = EffRWYlengthFt;
         s.V1VRratio = V1VRratio;
         s.V1VRratioUsed = V1VRratioUsed;
         s.V1Kts = V1Kts;
         s.VRKts = VRKts;
         s.V1mcgKts = V1mcgKts;
         s.VmbeKts = VmbeKts;
-        s.ChartTbl = ChartTbl;
-        s.RWYcond = RWYcond;
+        s.SearchPrev = SearchPrev;
+        s.OffChart = OffChart;
         s.AntiSkid = AntiSkid;
         s.GndSpoilersAuto = GndSpoilersAuto;
     }
