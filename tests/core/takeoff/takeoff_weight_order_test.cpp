@@ -48,8 +48,8 @@ Weight TakeoffWeight(TakeoffConditions c, const Condition& cond, const Braking& 
 
 std::vector<TakeoffConditions> Points() {
     std::vector<TakeoffConditions> points;
-    // The takeoff where a wet runway once allowed 2,137 lb more than the dry one through the
-    // brake-energy limit.
+    // A takeoff where the brake-energy limit bites on the dry runway and not on the wet one, nor with
+    // anti-skid off or manual spoilers, whose lower V1 asks less of the brakes.
     points.push_back(
         {.flaps = Flaps20, .pressAltFt = 9000, .oatDegC = 12.2, .headwindKts = -10, .slopePct = -2, .runwayFt = 14000});
 #if defined(__SANITIZE_ADDRESS__)
