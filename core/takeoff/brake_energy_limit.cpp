@@ -1,6 +1,7 @@
 // The brake-energy-limited weight: kept apart from the other searches because it is the one that
 // needs the speed charts.
 #include "core/takeoff/chart_entry_points.h"
+#include "core/takeoff/brake_energy_limit.h"
 #include "core/takeoff/step_down_search.h"
 
 void TOWtLimBrakeEnergy(CalcState& s) {

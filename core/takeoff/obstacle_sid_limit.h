@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/state/calc_state.h"
+#include "core/takeoff/runway_length_search.h"
 #include "core/takeoff/step_down_search.h"
 
 // Height above the reference at which the standard path leaves the second segment (ft).

@@ -1,12 +1,19 @@
 #include "core/takeoff/takeoff_driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <span>
 
 #include "core/state/codes.h"
 #include "core/takeoff/chart_entry_points.h"
 #include "core/takeoff/obstacle_sid_limit.h"
+#include "core/takeoff/brake_energy_limit.h"
+#include "core/takeoff/field_length_weight_search.h"
+#include "core/takeoff/runway_length_search.h"
 #include "core/takeoff/step_down_search.h"
+#include "fieldlength/field_length_chain.h"
 
 namespace {
 
@@ -34,16 +41,101 @@ void TakeLeastLimit(CalcState& s, double brakeLimitLb) {
     if (s.WeightInputLb != 0 && s.WeightLb > s.WeightInputLb) s.WeightLb = s.WeightInputLb;
 }
 
-// V1, VR, V2, V1mcg and Vmbe at WeightLb and the V1/VR ratio the field-length chain left; V1 is never
-// below V1mcg and VR never below V1.
-void SpeedPass(CalcState& s) {
+// V1, VR, V2 (unless left out), V1mcg and Vmbe at WeightLb and the V1/VR ratio the field-length chain
+// left; V1 is never below V1mcg and VR never below V1.
+void SpeedPass(CalcState& s, bool withV2 = true) {
     s.V1VRratioUsed = s.V1VRratio;
     CalcVRV1(s);
     CalcV1mcg(s);
-    CalcV2(s);
+    if (withV2) CalcV2(s);
     CalcVmbe(s);
     if (s.V1Kts < s.V1mcgKts) s.V1Kts = s.V1mcgKts;
     if (s.VRKts < s.V1Kts) s.VRKts = s.V1Kts;
+}
+
+// The brake-energy limit of the configuration as it is, from WeightLb: the speeds on the runway
+// distances as set (V2, which the limit does not read, only when asked for); V1 above Vmbe means the
+// brakes cannot stop from V1 at this weight.
+void BrakeEnergyLimitOfConfiguration(CalcState& s, bool withV2) {
+    RunFieldLengthChain(s);
+    SpeedPass(s, withV2);
+    if (s.V1Kts < s.VmbeKts) {
+        s.WtLimBrakeLb = s.MTOWLb;
+    } else if (s.V1Kts == s.VmbeKts) {
+        s.WtLimBrakeLb = s.WeightLb;
+    } else if (s.V1Kts > s.VmbeKts) {
+        TOWtLimBrakeEnergy(s);
+    } else {
+        s.WtLimBrakeLb = 0;  // a speed that is not a number
+    }
+    if (!std::isfinite(s.WtLimBrakeLb)) s.WtLimBrakeLb = 0;
+}
+
+// The fields a brake-energy pass writes (the field-length chain, the speeds, the search and its
+// registers) and the configuration it is run on, to start each configuration from the same state.
+struct BrakeEnergyPassFields {
+    RunwayTrialFields chain;
+    double WeightLb, SearchTrial, WtLimBrakeLb, ChartBreakTemp, V1VRratio, V1VRratioUsed, V1Kts, VRKts, V1mcgKts,
+        VmbeKts;
+    decltype(CalcState::SearchPrev) SearchPrev;
+    Integer OffChart, AntiSkid, GndSpoilersAuto;
+
+    explicit BrakeEnergyPassFields(const CalcState& s)
+        : chain(s), WeightLb(s.WeightLb), SearchTrial(s.SearchTrial), WtLimBrakeLb(s.WtLimBrakeLb),
+          ChartBreakTemp(s.ChartBreakTemp), V1VRratio(s.V1VRratio), V1VRratioUsed(s.V1VRratioUsed), V1Kts(s.V1Kts),
+          VRKts(s.VRKts), V1mcgKts(s.V1mcgKts), VmbeKts(s.VmbeKts), SearchPrev(s.SearchPrev), OffChart(s.OffChart),
+          AntiSkid(s.AntiSkid), GndSpoilersAuto(s.GndSpoilersAuto) {}
+
+    void PutBack(CalcState& s) const {
+        chain.PutBack(s);
+        s.WeightLb = WeightLb;
+        s.SearchTrial = SearchTrial;
+        s.WtLimBrakeLb = WtLimBrakeLb;
+        s.ChartBreakTemp = ChartBreakTemp;
+        s.V1VRratio = V1VRratio;
+        s.V1VRratioUsed = V1VRratioUsed;
+        s.V1Kts = V1Kts;
+        s.VRKts = VRKts;
+        s.V1mcgKts = V1mcgKts;
+        s.VmbeKts = VmbeKts;
+        s.SearchPrev = SearchPrev;
+        s.OffChart = OffChart;
+        s.AntiSkid = AntiSkid;
+        s.GndSpoilersAuto = GndSpoilersAuto;
+    }
+};
+
+// The brake-energy limit. A wetter runway, a failed anti-skid or manual ground spoilers give a lower
+// V1, against which the brakes' limit bites less; but what the brakes can absorb on a dry runway with
+// anti-skid and automatic spoilers holds for them too. So the limit is the least of the configuration's
+// own and of the same search on each drier condition and, with anti-skid off or manual spoilers, with
+// anti-skid on and automatic spoilers on the own and each drier condition: same start weight, weather,
+// runway and the rest of the configuration. The own configuration runs last, from the state as it
+// was, so the chain, the speeds and the search registers are left as it leaves them.
+void BrakeEnergyLimit(CalcState& s) {
+    const std::span<const Integer> drier = DrierRunwayConditions(s.RWYcond);
+    const bool betterBrakingExists = s.AntiSkid != 1 || s.GndSpoilersAuto != 1;
+    double leastLb = std::numeric_limits<double>::infinity();
+    if (!drier.empty() || betterBrakingExists) {
+        const BrakeEnergyPassFields start(s);
+        const auto limitOf = [&s, &start, &leastLb](Integer rwyCond, bool betterBraking) {
+            s.RWYcond = rwyCond;
+            if (betterBraking) {
+                s.AntiSkid = 1;
+                s.GndSpoilersAuto = 1;
+            }
+            BrakeEnergyLimitOfConfiguration(s, false);
+            leastLb = std::min(leastLb, s.WtLimBrakeLb);
+            start.PutBack(s);
+        };
+        for (const Integer cond : drier) {
+            limitOf(cond, false);
+            if (betterBrakingExists) limitOf(cond, true);
+        }
+        if (betterBrakingExists) limitOf(s.RWYcond, true);
+    }
+    BrakeEnergyLimitOfConfiguration(s, true);
+    if (leastLb < s.WtLimBrakeLb) s.WtLimBrakeLb = leastLb;
 }
 
 bool ObstacleOrSID(const CalcState& s) {
@@ -123,20 +215,9 @@ void CalcTakeoff(CalcState& s) {
     // First weight, at which the brake energy is checked.
     TakeLeastLimit(s, s.MTOWLb);
 
-    // Speeds at the full runway; V1 above Vmbe means the brakes cannot stop from V1 at this weight.
     s.NoClearwayCredit = 0;
-    RunFieldLengthChain(s);
-    SpeedPass(s);
-    if (s.V1Kts < s.VmbeKts) {
-        s.WtLimBrakeLb = s.MTOWLb;
-    } else if (s.V1Kts == s.VmbeKts) {
-        s.WtLimBrakeLb = s.WeightLb;
-    } else if (s.V1Kts > s.VmbeKts) {
-        TOWtLimBrakeEnergy(s);
-    } else {
-        s.WtLimBrakeLb = 0;  // a speed that is not a number
-    }
-    if (!std::isfinite(s.WtLimBrakeLb)) s.WtLimBrakeLb = 0;
+    SetRunwayDistances(s, CountedRunwayLengthFt(s, s.RWYlengthFt, &fieldMemo));
+    BrakeEnergyLimit(s);
 
     // Takeoff weight.
     TakeLeastLimit(s, s.WtLimBrakeLb);

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "core/takeoff/chart_entry_points.h"
-#include "core/takeoff/step_down_search.h"
+#include "core/takeoff/field_length_weight_search.h"
+#include "core/takeoff/runway_length_search.h"
 #include "tests/core/takeoff/takeoff_cases.h"
 
 namespace {

@@ -27,6 +27,7 @@ struct TakeoffConditions {
     bool stepIntegratedPath = false;
     int ecs = 1;
     int spoilersAuto = 1;
+    int antiSkid = 1;
 };
 
 inline CalcState TakeoffState(const TakeoffConditions& c) {
@@ -36,7 +37,7 @@ inline CalcState TakeoffState(const TakeoffConditions& c) {
     s.FlapsTO = static_cast<Integer>(c.flaps);
     s.RWYcond = static_cast<Integer>(c.rwyCond);
     s.AntiIce = static_cast<Integer>(c.antiIce);
-    s.AntiSkid = 1;
+    s.AntiSkid = static_cast<Integer>(c.antiSkid);
     s.ECSon = static_cast<Integer>(c.ecs);
     s.GndSpoilersAuto = static_cast<Integer>(c.spoilersAuto);
     s.PressAltFt = c.pressAltFt;
@@ -67,3 +68,17 @@ inline CalcState TakeoffState(const TakeoffConditions& c) {
     s.OffChart = 0;
     return s;
 }
+
+// A runway condition with its depth, as a sweep names it.
+struct NamedRunwayCondition {
+    const char* what;
+    int rwyCond;
+    double eqDepthMm;
+};
+
+// Driest first: dry, wet, then a spread of contaminated runways.
+inline constexpr NamedRunwayCondition kSweptRunwayConditions[] = {
+    {"dry", Dry, 0},     {"wet", Wet, 0},  {"standing water 0 mm", StandingWater, 0}, {"slush 6 mm", Slush, 6},
+    {"compacted snow", CompactedSnow, 0}, {"ice", Ice, 0},
+};
+

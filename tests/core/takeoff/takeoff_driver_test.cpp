@@ -11,7 +11,7 @@
 
 #include "core/takeoff/chart_entry_points.h"
 #include "core/takeoff/obstacle_sid_limit.h"
-#include "core/takeoff/step_down_search.h"
+#include "core/takeoff/runway_length_search.h"
 #include "core/takeoff/takeoff_run.h"
 #include "tests/core/takeoff/takeoff_cases.h"
 

@@ -1,4 +1,4 @@
-#include "core/takeoff/step_down_search.h"
+#include "core/takeoff/runway_length_search.h"
 
 #include <array>
 #include <bit>
@@ -20,26 +20,6 @@ namespace {
 constexpr double kChartDistanceTopFt = 16000;
 constexpr double kChartLengthTopFt = 15000;
 
-// One field-length trial at WeightLb: the available effective runway length reaches the required one
-// on the runway's own condition and on every drier one (a wet runway passes only where a dry one
-// passes, a contaminated one only where a wet and a dry one pass), each condition with its own
-// charts. The own condition runs last, so the chain is left as it leaves it.
-TrialOutcome FieldLengthTrial(CalcState& s) {
-    const Integer ownCond = s.RWYcond;
-    TrialOutcome drierOutcome = TrialOutcome::Pass;
-    for (const Integer cond : DrierRunwayConditions(ownCond)) {
-        s.RWYcond = cond;
-        RunFieldLengthChain(s);
-        drierOutcome = PassIf(s.EffRWYlengthAvailFt >= s.EffRWYlengthFt, {s.EffRWYlengthAvailFt, s.EffRWYlengthFt});
-        if (drierOutcome != TrialOutcome::Pass) break;
-    }
-    s.RWYcond = ownCond;
-    RunFieldLengthChain(s);
-    const TrialOutcome own = PassIf(s.EffRWYlengthAvailFt >= s.EffRWYlengthFt, {s.EffRWYlengthAvailFt, s.EffRWYlengthFt});
-    if (own == TrialOutcome::NonFinite) return own;
-    return drierOutcome == TrialOutcome::Pass ? own : drierOutcome;
-}
-
 }  // namespace
 
 bool AvailableWithinCharts(const CalcState& s) {
@@ -52,6 +32,30 @@ void SetRunwayDistances(CalcState& s, double lengthFt) {
     s.TORAFt = lengthFt;
     s.TODAFt = lengthFt + s.ClearwayFt;
     s.ASDAFt = lengthFt + s.StopwayFt;
+}
+
+bool ComputeAvailableLengths(CalcState& s, std::span<const Integer> drier, AvailableLengths& out) {
+    const Integer ownCond = s.RWYcond;
+    bool finite = true;
+    for (std::size_t i = 0; i < drier.size(); ++i) {
+        s.RWYcond = drier[i];
+        RunFieldLengthChainAvailableLength(s);
+        out.drierFt[i] = s.EffRWYlengthAvailFt;
+        out.withinCharts[i] = AvailableWithinCharts(s);
+        finite = finite && std::isfinite(out.drierFt[i]);
+    }
+    s.RWYcond = ownCond;
+    RunFieldLengthChainAvailableLength(s);
+    out.ownFt = s.EffRWYlengthAvailFt;
+    out.withinCharts[2] = AvailableWithinCharts(s);
+    return finite && std::isfinite(out.ownFt);
+}
+
+bool AvailableLengths::AllWithinCharts(std::size_t drierCount) const {
+    for (std::size_t i = 0; i < drierCount; ++i) {
+        if (!withinCharts[i]) return false;
+    }
+    return withinCharts[2];
 }
 
 namespace {
@@ -123,120 +127,28 @@ private:
     bool lost_ = false;
 };
 
-// The entry of the full runway, where every runway search starts.
+}  // namespace
+
 RunwayLengthMemo::Entry* FullRunwayEntry(RunwayLengthMemo* memo, double lengthFt) {
     MemoCursor cursor(memo);
     return cursor.Next(lengthFt);
 }
 
-// The required effective length of the condition in RWYcond at WeightLb, with the condition's takeoff
-// factor k read once into the memo when there is one.
+double RequiredFactor(CalcState& s, RunwayLengthMemo* memo, std::size_t k) {
+    if (memo == nullptr) return ERLreqFactor(s);
+    if (!memo->requiredFactorKnown[k]) {
+        memo->requiredFactor[k] = ERLreqFactor(s);
+        memo->requiredFactorKnown[k] = true;
+    }
+    return memo->requiredFactor[k];
+}
+
 void RunRequired(CalcState& s, RunwayLengthMemo* memo, std::size_t k) {
     if (memo == nullptr) {
         CalcERLreq(s);
         return;
     }
-    if (!memo->requiredFactorKnown[k]) {
-        memo->requiredFactor[k] = ERLreqFactor(s);
-        memo->requiredFactorKnown[k] = true;
-    }
-    CalcERLreqAtFactor(s, memo->requiredFactor[k]);
-}
-
-// The available effective length of each condition on the runway as it is: no step of the available
-// side reads the weight, so a weight search computes it once per condition. False when a length is not
-// a finite number (the search then runs every condition at every trial, as FieldLengthTrial does).
-struct AvailableLengths {
-    double ownFt = 0;
-    std::array<double, 2> drierFt{};
-    std::array<bool, 3> withinCharts{};  // the drier conditions', then the own condition's
-};
-
-bool ComputeAvailableLengths(CalcState& s, std::span<const Integer> drier, AvailableLengths& out) {
-    const Integer ownCond = s.RWYcond;
-    bool finite = true;
-    for (std::size_t i = 0; i < drier.size(); ++i) {
-        s.RWYcond = drier[i];
-        RunFieldLengthChainAvailableLength(s);
-        out.drierFt[i] = s.EffRWYlengthAvailFt;
-        out.withinCharts[i] = AvailableWithinCharts(s);
-        finite = finite && std::isfinite(out.drierFt[i]);
-    }
-    s.RWYcond = ownCond;
-    RunFieldLengthChainAvailableLength(s);
-    out.ownFt = s.EffRWYlengthAvailFt;
-    out.withinCharts[2] = AvailableWithinCharts(s);
-    return finite && std::isfinite(out.ownFt);
-}
-
-// The available lengths into the memo's entry of the runway as it is set, for the runway search that
-// starts there.
-void KeepAvailableLengths(const CalcState& s, std::span<const Integer> drier, const AvailableLengths& avail,
-                          RunwayLengthMemo& memo) {
-    // Only distances as a trial runway of this length has them.
-    if (!(s.TODAFt == s.TORAFt + s.ClearwayFt && s.ASDAFt == s.TORAFt + s.StopwayFt)) return;
-    RunwayLengthMemo::Entry* e = FullRunwayEntry(&memo, s.TORAFt);
-    if (e == nullptr) return;
-    const auto keep = [e, &avail](std::size_t k, double ft) {
-        e->availableTenthFt[k] = RoundTenth(ft);
-        e->withinCharts[k] = avail.withinCharts[k];
-        e->known[k] = true;
-    };
-    for (std::size_t i = 0; i < drier.size(); ++i) keep(i, avail.drierFt[i]);
-    keep(2, avail.ownFt);
-}
-
-// One field-length trial at WeightLb with the available lengths known: the own condition's required
-// length first; a drier condition can only turn a pass into a failure, so the drier ones are read
-// only where the own condition passes. With a memo, each condition's takeoff factor is read once, into it.
-// Leaves RWYcond as it was; the chain fields are set once the search ends.
-TrialOutcome FieldLengthTrialOnLengths(CalcState& s, std::span<const Integer> drier, const AvailableLengths& avail,
-                                       RunwayLengthMemo* memo) {
-    const Integer ownCond = s.RWYcond;
-    RunRequired(s, memo, 2);
-    const TrialOutcome own = PassIf(avail.ownFt >= s.EffRWYlengthFt, {avail.ownFt, s.EffRWYlengthFt});
-    if (own != TrialOutcome::Pass) return own;
-    TrialOutcome outcome = TrialOutcome::Pass;
-    for (std::size_t i = 0; i < drier.size() && outcome == TrialOutcome::Pass; ++i) {
-        s.RWYcond = drier[i];
-        RunRequired(s, memo, i);
-        outcome = PassIf(avail.drierFt[i] >= s.EffRWYlengthFt, {avail.drierFt[i], s.EffRWYlengthFt});
-    }
-    s.RWYcond = ownCond;
-    return outcome;
-}
-
-}  // namespace
-
-void TOWtLimField(CalcState& s, RunwayLengthMemo* memo) {
-    s.OffChart = 0;
-    const StepDownPlan plan{s.MTOWLb, s.MinTOWLb, {50, 50, 20}, true};
-    const std::span<const Integer> drier = DrierRunwayConditions(s.RWYcond);
-    const bool anyTrial = std::isfinite(plan.start) && std::isfinite(plan.floor) && !(plan.start < plan.floor);
-    AvailableLengths avail;
-    StepDownResult r;
-    if (anyTrial && ComputeAvailableLengths(s, drier, avail)) {
-        if (memo != nullptr) KeepAvailableLengths(s, drier, avail, *memo);
-        r = StepDownSearch(plan, [&](double w) {
-            s.WeightLb = w;
-            return FieldLengthTrialOnLengths(s, drier, avail, memo);
-        });
-        // The chain as the own condition leaves it at the last trial weight: its available side is
-        // still in place from the start (the trials ran required lengths only), so the required length
-        // at that weight and the V1/VR ratio complete it.
-        s.WeightLb = r.lastTrial;
-        CalcERLreq(s);
-        CalcV1VRratioOfAvailable(s);
-        s.ChartResult = s.EffRWYlengthAvailFt;
-    } else {
-        r = StepDownSearch(plan, [&s](double w) {
-            s.WeightLb = w;
-            return FieldLengthTrial(s);
-        });
-    }
-    KeepWeightSearchRegisters(s, r, r.trials > 1);
-    s.WtLimFieldLb = r.value;
-    if (r.offChart) s.OffChart = -1;
+    CalcERLreqAtFactor(s, RequiredFactor(s, memo, k));
 }
 
 std::int32_t RunwayLengthMemo::Next(std::int32_t from, bool passed, double lengthFt) {
@@ -262,39 +174,8 @@ std::int32_t RunwayLengthMemo::Next(std::int32_t from, bool passed, double lengt
 
 namespace {
 
-// The fields one trial of the runway search writes, to put back what a look at another condition
-// changed.
-struct RunwayTrialFields {
-    double TORAFt, TODAFt, ASDAFt, ChartResult, ASDavailCorrFt, AGDavailCorrFt, ASDmaxFt, AGDmaxFt,
-        ASDtargetFt, EffRWYlengthAvailFt, EffRWYlengthFt;
-    decltype(CalcState::ChartTbl) ChartTbl;
-    Integer RWYcond;
-
-    explicit RunwayTrialFields(const CalcState& s)
-        : TORAFt(s.TORAFt), TODAFt(s.TODAFt), ASDAFt(s.ASDAFt), ChartResult(s.ChartResult),
-          ASDavailCorrFt(s.ASDavailCorrFt), AGDavailCorrFt(s.AGDavailCorrFt), ASDmaxFt(s.ASDmaxFt),
-          AGDmaxFt(s.AGDmaxFt), ASDtargetFt(s.ASDtargetFt), EffRWYlengthAvailFt(s.EffRWYlengthAvailFt),
-          EffRWYlengthFt(s.EffRWYlengthFt), ChartTbl(s.ChartTbl), RWYcond(s.RWYcond) {}
-
-    void PutBack(CalcState& s) const {
-        s.TORAFt = TORAFt;
-        s.TODAFt = TODAFt;
-        s.ASDAFt = ASDAFt;
-        s.ChartResult = ChartResult;
-        s.ASDavailCorrFt = ASDavailCorrFt;
-        s.AGDavailCorrFt = AGDavailCorrFt;
-        s.ASDmaxFt = ASDmaxFt;
-        s.AGDmaxFt = AGDmaxFt;
-        s.ASDtargetFt = ASDtargetFt;
-        s.EffRWYlengthAvailFt = EffRWYlengthAvailFt;
-        s.EffRWYlengthFt = EffRWYlengthFt;
-        s.ChartTbl = ChartTbl;
-        s.RWYcond = RWYcond;
-    }
-};
-
 // The runway search with every condition read at every trial.
-void RunwayRequiredOnEveryCondition(CalcState& s, RunwayLengthMemo* memo) {
+void RunwayRequiredOnEveryCondition(CalcState& s, RunwayLengthMemo* memo, double fullLengthFt) {
     // A condition's required effective length depends on the weight only: each is computed once, with
     // the full runway, and the trial runways only change the available side. The trials compare
     // lengths only; the V1/VR ratio is read once, at the last trial runway.
@@ -303,7 +184,7 @@ void RunwayRequiredOnEveryCondition(CalcState& s, RunwayLengthMemo* memo) {
     // The required lengths rounded once; the memo keeps the available ones rounded too.
     std::array<double, 2> drierRequiredTenthFt{};
     double ownRequiredTenthFt = 0;
-    const StepDownPlan plan{s.RWYlengthFt, RWYreqFloorFt, {50, 50, 20}, true};
+    const StepDownPlan plan{fullLengthFt, RWYreqFloorFt, {50, 50, 20}, true};
     bool first = true;
     // Whether the last trial ran every chain it reads, in order (none read from the memo): the chain
     // is then left as that trial leaves it.
@@ -368,8 +249,8 @@ void RunwayRequiredOnEveryCondition(CalcState& s, RunwayLengthMemo* memo) {
 // trial the own condition failed, reaches its required length with DrierConditionMarginFt to spare, it
 // fails every trial the own condition failed, and the search on the own condition alone makes the
 // same trials and ends as the search on every condition does.
-bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::span<const Integer> drier) {
-    const double fullLengthFt = s.RWYlengthFt;
+bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::span<const Integer> drier,
+                                  double fullLengthFt) {
     const StepDownPlan plan{fullLengthFt, RWYreqFloorFt, {50, 50, 20}, true};
     double ownRequiredTenthFt = 0;
     bool first = true;
@@ -378,6 +259,13 @@ bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::spa
     double shortestFailedFt = 0;
     RunwayLengthMemo::Entry* shortestFailedEntry = nullptr;
     bool anyFailed = false;
+    // The trials the own condition passed below the full runway: one ends each stage.
+    struct PassedTrial {
+        double lengthFt;
+        RunwayLengthMemo::Entry* entry;
+    };
+    std::array<PassedTrial, 3> passed{};
+    std::size_t passedCount = 0;
     double lastLengthFt = 0;
     MemoCursor cursor(memo);
     const auto trialAt = [&](double lengthFt, RunwayLengthMemo::Entry* known) {
@@ -404,6 +292,9 @@ bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::spa
             shortestFailedEntry = entry;
             anyFailed = true;
         }
+        if (own == TrialOutcome::Pass && lengthFt != fullLengthFt && passedCount < passed.size()) {
+            passed[passedCount++] = {lengthFt, entry};
+        }
         return own;
     });
     // A trial length that is not a number, or an own condition whose length is not one, is left to the
@@ -425,6 +316,12 @@ bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::spa
             const AvailableReading shortest = ReadAvailable(s, shortestFailedEntry, i, ranChain);
             settled = shortest.tenthFt >= requiredTenthFt + DrierConditionMarginFt;
         }
+        // The search on every condition reads the drier ones at the trials the own condition passes
+        // too, and a length that is not a number there ends it off the chart.
+        for (std::size_t p = 0; p < passedCount && settled; ++p) {
+            SetRunwayDistances(s, passed[p].lengthFt);
+            settled = std::isfinite(ReadAvailable(s, passed[p].entry, i, ranChain).tenthFt);
+        }
     }
     ownTrial.PutBack(s);
     if (!settled) return false;
@@ -440,16 +337,60 @@ bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::spa
     return true;
 }
 
+// Whether the field-length chains of the condition in RWYcond and of each drier one lie within the
+// charts on a runway of lengthFt. Leaves the runway distances and the chain as its last look leaves them.
+bool ChainsWithinChartsAt(CalcState& s, double lengthFt) {
+    SetRunwayDistances(s, lengthFt);
+    const std::span<const Integer> drier = DrierRunwayConditions(s.RWYcond);
+    AvailableLengths avail;
+    (void)ComputeAvailableLengths(s, drier, avail);
+    return avail.AllWithinCharts(drier.size());
+}
+
 }  // namespace
+
+double CountedRunwayLengthFt(CalcState& s, double fullFt, RunwayLengthMemo* memo) {
+    if (memo != nullptr && memo->countedKnown &&
+        std::bit_cast<std::uint64_t>(memo->countedForFt) == std::bit_cast<std::uint64_t>(fullFt)) {
+        return memo->countedFt;
+    }
+    double countedFt = fullFt;
+    const RunwayTrialFields kept(s);
+    if (std::isfinite(fullFt) && fullFt > RWYreqFloorFt && !ChainsWithinChartsAt(s, fullFt) &&
+        ChainsWithinChartsAt(s, RWYreqFloorFt)) {
+        // Halving between a length within the charts and one beyond them, in whole feet.
+        double withinFt = RWYreqFloorFt;
+        double beyondFt = fullFt;
+        while (beyondFt - withinFt > 1) {
+            const double midFt = std::floor((withinFt + beyondFt) / 2);
+            (ChainsWithinChartsAt(s, midFt) ? withinFt : beyondFt) = midFt;
+        }
+        countedFt = withinFt;
+    }
+    kept.PutBack(s);
+    if (memo != nullptr) KeepCountedRunwayLength(*memo, fullFt, countedFt);
+    return countedFt;
+}
+
+void KeepCountedRunwayLength(RunwayLengthMemo& memo, double fullFt, double countedFt) {
+    memo.countedForFt = fullFt;
+    memo.countedFt = countedFt;
+    memo.countedKnown = true;
+}
+
+bool DistancesFollowRunwayLength(const CalcState& s) {
+    return s.TODAFt == s.TORAFt + s.ClearwayFt && s.ASDAFt == s.TORAFt + s.StopwayFt;
+}
 
 void CalcRWYreq(CalcState& s, RunwayLengthMemo* memo) {
     s.OffChart = 0;
+    const double fullFt = CountedRunwayLengthFt(s, s.RWYlengthFt, memo);
     const std::span<const Integer> drier = DrierRunwayConditions(s.RWYcond);
-    if (!drier.empty() && RunwayRequiredOnOwnCondition(s, memo, drier)) return;
-    RunwayRequiredOnEveryCondition(s, memo);
+    if (!drier.empty() && RunwayRequiredOnOwnCondition(s, memo, drier, fullFt)) return;
+    RunwayRequiredOnEveryCondition(s, memo, fullFt);
 }
 
 void CalcRWYreqOnEveryCondition(CalcState& s, RunwayLengthMemo* memo) {
     s.OffChart = 0;
-    RunwayRequiredOnEveryCondition(s, memo);
+    RunwayRequiredOnEveryCondition(s, memo, CountedRunwayLengthFt(s, s.RWYlengthFt, memo));
 }

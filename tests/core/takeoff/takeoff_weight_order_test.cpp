@@ -1,0 +1,137 @@
+// End to end: the takeoff weight a wetter runway, a failed anti-skid or manual ground spoilers allow
+// is never above the weight of the drier runway, anti-skid on or automatic spoilers, the brake-energy
+// limit included.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/state/codes.h"
+#include "core/takeoff/conversions.h"
+#include "core/takeoff/takeoff_driver.h"
+#include "tests/core/takeoff/takeoff_cases.h"
+
+namespace {
+
+using Condition = NamedRunwayCondition;
+constexpr const auto& kConditions = kSweptRunwayConditions;
+
+struct Braking {
+    int antiSkid;
+    int spoilersAuto;
+};
+const Braking kBraking[] = {{1, 1}, {0, 1}, {1, 0}, {0, 0}};
+
+std::string Describe(const TakeoffConditions& c) {
+    std::ostringstream o;
+    o << "flaps " << (c.flaps == Flaps10 ? 10 : 20) << ", " << c.pressAltFt << " ft, " << c.oatDegC << " C, wind "
+      << c.headwindKts << " kt, slope " << c.slopePct << " %, runway " << c.runwayFt << " ft";
+    return o.str();
+}
+
+struct Weight {
+    double lb;  // 0 off the chart
+    bool brakeEnergyLimited;
+};
+
+Weight TakeoffWeight(TakeoffConditions c, const Condition& cond, const Braking& b) {
+    c.rwyCond = cond.rwyCond;
+    c.eqDepthMm = cond.eqDepthMm;
+    c.antiSkid = b.antiSkid;
+    c.spoilersAuto = b.spoilersAuto;
+    CalcState s = TakeoffState(c);
+    CalcTakeoff(s);
+    return {s.OffChart != 0 ? 0 : s.WeightLb, s.WtLimBrakeLb < s.MTOWLb};
+}
+
+std::vector<TakeoffConditions> Points() {
+    std::vector<TakeoffConditions> points;
+    // A takeoff where the brake-energy limit bites on the dry runway and not on the wet one, nor with
+    // anti-skid off or manual spoilers, whose lower V1 asks less of the brakes.
+    points.push_back(
+        {.flaps = Flaps20, .pressAltFt = 9000, .oatDegC = 12.2, .headwindKts = -10, .slopePct = -2, .runwayFt = 14000});
+#if defined(__SANITIZE_ADDRESS__)
+    const double altitudes[] = {0, 9000};
+    const double runways[] = {5000, 9000, 14000};
+#else
+    const double altitudes[] = {0, 5000, 9000, 14000};
+    const double runways[] = {4000, 6000, 9000, 12000, 14000};
+#endif
+    for (const int flaps : {Flaps10, Flaps20}) {
+        for (const double pa : altitudes) {
+            const double coldest = std::ceil(ColdestTakeoffOATAt(pa));
+            const double hottest = std::floor(HottestTakeoffOATAt(pa));
+            for (const double oat : {coldest, std::round((coldest + hottest) / 2), hottest}) {
+                for (const double wind : {-10.0, 0.0, 10.0}) {
+                    for (const double slope : {0.0, -2.0}) {
+                        for (const double runway : runways) {
+                            points.push_back({.flaps = flaps, .pressAltFt = pa, .oatDegC = oat, .headwindKts = wind,
+                                              .slopePct = slope, .runwayFt = runway});
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return points;
+}
+
+bool IsDrier(const Condition& drier, const Condition& wetter) {
+    return drier.rwyCond < wetter.rwyCond && drier.rwyCond <= Wet;
+}
+
+// The takeoffs the input checks let a pilot run: a contaminated runway only with flaps 20, anti-skid
+// on and automatic spoilers; anti-skid off only on a dry runway with flaps 20.
+bool CanBeEntered(int flaps, const Condition& cond, const Braking& b) {
+    if (IsContaminated(cond.rwyCond) && (flaps != Flaps20 || b.antiSkid == 0 || b.spoilersAuto == 0)) return false;
+    return b.antiSkid == 1 || (cond.rwyCond == Dry && flaps == Flaps20);
+}
+
+TEST(TakeoffWeightOrder, WetterRunwayFailedAntiSkidOrManualSpoilersNeverAllowMore) {
+    // Two weight searches each end within one final step (0.82 lb) below the heaviest passing weight.
+    constexpr double kSearchToleranceLb = 1.0;
+    constexpr std::size_t kConds = std::size(kConditions);
+    constexpr std::size_t kBrakes = std::size(kBraking);
+    int failures = 0;
+    int brakeEnergyPairs = 0;
+    const auto expectNotAbove = [&](const std::string& what, const Weight& worse, const Weight& better) {
+        if (worse.brakeEnergyLimited || better.brakeEnergyLimited) ++brakeEnergyPairs;
+        if (worse.lb > better.lb + kSearchToleranceLb && ++failures <= 8) {
+            ADD_FAILURE() << what << ": " << worse.lb << " lb against " << better.lb << " lb";
+        }
+    };
+    for (const TakeoffConditions& p : Points()) {
+        Weight w[kConds][kBrakes];
+        bool entered[kConds][kBrakes];
+        for (std::size_t i = 0; i < kConds; ++i) {
+            for (std::size_t b = 0; b < kBrakes; ++b) {
+                entered[i][b] = CanBeEntered(p.flaps, kConditions[i], kBraking[b]);
+                if (entered[i][b]) w[i][b] = TakeoffWeight(p, kConditions[i], kBraking[b]);
+            }
+        }
+        for (std::size_t i = 0; i < kConds; ++i) {
+            for (std::size_t b = 0; b < kBrakes; ++b) {
+                if (!entered[i][b]) continue;
+                const std::string here = Describe(p) + ", " + kConditions[i].what + ", anti-skid " +
+                                         (kBraking[b].antiSkid ? "on" : "off") + ", spoilers " +
+                                         (kBraking[b].spoilersAuto ? "auto" : "manual");
+                for (std::size_t d = 0; d < kConds; ++d) {
+                    if (entered[d][b] && IsDrier(kConditions[d], kConditions[i])) {
+                        expectNotAbove(here + " against " + kConditions[d].what, w[i][b], w[d][b]);
+                    }
+                }
+                for (std::size_t o = 0; o < kBrakes; ++o) {
+                    const bool better = entered[i][o] && kBraking[o].antiSkid >= kBraking[b].antiSkid &&
+                                        kBraking[o].spoilersAuto >= kBraking[b].spoilersAuto && o != b;
+                    if (better) expectNotAbove(here + " against anti-skid on or automatic spoilers", w[i][b], w[i][o]);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_GT(brakeEnergyPairs, 0);  // the grid reaches the brake-energy limit
+}
+
+}  // namespace
