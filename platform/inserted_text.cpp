@@ -14,6 +14,18 @@
 
 namespace {
 
+// The control characters: the C0 codes, Delete and the C1 codes. Typing never enters one (Tab,
+// Backspace and Enter are keys of their own), so inserted text must not either.
+bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+
+// The text without one line end at its end (CR LF, LF or CR), as a copied spreadsheet cell or a
+// copied line of text brings it.
+QString WithoutFinalLineEnd(const QString& text) {
+    if (text.endsWith(u"\r\n")) return text.chopped(2);
+    if (text.endsWith(u'\n') || text.endsWith(u'\r')) return text.chopped(1);
+    return text;
+}
+
 class InsertedTextGuard : public QObject {
 public:
     InsertedTextGuard(QLineEdit* box, CharacterRule rule) : QObject(box), box_(box), rule_(std::move(rule)) {}
@@ -103,22 +115,6 @@ CharacterRule TakenAsTyped(std::function<bool(char32_t)> takes) {
         return std::nullopt;
     };
 }
-
-namespace {
-
-// The control characters: the C0 codes, Delete and the C1 codes. Typing never enters one (Tab,
-// Backspace and Enter are keys of their own), so inserted text must not either.
-bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
-
-// The text without one line end at its end (CR LF, LF or CR), as a copied spreadsheet cell or a
-// copied line of text brings it.
-QString WithoutFinalLineEnd(const QString& text) {
-    if (text.endsWith(u"\r\n")) return text.chopped(2);
-    if (text.endsWith(u'\n') || text.endsWith(u'\r')) return text.chopped(1);
-    return text;
-}
-
-}  // namespace
 
 std::optional<QString> TakenWhole(const QString& text, const CharacterRule& rule) {
     QString taken;
