@@ -41,6 +41,12 @@ struct AllWindows {
         QApplication::processEvents();
         takeoff->SelectRunwayCondition(Slush);  // the depth box takes input
     }
+    // The W&B configuration editor, opened from the W&B window.
+    FormWBconfig* OpenConfigurationEditor() {
+        wb->OpenWBconfig();
+        QApplication::processEvents();
+        return wb->WBconfigEditor();
+    }
     CalcState s;
     ProgramEnd end;
     RecordedMessageBoxes messages;
@@ -104,9 +110,7 @@ TEST(InsertedText, APasteOrDropTheBoxsFilterRefusesLeavesTheBoxAsItWas) {
         {"look-up identifier", w.lookup->Text1, "kase", "KASE"},
         {"look-up identifier", w.lookup->Text1, "KASE 7820", nullptr},
     });
-    w.wb->OpenWBconfig();
-    QApplication::processEvents();
-    FormWBconfig* editor = w.wb->WBconfigEditor();
+    FormWBconfig* editor = w.OpenConfigurationEditor();
     ASSERT_NE(editor, nullptr);
     PasteAndDragEach({
         {"editor empty weight", editor->TextBOW, "abc", nullptr},
@@ -146,9 +150,7 @@ TEST(InsertedText, AControlCharacterRefusesTheTextButOneFinalLineEndIsDropped) {
         {"look-up identifier", w.lookup->Text1, "kase\r\n", "KASE"},
         {"look-up identifier", w.lookup->Text1, "ka\tse", nullptr},
     });
-    w.wb->OpenWBconfig();
-    QApplication::processEvents();
-    FormWBconfig* editor = w.wb->WBconfigEditor();
+    FormWBconfig* editor = w.OpenConfigurationEditor();
     ASSERT_NE(editor, nullptr);
     PasteAndDragEach({
         {"editor seat name", editor->NameSeat1[1], "Pilot\tleft", nullptr},
