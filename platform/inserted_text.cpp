@@ -14,6 +14,18 @@
 
 namespace {
 
+// The control characters: the C0 codes, Delete and the C1 codes. Typing never enters one (Tab,
+// Backspace and Enter are keys of their own), so inserted text must not either.
+bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+
+// The text without one line end at its end (CR LF, LF or CR), as a copied spreadsheet cell or a
+// copied line of text brings it.
+QString WithoutFinalLineEnd(const QString& text) {
+    if (text.endsWith(u"\r\n")) return text.chopped(2);
+    if (text.endsWith(u'\n') || text.endsWith(u'\r')) return text.chopped(1);
+    return text;
+}
+
 class InsertedTextGuard : public QObject {
 public:
     InsertedTextGuard(QLineEdit* box, CharacterRule rule) : QObject(box), box_(box), rule_(std::move(rule)) {}
@@ -56,7 +68,8 @@ private:
         if (box_->isReadOnly()) return;
         const QString text = QGuiApplication::clipboard()->text(mode);
         if (text.isEmpty()) return;
-        if (const std::optional<QString> taken = TakenWhole(text, rule_)) box_->insert(*taken);
+        const std::optional<QString> taken = TakenWhole(text, rule_);
+        if (taken && !taken->isEmpty()) box_->insert(*taken);
     }
 
     // The box's own menu, with its Paste item through the rule. The item carries no name of its
@@ -73,12 +86,13 @@ private:
         menu->popup(at);
     }
 
-    // A drop of text the rule refuses is not offered; one the rule changes is entered as changed.
+    // A drop of text the rule refuses (or of a bare line end) is not offered; one the rule changes
+    // is entered as changed.
     bool RefuseDrop(QDropEvent* drop) {
         const QMimeData* data = drop->mimeData();
         if (data == nullptr || !data->hasText()) return false;
         const std::optional<QString> taken = TakenWhole(data->text(), rule_);
-        if (!taken) {
+        if (!taken || taken->isEmpty()) {
             drop->ignore();
             return true;
         }
@@ -104,7 +118,8 @@ CharacterRule TakenAsTyped(std::function<bool(char32_t)> takes) {
 
 std::optional<QString> TakenWhole(const QString& text, const CharacterRule& rule) {
     QString taken;
-    for (char32_t code : text.toUcs4()) {
+    for (char32_t code : WithoutFinalLineEnd(text).toUcs4()) {
+        if (IsControl(code)) return std::nullopt;
         const std::optional<char32_t> entered = rule(code);
         if (!entered) return std::nullopt;
         taken += QString::fromUcs4(&*entered, 1);

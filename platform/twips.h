@@ -42,7 +42,8 @@ constexpr PixelRect ToPixels(const TwipRect& r) {
 void PlaceInTwips(QWidget* widget, const TwipRect& r);
 
 // A main window's position is that of its frame, title bar included: where the user sees the window.
-// The top-left corner of the frame, in twips.
+// The top-left corner of the frame, in twips. With a window manager it is the frame the manager has
+// given the window, or until it has framed the window, where it framed it last or was asked to.
 struct FrameCornerTwips {
     long Left = 0;
     long Top = 0;

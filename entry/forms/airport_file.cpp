@@ -13,10 +13,10 @@ WriteResult WriteAirportFile(const std::filesystem::path& file, const AirportFil
     return WriteFileAtomically(file, AirportFileBytes(texts));
 }
 
-std::optional<std::vector<std::string>> ReadAirportFile(const std::filesystem::path& file, std::size_t needed) {
-    const std::optional<std::string> bytes = ReadWholeFile(file, AirportFileMaxBytes);
-    if (!bytes) return std::nullopt;
-    InputItems in(*bytes);
+namespace {
+
+std::optional<std::vector<std::string>> AirportItems(std::string_view bytes, std::size_t needed) {
+    InputItems in(bytes);
     std::vector<std::string> items;
     for (std::size_t i = 0; i < needed; ++i) {
         std::optional<std::string> item = in.Text();
@@ -26,19 +26,43 @@ std::optional<std::vector<std::string>> ReadAirportFile(const std::filesystem::p
     return items;
 }
 
-std::optional<std::vector<std::string>> ReadAirportFileFor(const std::filesystem::path& file, InputWindowKind window) {
+// Whether the box can hold the text as the program puts it there: each character one its key
+// filter takes from the keyboard (no control character: the keyboard's Backspace is not one the
+// box holds), and in the elevation box also a "-" in front, as the look-up hands over the
+// elevation of an airport below sea level. Every byte of a character beyond ASCII is above the
+// codes any box takes.
+bool BoxCanHold(InputWindowKind window, int box, std::string_view text) {
+    if (box == 1 && !text.empty() && text.front() == '-') text.remove_prefix(1);
+    for (unsigned char byte : text) {
+        if (byte < 0x20 || FilterTypedChar(window, box, byte) != KeyVerdict::Accept) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> ReadAirportFile(const std::filesystem::path& file, std::size_t needed) {
+    const std::optional<std::string> bytes = ReadWholeFile(file, AirportFileMaxBytes);
+    if (!bytes) return std::nullopt;
+    return AirportItems(*bytes, needed);
+}
+
+std::optional<std::vector<std::string>> AirportFileItemsFor(std::string_view bytes, InputWindowKind window) {
     const bool takeoff = window == InputWindowKind::Takeoff;
     std::optional<std::vector<std::string>> items =
-        ReadAirportFile(file, takeoff ? AirportFileItems : LandingAirportFileItems);
+        AirportItems(bytes, takeoff ? AirportFileItems : LandingAirportFileItems);
     if (!items) return std::nullopt;
     for (std::size_t box = 1; box < items->size(); ++box) {
         if (takeoff && (box == 11 || box == 12)) continue;
-        // Every byte of a character beyond ASCII is above the codes any box takes.
-        for (unsigned char byte : (*items)[box]) {
-            if (FilterTypedChar(window, static_cast<int>(box), byte) != KeyVerdict::Accept) return std::nullopt;
-        }
+        if (!BoxCanHold(window, static_cast<int>(box), (*items)[box])) return std::nullopt;
     }
     return items;
+}
+
+std::optional<std::vector<std::string>> ReadAirportFileFor(const std::filesystem::path& file, InputWindowKind window) {
+    const std::optional<std::string> bytes = ReadWholeFile(file, AirportFileMaxBytes);
+    if (!bytes) return std::nullopt;
+    return AirportFileItemsFor(*bytes, window);
 }
 
 std::string AirportFileSaveName(const std::string& typed) {

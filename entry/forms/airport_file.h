@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr std::size_t AirportFileItems = 14;
@@ -33,10 +34,14 @@ WriteResult WriteAirportFile(const std::filesystem::path& file, const AirportFil
 std::optional<std::vector<std::string>> ReadAirportFile(const std::filesystem::path& file, std::size_t needed);
 
 // The items a window takes from the file (the name and its boxes from box 1 on), all or nothing as
-// ReadAirportFile; nothing either when a box text holds a character that the box's key filter would
-// not take (a file of other data). The hidden takeoff boxes 11 and 12 are never typed into and take
-// what the run left there.
+// ReadAirportFile; nothing either when a box text holds what the program never puts into that box
+// (a file of other data): a character the box's key filter would not take, or a control character.
+// The elevation box (box 1) may also start with "-", as the look-up hands over an airport below sea
+// level. The hidden takeoff boxes 11 and 12 are never typed into and take what the run left there.
 std::optional<std::vector<std::string>> ReadAirportFileFor(const std::filesystem::path& file, InputWindowKind window);
+
+// The same for the bytes of a file.
+std::optional<std::vector<std::string>> AirportFileItemsFor(std::string_view bytes, InputWindowKind window);
 
 // The name a typed file name is saved under: with ".a3c" added unless it ends so already (in any
 // case), so that the open dialog's filter shows the file.

@@ -1,11 +1,15 @@
 #include "entry/forms/airport_file.h"
 
+#include "entry/airportdb/airport_lookup.h"
+#include "entry/airportdb/airport_records.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -102,6 +106,22 @@ TEST(AirportFile, ABoxTextItsKeyFilterWouldRefuseMakesTheFileUnfit) {
         {L, 6, "-15", true},
         {L, 5, "\x01", false},            // the landing boxes refuse the lowest control characters
         {L, 7, "abc", true},              // beyond the seventh item nothing is looked at
+        // The elevation of an airport below sea level, as the look-up hands it over: a "-" in front
+        // only, and only in the elevation box.
+        {T, 1, "-11", true},
+        {L, 1, "-11", true},
+        {T, 1, "-", true},
+        {T, 1, "1-1", false},
+        {T, 1, "--11", false},
+        {L, 1, "11-", false},
+        {T, 2, "-90", false},
+        {L, 2, "-90", false},
+        {T, 13, "-75000", false},
+        // No box holds a control character: no key puts one there.
+        {T, 1, "12\t3", false},
+        {T, 1, "12\b", false},
+        {T, 6, "\x1b" "15", false},
+        {L, 6, "15\t", false},
     };
     for (const Case& c : cases) {
         AirportFileTexts texts = Designed();
@@ -131,6 +151,84 @@ TEST(AirportFile, ABoxTextItsKeyFilterWouldRefuseMakesTheFileUnfit) {
     ASSERT_TRUE(ReadAirportFile(folder / "junk.a3c", AirportFileItems).has_value());
     EXPECT_FALSE(ReadAirportFileFor(folder / "junk.a3c", T).has_value());
     EXPECT_FALSE(ReadAirportFileFor(folder / "junk.a3c", L).has_value());
+}
+
+// Every runway end of the shipped database as the look-up hands it over, the other boxes at the
+// designed values: saved as an airport file and opened again in the
+// Takeoff and the Landing window, each box comes back as it was handed over. The database is read
+// once and each airport's search result set up from it, as the search fills it.
+TEST(AirportFile, EveryHandedOverRunwayEndOfTheShippedDatabaseOpensAgain) {
+    const DatabaseFile airports = ReadDatabaseFile(SourceFolder() / "data" / AirportFileName);
+    const DatabaseFile runways = ReadDatabaseFile(SourceFolder() / "data" / RunwayFileName);
+    ASSERT_EQ(airports.problem, "");
+    ASSERT_EQ(runways.problem, "");
+    std::map<std::string, std::vector<RecordFields>> runwaysOf;
+    RecordFields fields;
+    ForEachLine(runways.bytes, [&](std::string_view line) {
+        if (DecodeRecordLine(line, RunwayFieldCount, RecordKind::Runway, fields)) runwaysOf[fields[1]].push_back(fields);
+        return true;
+    });
+
+    std::size_t ends = 0, belowSeaLevel = 0;
+    std::vector<std::string> refused;
+    CalcState s;
+    ForEachLine(airports.bytes, [&](std::string_view line) {
+        if (!DecodeRecordLine(line, AirportFieldCount, RecordKind::Airport, fields)) return true;
+        for (int f = 1; f <= AirportFieldCount; ++f) s.ArptRec[f] = fields[f];
+        s.RWYtab.assign(1, {});
+        const auto found = runwaysOf.find(fields[2]);
+        if (found != runwaysOf.end()) s.RWYtab.insert(s.RWYtab.end(), found->second.begin(), found->second.end());
+        s.RWYcount = static_cast<Integer>(s.RWYtab.size() - 1);
+        AirportReport(s);
+        for (int I = 1; I <= 2 * s.RWYcount; ++I) {
+            const std::optional<RunwayHandOver> h = DoThisRunway(s, I);
+            if (!h) {
+                refused.push_back(fields[3] + " end " + std::to_string(I) + ": no hand-over");
+                continue;
+            }
+            ++ends;
+            belowSeaLevel += h->elevation.starts_with('-');
+            AirportFileTexts texts = Designed();
+            texts[0] = h->airportInfo;
+            texts[1] = h->elevation;
+            texts[2] = h->heading;
+            texts[3] = h->length;
+            texts[4] = h->slope;
+            const std::string bytes = AirportFileBytes(texts);
+            for (const InputWindowKind window : {InputWindowKind::Takeoff, InputWindowKind::Landing}) {
+                const auto items = AirportFileItemsFor(bytes, window);
+                const bool same = items && (*items)[1] == texts[1] && (*items)[2] == texts[2] &&
+                                  (*items)[3] == texts[3] && (*items)[4] == texts[4];
+                if (!same) {
+                    refused.push_back(fields[3] + " end " + std::to_string(I) +
+                                      (window == InputWindowKind::Takeoff ? " in Takeoff: " : " in Landing: ") +
+                                      texts[1] + " / " + texts[2] + " / " + texts[3] + " / " + texts[4]);
+                }
+            }
+        }
+        return true;
+    });
+    EXPECT_GT(ends, 30000u);
+    EXPECT_GT(belowSeaLevel, 0u);
+    EXPECT_EQ(refused.size(), 0u) << "of " << ends << " ends, first: " << (refused.empty() ? "" : refused.front());
+
+    // One airport below sea level the whole way: the search, the file on disk, both windows.
+    CalcState eham;
+    ASSERT_EQ(FirstSearch(eham, "EHAM", SourceFolder() / "data"), "");
+    AirportReport(eham);
+    const std::optional<RunwayHandOver> h = DoThisRunway(eham, 1);
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(h->elevation.starts_with('-')) << h->elevation;
+    AirportFileTexts texts = Designed();
+    texts[0] = h->airportInfo;
+    texts[1] = h->elevation;
+    const fs::path file = FreshTestFolder("airport-file-eham") / "eham.a3c";
+    ASSERT_TRUE(WriteAirportFile(file, texts).ok);
+    for (const InputWindowKind window : {InputWindowKind::Takeoff, InputWindowKind::Landing}) {
+        const auto items = ReadAirportFileFor(file, window);
+        ASSERT_TRUE(items);
+        EXPECT_EQ((*items)[1], h->elevation);
+    }
 }
 
 TEST(AirportFile, ASavedNameEndsInTheExtensionTheOpenFilterShows) {

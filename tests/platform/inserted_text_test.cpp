@@ -41,6 +41,12 @@ struct AllWindows {
         QApplication::processEvents();
         takeoff->SelectRunwayCondition(Slush);  // the depth box takes input
     }
+    // The W&B configuration editor, opened from the W&B window.
+    FormWBconfig* OpenConfigurationEditor() {
+        wb->OpenWBconfig();
+        QApplication::processEvents();
+        return wb->WBconfigEditor();
+    }
     CalcState s;
     ProgramEnd end;
     RecordedMessageBoxes messages;
@@ -60,29 +66,32 @@ bool TakesDrag(QLineEdit* box, const QString& text) {
     return enter.isAccepted();
 }
 
+struct PasteCase {
+    const char* box;
+    QLineEdit* edit;
+    const char* text;
+    const char* result;  // nullptr: refused
+};
+
+// Each text pasted with the keys over the selected "0" of its box, and dragged over the box.
+void PasteAndDragEach(const std::vector<PasteCase>& cases) {
+    for (const PasteCase& c : cases) {
+        ASSERT_NE(c.edit, nullptr) << c.box;
+        ASSERT_TRUE(c.edit->isEnabled()) << c.box;
+        const std::string where = std::string(c.box) + " " + QByteArray(c.text).toPercentEncoding(" -.,&").toStdString();
+        c.edit->setText("0");
+        c.edit->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.text));
+        QTest::keyClick(c.edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(c.edit->text().toStdString(), c.result ? c.result : "0") << where;
+        EXPECT_EQ(TakesDrag(c.edit, QString::fromUtf8(c.text)), c.result != nullptr) << where;
+    }
+}
+
 // Pasted with the keys or dragged over the box, a text goes in as the box's key filter takes it or not at all.
 TEST(InsertedText, APasteOrDropTheBoxsFilterRefusesLeavesTheBoxAsItWas) {
     AllWindows w;
-    struct Case {
-        const char* box;
-        QLineEdit* edit;
-        const char* text;
-        const char* result;  // nullptr: refused
-    };
-    const auto check = [](const std::vector<Case>& cases) {
-        for (const Case& c : cases) {
-            ASSERT_NE(c.edit, nullptr) << c.box;
-            ASSERT_TRUE(c.edit->isEnabled()) << c.box;
-            const std::string where = std::string(c.box) + " " + c.text;
-            c.edit->setText("0");
-            c.edit->selectAll();
-            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.text));
-            QTest::keyClick(c.edit, Qt::Key_V, Qt::ControlModifier);
-            EXPECT_EQ(c.edit->text().toStdString(), c.result ? c.result : "0") << where;
-            EXPECT_EQ(TakesDrag(c.edit, QString::fromUtf8(c.text)), c.result != nullptr) << where;
-        }
-    };
-    check({
+    PasteAndDragEach({
         {"takeoff elevation", w.takeoff->Text1[1], "KASE 7820 ft, -12.5", nullptr},
         {"takeoff elevation", w.takeoff->Text1[1], "7820", "7820"},
         {"takeoff slope", w.takeoff->Text1[4], "-0.5", "-0.5"},
@@ -101,15 +110,52 @@ TEST(InsertedText, APasteOrDropTheBoxsFilterRefusesLeavesTheBoxAsItWas) {
         {"look-up identifier", w.lookup->Text1, "kase", "KASE"},
         {"look-up identifier", w.lookup->Text1, "KASE 7820", nullptr},
     });
-    w.wb->OpenWBconfig();
-    QApplication::processEvents();
-    FormWBconfig* editor = w.wb->WBconfigEditor();
+    FormWBconfig* editor = w.OpenConfigurationEditor();
     ASSERT_NE(editor, nullptr);
-    check({
+    PasteAndDragEach({
         {"editor empty weight", editor->TextBOW, "abc", nullptr},
         {"editor empty weight", editor->TextBOW, "-1", nullptr},
         {"editor seat arm", editor->TextSeat1[1], "-12.5", "-12.5"},
         {"editor seat name", editor->NameSeat1[1], "Pilot, left", "Pilot, left"},
+    });
+}
+
+// Typing never puts a control character into a box, so neither does a paste or a drop: a Tab, a
+// line end inside the text, Backspace, Escape, Delete or a C1 code refuses the whole text, in every
+// kind of box. Only one line end at the very end, as a copied spreadsheet cell or line brings it, is
+// dropped before the rule.
+TEST(InsertedText, AControlCharacterRefusesTheTextButOneFinalLineEndIsDropped) {
+    AllWindows w;
+    QLineEdit* elevation = w.takeoff->Text1[1];
+    PasteAndDragEach({
+        {"takeoff elevation", elevation, "12\t3", nullptr},
+        {"takeoff elevation", elevation, "12\n3", nullptr},
+        {"takeoff elevation", elevation, "12\r3", nullptr},
+        {"takeoff elevation", elevation, "12\b", nullptr},
+        {"takeoff elevation", elevation, "\x1b" "12", nullptr},
+        {"takeoff elevation", elevation, "12\x7f", nullptr},
+        {"takeoff elevation", elevation, "12\xc2\x85", nullptr},  // next line, a C1 code
+        {"takeoff elevation", elevation, "7820\r\n", "7820"},
+        {"takeoff elevation", elevation, "7820\n", "7820"},
+        {"takeoff elevation", elevation, "7820\r", "7820"},
+        {"takeoff elevation", elevation, "7820\r\n\r\n", nullptr},  // only one line end is dropped
+        {"takeoff elevation", elevation, "7820\n\r", nullptr},
+        {"takeoff elevation", elevation, "\r\n", nullptr},            // nothing left to enter
+        {"takeoff elevation", elevation, "\t", nullptr},
+        {"takeoff runway length", w.takeoff->Text1[3], "8000\b", nullptr},
+        {"takeoff runway length", w.takeoff->Text1[3], "8000\r\n", "8000"},
+        {"landing weight", w.landing->Text1[9], "64000\t", nullptr},
+        {"landing weight", w.landing->Text1[9], "64000\n", "64000"},
+        {"W&B seat 1", w.wb->TextSeat1[1], "170\t", nullptr},
+        {"look-up identifier", w.lookup->Text1, "kase\r\n", "KASE"},
+        {"look-up identifier", w.lookup->Text1, "ka\tse", nullptr},
+    });
+    FormWBconfig* editor = w.OpenConfigurationEditor();
+    ASSERT_NE(editor, nullptr);
+    PasteAndDragEach({
+        {"editor seat name", editor->NameSeat1[1], "Pilot\tleft", nullptr},
+        {"editor seat name", editor->NameSeat1[1], "Pilot\nleft", nullptr},
+        {"editor seat name", editor->NameSeat1[1], "Pilot, left\r\n", "Pilot, left"},
     });
 }
 
@@ -146,6 +192,11 @@ TEST(InsertedText, TheRuleTakesATextWholeOrNotAtAll) {
     EXPECT_EQ(TakenWhole("", digitsAsCapitalLetters), QString(""));
     EXPECT_EQ(TakenWhole("01x", digitsAsCapitalLetters), std::nullopt);
     EXPECT_EQ(TakenWhole(QString::fromUtf8("0\xF0\x9F\x9B\xAB"), digitsAsCapitalLetters), std::nullopt);
+    // A rule that takes everything still never gets a control character.
+    const CharacterRule everything = [](char32_t c) -> std::optional<char32_t> { return c; };
+    EXPECT_EQ(TakenWhole("a b\r\n", everything), QString("a b"));
+    EXPECT_EQ(TakenWhole("a\tb", everything), std::nullopt);
+    EXPECT_EQ(TakenWhole("\r\n", everything), QString(""));
 }
 
 }  // namespace

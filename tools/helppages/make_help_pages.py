@@ -13,7 +13,7 @@ The program computes takeoff and landing performance and the weight and balance 
 - A box selects its whole text when you enter it, so a new value replaces the old one.
 ## Computing
 - Press Go. When an input is missing or out of range, the left result box lists, in red, every item to check under "Please check the following:"; nothing is computed until the list is empty.
-- Otherwise the two result boxes show the results, and the line above them says what limits the weight: green for "Weight Not Limited!", red for a limit or for a result off the chart.
+- Otherwise the two result boxes show the results. The line above them shows in red what limits the weight, a warning, or a result off the chart; on the Takeoff window it says "Weight Not Limited!" in green when nothing limits the weight.
 ## What is kept
 - The inputs and options of the Takeoff and Landing windows are saved when you switch between the windows, before you switch to Weight & Balance, and when you leave the program with Exit.
 - The Help menu shows these pages, the terms of use and the About window.
@@ -37,13 +37,15 @@ The results support, and never replace, the approved flight manual: the pilot in
 - The takeoff weight and what limits it: "Field Length Limited!", "Climb Limited!", "Brake Energy Limited!", "SID Limited!" or "Obstacle Limited!"; "Off the Takeoff Chart!" when the inputs lie outside the charts.
 - The speeds V1, VR, V2, Venr, the return Vref, V1mcg and Vmbe; the thrust settings for takeoff, maximum continuous and go-around; the runway length required, the accelerate-stop and accelerate-go distances and the climb gradients.
 ## Airport files
-- The File menu saves the airport name and the runway boxes in a file of its own (*.a3c) and opens it again.
+- The File menu saves the airport name and the boxes from field elevation to proposed weight in a file of its own (*.a3c; the extension is added when the name lacks it) and opens it again.
+- The file dialog opens in your Documents folder, or in your home folder when there is none; after that it starts at the last airport file chosen in the window.
 Some charts of this program are marked supplied: where the flight manual gives no fit of its own, the program uses fits derived from the manual's neighbouring charts. They follow the manual's trends but are not the manual's own data.
 """,
 3: """# LANDING
 ## The boxes
 - Field elevation, runway heading, length and slope, altimeter setting, temperature, wind direction and speed, as on the Takeoff window.
 - The landing weight (lb); a weight of 0 is taken as the maximum landing weight, 75300 lb.
+- The File menu opens an airport file saved in the Takeoff window: the airport name and the boxes from field elevation to temperature.
 ## Options
 - Vref + 0, + 5 or + 10 kt, engine anti-ice, ground spoilers and anti-skid.
 - The runway condition, with a contaminant depth for standing water, slush and loose dry snow.
@@ -60,7 +62,7 @@ Some charts of this program are marked supplied: where the flight manual gives n
 - "Fill Seats 170 lb" puts 170 lb in every seat; "Clear All Data" empties the boxes; "Total Weight" adds up the loading.
 - Press Go to compute the ramp, takeoff, landing and zero-fuel weights and their centres of gravity in % of the mean aerodynamic chord.
 ## Limits
-- The structural limits are 91400 lb ramp, 91000 lb takeoff, 75300 lb landing and 53500 lb zero-fuel weight. A weight above its limit, or a zero-fuel CG outside its limits, turns its box red and shows the warning.
+- The structural limits are 91400 lb ramp, 91000 lb takeoff, 75300 lb landing and 53500 lb zero-fuel weight. A weight above its limit turns its box red and shows "Warning!" on the CG envelope; a ramp weight above its limit is also said in a message. A zero-fuel CG outside its limits turns the Zero Fuel Weight legend of the envelope red and shows "Warning!"; the boxes keep their colour.
 - The CG envelope shows the limits and a marker for each computed weight and CG.
 ## Configurations
 - Two cabin configurations are kept: one you define yourself, and the original one, whose station names and arms are locked.
@@ -85,12 +87,12 @@ Some charts of this program are marked supplied: where the flight manual gives n
 - Select All, Copy and Paste work on the editor's text; Paste adds a line break after the pasted text.
 ## The W&B report
 - The weight and balance report is also written to the file TempoText.txt in the program folder, replaced each time.
-The file dialogs open in your Documents folder.
+The editor's file dialogs open in your Documents folder, or in your home folder when there is none.
 """,
 7: """# Airport Database
 ## Looking up an airport
 - Type the airport identifier and choose Search. The report shows the airport's name and place, elevation, magnetic variation, frequencies and fuel, and every runway with its lengths, headings and slopes.
-- Choose a runway end and "Select Runway": its elevation, heading, length and slope and the airport name go into the window you came from, with clearway and stopway set to 0. Done keeps them; Cancel puts the window's boxes back as they were.
+- Choose a runway end in the "Select Runway" list: its elevation (with a minus sign for an airport below sea level), heading, length and slope and the airport name go into the window you came from, with clearway and stopway set to 0 on the Takeoff window. Done keeps them; Cancel puts the window's boxes back as they were.
 ## The database
 - The database comes from the OurAirports data, with the magnetic variation computed from the World Magnetic Model for the database date.
 - It is updated from the update server, or from a CD or other medium that holds an update; the update replaces the database only when every new file has been checked, and keeps the old database otherwise.

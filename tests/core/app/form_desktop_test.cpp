@@ -92,16 +92,23 @@ std::string Where(const std::optional<QPoint>& p) {
     return p ? "(" + std::to_string(p->x()) + "," + std::to_string(p->y()) + ")" : "not mapped";
 }
 
-// Waits until the window's frame stands at `at` on the screen and the window has been told so (as
-// it has before a person's next click).
+// The frame's corner as the program records it for the next window, in pixels.
+QPoint RecordedCorner(const QWidget& window) {
+    const FrameCornerTwips corner = FramePositionTwips(window);
+    return {TwipsToPixels(corner.Left), TwipsToPixels(corner.Top)};
+}
+
+// Waits until the window's frame stands at `at` on the screen and the program records it there (as
+// it does before a person's next click).
 ::testing::AssertionResult FrameComesTo(const QWidget& window, QPoint at) {
     std::optional<QPoint> seen;
-    if (WaitFor([&] { return (seen = FrameOnScreen(window)) == at && window.frameGeometry().topLeft() == at; })) {
+    if (WaitFor([&] { return (seen = FrameOnScreen(window)) == at && RecordedCorner(window) == at; })) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << window.windowTitle().toStdString() << ": frame at " << Where(seen)
-                                         << " (the window has " << Where(window.frameGeometry().topLeft())
-                                         << "), expected " << Where(at);
+                                         << " (the program records " << Where(RecordedCorner(window))
+                                         << ", Qt has " << Where(window.frameGeometry().topLeft()) << "), expected "
+                                         << Where(at);
 }
 
 struct DesktopRun {
