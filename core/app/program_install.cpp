@@ -1,6 +1,7 @@
 #include "core/app/program_install.h"
 
 #include "core/app/program_folder.h"
+#include "core/app/text_encoding.h"
 #include "entry/airportdb/airport_lookup.h"
 
 #include <algorithm>
@@ -23,15 +24,8 @@ constexpr std::array<const char*, 10> ReadOnlyFiles = {
     "dvbh01.hlp", "dvbh02.hlp", "dvbh03.hlp", "dvbh04.hlp", "dvbh05.hlp", "dvbh06.hlp", "dvbh07.hlp",
     "CorvalenSplash.jpg", "AirportDB-Attribution.txt", "AirportDB-ODbL-1.0.txt"};
 
-bool SameName(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
-
 bool OneOf(const std::string& name, auto&& names) {
-    return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return SameName(name, n); });
+    return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return EqualsIgnoringAsciiCase(name, n); });
 }
 
 std::string ErrorText(int error) { return std::strerror(error); }
@@ -69,7 +63,7 @@ ProgramInstallResult InstallProgram(const fs::path& staged, const fs::path& prog
     for (const fs::path& file : files) {
         const std::string name = file.filename().string();
         if (OneOf(name, databaseNames)) continue;
-        const bool own = SameName(name, ProgramFileName) || OneOf(name, ReadOnlyFiles);
+        const bool own = EqualsIgnoringAsciiCase(name, ProgramFileName) || OneOf(name, ReadOnlyFiles);
         const std::optional<fs::path> installed = FindInFolder(programFolder, name);
         if (installed && !own) {
             out.lines.push_back("kept " + installed->filename().string());
@@ -86,7 +80,7 @@ ProgramInstallResult InstallProgram(const fs::path& staged, const fs::path& prog
             fail(target.filename().string() + " could not be written: " + ErrorText(e));
             continue;
         }
-        if (SameName(name, ProgramFileName)) {
+        if (EqualsIgnoringAsciiCase(name, ProgramFileName)) {
             fs::permissions(target, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
                             fs::perm_options::add, ec);
             if (ec) fail(name + " could not be made executable: " + ec.message());
