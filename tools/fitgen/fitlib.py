@@ -398,14 +398,14 @@ def _least_squares_under(M, r, G, h, z0):
     """min |M z - r|^2 subject to G z >= h, z0 the fit without the inequalities.
 
     M has few columns and is well conditioned, but the inequalities are many and nearly parallel
-    (points a few feet apart on one curve). The least-distance form solved by non-negative least
-    squares (Lawson and Hanson) goes through them all at once and, on such a set, may stop at a point
-    that holds them but lies far from the least-squares one, and where it stops follows the rounding of
-    the linear-algebra library. So its point serves only as a start: from it a primal active-set
-    method walks, each step an equality-constrained least squares by orthogonal factorisations, to the
-    point that meets the optimality conditions (every inequality held, every multiplier of a held one
-    non-negative), and nothing else is accepted. The minimum of a strictly convex problem is unique, so
-    a library that rounds differently finds the same one."""
+    (points a few feet apart on one curve), and some are rows of rounding noise. Solved all at once in
+    the least-distance form by non-negative least squares, such a set made the solve stop at points
+    that held the inequalities far from the least-squares one, where the rounding of the linear-algebra
+    library decided. Here a linear programme finds a point inside every inequality, and from it a
+    primal active-set method walks, each step an equality-constrained least squares by orthogonal
+    factorisations, to the point that meets the optimality conditions (every inequality held, every
+    multiplier of a held one non-negative); nothing else is accepted. The minimum of a strictly convex
+    problem is unique, so a library that rounds differently finds the same one."""
     S = np.linalg.svd(M, compute_uv=False)
     if S.size == 0 or S[-1] <= S[0] * 1e-13:
         raise FitCheckError("fit under inequalities: the fit has no unique solution")
