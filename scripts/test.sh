@@ -8,9 +8,6 @@ sh scripts/install-deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# A PDF print queue as the default printer, for the printing tests.
-Q763_PRINT_PDF_DIR=$(sh scripts/start-print-queue.sh)
-export Q763_PRINT_PDF_DIR
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQ763_WERROR=ON
 cmake --build build -j "$jobs"

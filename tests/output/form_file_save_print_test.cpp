@@ -38,8 +38,9 @@ std::string Output(const std::string& command) {
     return text;
 }
 
-// The test script starts the print spooler with a PDF queue as the default printer and names the
-// folder the queue writes to; the editor prints to the default printer as it does for a user.
+// Run through support/with_print_queue.sh: a print spooler of the test's own with a PDF queue as
+// its default printer, and the folder the queue writes to named; the editor prints to the default
+// printer as it does for a user.
 TEST(Printing, EditorDocumentReachesTheDefaultPrintQueue) {
     const char* folderName = std::getenv("Q763_PRINT_PDF_DIR");
     if (!folderName || !*folderName) GTEST_SKIP() << "no print queue was started for this run";

@@ -395,27 +395,71 @@ def _solve(systems, grow, gval):
 
 
 def _least_squares_under(M, r, G, h, z0):
-    """min |M z - r|^2 subject to G z >= h (z0 unused but for its size): the least-distance form
-    solved by non-negative least squares (Lawson and Hanson), exact up to rounding."""
-    from scipy.optimize import nnls
-    U, S, Vt = np.linalg.svd(M, full_matrices=False)
+    """min |M z - r|^2 subject to G z >= h, z0 the fit without the inequalities.
+
+    M has few columns and is well conditioned, but the inequalities are many and nearly parallel
+    (points a few feet apart on one curve), and some are rows of rounding noise. Solved all at once in
+    the least-distance form by non-negative least squares, such a set made the solve stop at points
+    that held the inequalities far from the least-squares one, where the rounding of the linear-algebra
+    library decided. Here a linear programme finds a point inside every inequality, and from it a
+    primal active-set method walks, each step an equality-constrained least squares by orthogonal
+    factorisations, to the point that meets the optimality conditions (every inequality held, every
+    multiplier of a held one non-negative); nothing else is accepted. The minimum of a strictly convex
+    problem is unique, so a library that rounds differently finds the same one."""
+    S = np.linalg.svd(M, compute_uv=False)
     if S.size == 0 or S[-1] <= S[0] * 1e-13:
         raise FitCheckError("fit under inequalities: the fit has no unique solution")
-    VS = Vt.T / S                      # z = VS (x + U^T r)
-    Utr = U.T @ r
-    E = G @ VS
-    f = h - E @ Utr
-    # min |x| subject to E x >= f.
-    n = E.shape[1]
-    A = np.vstack([E.T, f[None, :]])
-    b = np.zeros(n + 1)
-    b[-1] = 1.0
-    u, _ = nnls(A, b, maxiter=50 * A.shape[1])
-    res = A @ u - b
-    if abs(res[-1]) < 1e-12:
+    size = max(1.0, float(np.max(np.abs(h))), float(np.max(np.abs(z0))))
+    feasible = 1e-9 * size
+    # An inequality at a point whose value the equalities already fix (a band's end joined to a given
+    # band) has a row of rounding noise only: it holds or fails as a number, and scaled up it would
+    # become a random constraint.
+    norms = np.linalg.norm(G, axis=1)
+    fixed = norms <= 1e-9 * float(np.max(norms))
+    if (h[fixed] > feasible).any():
         raise FitCheckError("fit under inequalities found no solution (the inequalities contradict)")
-    x = -res[:n] / res[-1]
-    return VS @ (x + Utr)
+    # Each other inequality scaled to a unit row: the same set of fits, slacks in one measure.
+    G, h = G[~fixed] / norms[~fixed, None], h[~fixed] / norms[~fixed]
+
+    # The start: a point that holds every inequality with room to spare, by a linear programme.
+    from scipy.optimize import linprog
+    n = M.shape[1]
+    room = 1e-3 * size
+    lp = linprog(np.r_[np.zeros(n), -1.0], A_ub=np.hstack([-G, np.ones((len(h), 1))]), b_ub=-h,
+                 bounds=[(-1e3 * size, 1e3 * size)] * n + [(None, room)], method="highs")
+    if lp.status != 0 or lp.x[-1] < -feasible:
+        raise FitCheckError("fit under inequalities found no solution (the inequalities contradict)")
+    z = lp.x[:n]
+    working: list = []
+    for _ in range(50 * G.shape[1] + 500):
+        grad = M @ z - r
+        if working:
+            _, sv, vt = np.linalg.svd(G[working])
+            N = vt[int(np.sum(sv > sv[0] * 1e-12)):].T
+        else:
+            N = np.eye(M.shape[1])
+        step = N @ np.linalg.lstsq(M @ N, -grad, rcond=None)[0] if N.shape[1] else np.zeros(M.shape[1])
+        if np.linalg.norm(step) <= 1e-13 * size:
+            lam = np.linalg.lstsq(G[working].T, M.T @ grad, rcond=None)[0] if working else np.zeros(0)
+            if not working or lam.min() >= -1e-12 * max(1.0, float(np.max(np.abs(lam)))):
+                if (G @ z - h).min() < -feasible:
+                    break
+                return z
+            del working[int(np.argmin(lam))]
+            continue
+        along = G @ step
+        slack = G @ z - h
+        alpha, blocking = 1.0, None
+        for i in np.flatnonzero(along < -1e-12 * np.linalg.norm(step)):
+            if i in working:
+                continue
+            a = max(0.0, float(slack[i])) / float(-along[i])
+            if a < alpha:
+                alpha, blocking = a, int(i)
+        z = z + alpha * step
+        if blocking is not None:
+            working.append(blocking)
+    raise FitCheckError("fit under inequalities: no least-squares point that holds every inequality found")
 
 
 def fit_poly(target, lo, hi, degree, anchors=(), samples=41, sig=15) -> Poly:

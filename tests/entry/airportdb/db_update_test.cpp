@@ -721,10 +721,14 @@ TEST(ImportFromMedium, FailuresAreReportedByTheirKind) {
 }
 
 TEST(ImportFromMedium, TheSystemMountListIsRead) {
-    // /proc/self/mounts reports a size of 0; it is read whole all the same.
+    // /proc/self/mounts reports a size of 0; it is read whole all the same. Which mounts it lists
+    // depends on the machine ("/" is no mount point in a plain chroot); every system that has the
+    // file has the process file system it comes from, mounted on /proc, and the list ends a line.
     const std::optional<std::string> mounts = ReadWholeFile(SystemMountList);
     ASSERT_TRUE(mounts.has_value());
-    EXPECT_NE(mounts->find(" / "), std::string::npos);
+    EXPECT_NE(mounts->find(" /proc proc "), std::string::npos) << *mounts;
+    ASSERT_FALSE(mounts->empty());
+    EXPECT_EQ(mounts->back(), '\n');
 }
 
 }  // namespace

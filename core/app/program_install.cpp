@@ -1,0 +1,119 @@
+#include "core/app/program_install.h"
+
+#include "core/app/program_folder.h"
+#include "core/app/text_encoding.h"
+#include "entry/airportdb/airport_lookup.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The most bytes a shipped file other than the database may hold (the executable with its debugging
+// information is the largest).
+constexpr std::size_t ShippedFileMaxBytes = 512u * 1024 * 1024;
+
+// The files the program only reads, beside the executable.
+constexpr std::array<const char*, 10> ReadOnlyFiles = {
+    "dvbh01.hlp", "dvbh02.hlp", "dvbh03.hlp", "dvbh04.hlp", "dvbh05.hlp", "dvbh06.hlp", "dvbh07.hlp",
+    "CorvalenSplash.jpg", "AirportDB-Attribution.txt", "AirportDB-ODbL-1.0.txt"};
+
+bool OneOf(const std::string& name, auto&& names) {
+    return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return EqualsIgnoringAsciiCase(name, n); });
+}
+
+std::string ErrorText(int error) { return std::strerror(error); }
+
+}  // namespace
+
+ProgramInstallResult InstallProgram(const fs::path& staged, const fs::path& programFolder, InstallFileOps& ops) {
+    ProgramInstallResult out;
+    const auto fail = [&](const std::string& line) {
+        out.ok = false;
+        out.lines.push_back(line);
+    };
+    std::error_code ec;
+    if (!fs::is_directory(staged, ec)) {
+        fail("no staged program in " + staged.string());
+        return out;
+    }
+    fs::create_directories(programFolder, ec);
+    if (ec || !fs::is_directory(programFolder, ec)) {
+        fail("the program folder " + programFolder.string() + " could not be made");
+        return out;
+    }
+
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(staged, ec)) {
+        if (entry.is_regular_file(ec)) files.push_back(entry.path());
+    }
+    if (ec) {
+        fail("the staged program in " + staged.string() + " could not be read: " + ec.message());
+        return out;
+    }
+    std::sort(files.begin(), files.end());
+
+    const std::array<const char*, 3> databaseNames = {DateFileName, AirportFileName, RunwayFileName};
+    for (const fs::path& file : files) {
+        const std::string name = file.filename().string();
+        if (OneOf(name, databaseNames)) continue;
+        const bool own = EqualsIgnoringAsciiCase(name, ProgramFileName) || OneOf(name, ReadOnlyFiles);
+        const std::optional<fs::path> installed = FindInFolder(programFolder, name);
+        if (installed && !own) {
+            out.lines.push_back("kept " + installed->filename().string());
+            continue;
+        }
+        const std::optional<std::string> bytes = ReadWholeFile(file, ShippedFileMaxBytes);
+        if (!bytes) {
+            fail("the staged file " + file.string() + " could not be read");
+            continue;
+        }
+        const fs::path target = installed.value_or(programFolder / name);
+        if (installed && ReadWholeFile(target, bytes->size()) == bytes) continue;
+        if (const int e = ops.Write(target, *bytes)) {
+            fail(target.filename().string() + " could not be written: " + ErrorText(e));
+            continue;
+        }
+        if (EqualsIgnoringAsciiCase(name, ProgramFileName)) {
+            fs::permissions(target, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                            fs::perm_options::add, ec);
+            if (ec) fail(name + " could not be made executable: " + ec.message());
+        }
+        out.lines.push_back((installed ? "replaced " : "placed ") + name);
+    }
+
+    // The shipped airport database, through the checked install of an update.
+    Release release;
+    for (auto [name, bytes] : {std::pair{DateFileName, &release.dateFile}, std::pair{AirportFileName, &release.airports},
+                               std::pair{RunwayFileName, &release.runways}}) {
+        const std::optional<fs::path> file = FindInFolder(staged, name);
+        const std::optional<std::string> read = file ? ReadWholeFile(*file, DatabaseFileCap) : std::nullopt;
+        if (!read) {
+            fail(std::string("the staged airport database lacks ") + name);
+            return out;
+        }
+        *bytes = *read;
+    }
+    const InstallResult r = InstallRelease(programFolder, release, ops);
+    switch (r.status) {
+        case InstallResult::Installed:
+            out.lines.push_back("installed the airport database of " + ReleaseDate(release.dateFile).value_or(""));
+            break;
+        case InstallResult::NotNewer:
+            out.lines.push_back("kept the installed airport database (the shipped one is not newer)");
+            break;
+        case InstallResult::Damaged:
+            fail("the shipped airport database is damaged and was not installed: " + r.fault);
+            break;
+        case InstallResult::Failed:
+            fail("the shipped airport database was not installed: " + r.file + ": " + ErrorText(r.error));
+            break;
+    }
+    return out;
+}

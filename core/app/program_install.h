@@ -1,0 +1,28 @@
+// Installing the program into the program folder a user runs it from, out of a staged copy of what
+// the build ships (the executable and the files of data/). The install never overwrites what the
+// program or the user writes there:
+// - the executable and the files the program only reads (help pages, start picture, the database's
+//   licence texts) are the program's own and are replaced by each install;
+// - the airport database goes in only through the checked install of a database update, so a newer
+//   shipped release replaces an older installed one and an older or damaged one changes nothing;
+// - every other shipped file (the W&B configuration, number and template files) is placed only when
+//   the folder has none of that name, in any case. Files the build does not ship (settings, airport
+//   files, TempoText, documents) are never touched.
+#pragma once
+
+#include "entry/airportdb/db_install.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The executable's name, in the build's program folder and in the installed one.
+inline constexpr const char* ProgramFileName = "q763";
+
+struct ProgramInstallResult {
+    bool ok = true;
+    std::vector<std::string> lines;  // what was done with each shipped file, one plain line each
+};
+
+ProgramInstallResult InstallProgram(const std::filesystem::path& staged, const std::filesystem::path& programFolder,
+                                    InstallFileOps& ops);

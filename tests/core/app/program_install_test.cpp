@@ -1,0 +1,148 @@
+#include "core/app/program_install.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "support/test_paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        if (e.is_regular_file()) files[e.path().filename().string()] = Read(e.path());
+    }
+    return files;
+}
+
+// What the build stages: the shipped data files and an executable.
+struct Install {
+    fs::path staged, folder;
+    explicit Install(const std::string& name) {
+        const fs::path root = FreshTestFolder(name);
+        staged = root / "staged";
+        folder = root / "home" / "Q763";
+        fs::create_directories(staged);
+        for (const auto& e : fs::directory_iterator(SourceFolder() / "data")) fs::copy_file(e.path(), staged / e.path().filename());
+        Write(staged / ProgramFileName, "#!/bin/sh\necho program 1\n");
+    }
+    ProgramInstallResult Run() {
+        InstallFileOps ops;
+        return InstallProgram(staged, folder, ops);
+    }
+    // The staged date file with another date, the check of the database files kept.
+    void StageDatabaseDated(const std::string& date) {
+        std::string text = Read(staged / DateFileName);
+        text.replace(0, text.find(','), date);
+        Write(staged / DateFileName, text);
+    }
+};
+
+TEST(ProgramInstall, AFreshFolderGetsEveryShippedFile) {
+    Install in("install_fresh");
+    const ProgramInstallResult r = in.Run();
+    ASSERT_TRUE(r.ok) << r.lines.back();
+    EXPECT_EQ(Contents(in.folder), Contents(in.staged));
+    const fs::perms mode = fs::status(in.folder / ProgramFileName).permissions();
+    EXPECT_NE(mode & fs::perms::owner_exec, fs::perms::none);
+    // The checked install leaves nothing staged behind.
+    EXPECT_FALSE(fs::exists(in.folder / StagingFolderName));
+}
+
+// A second install, as at every start of the run script: what the program or the user wrote stays
+// byte for byte, whatever the case of its name; the program's own files follow the new build.
+TEST(ProgramInstall, WhatTheProgramOrTheUserWroteIsKept) {
+    Install in("install_again");
+    ASSERT_TRUE(in.Run().ok);
+    const std::map<std::string, std::string> written = {
+        {"WBconfig02.txt", "XQ-BTD\r\n0\r\n190\r\n"},
+        {"WBconfig01.txt", "changed by hand\r\n"},
+        {"WBconfigNum.txt", "2\r\n"},
+        {"WBconfig.txt", "template edited\r\n"},
+        {"Kel93p.ini", "settings\r\n"},
+        {"TempoText.txt", "report\r\n"},
+        {"LSZH.apt", "an airport file\r\n"},
+    };
+    for (const auto& [name, bytes] : written) Write(in.folder / name, bytes);
+    fs::rename(in.folder / "WBconfig01.txt", in.folder / "wbconfig01.TXT");
+    Write(in.staged / "dvbh03.hlp", "a newer help page\r\n");
+    Write(in.staged / ProgramFileName, "#!/bin/sh\necho program 2\n");
+
+    const ProgramInstallResult r = in.Run();
+    ASSERT_TRUE(r.ok) << r.lines.back();
+    std::map<std::string, std::string> expected = Contents(in.staged);
+    for (const auto& [name, bytes] : written) expected[name] = bytes;
+    expected.erase("WBconfig01.txt");
+    expected["wbconfig01.TXT"] = written.at("WBconfig01.txt");
+    EXPECT_EQ(Contents(in.folder), expected);
+}
+
+TEST(ProgramInstall, TheAirportDatabaseGoesInOnlyThroughTheCheckedInstall) {
+    const std::string shipped = Read(SourceFolder() / "data" / DateFileName);
+    const std::string shippedDate = shipped.substr(0, shipped.find(','));
+    const struct {
+        const char* what;
+        std::string installedDate;  // empty: the shipped release as it is installed first
+        std::string stagedDate;
+        bool damaged;
+        bool ok;
+        std::string dateAfter;
+    } cases[] = {
+        {"a newer shipped release replaces the installed one", "", "20991231", false, true, "20991231"},
+        {"an older shipped release changes nothing", "20991231", shippedDate, false, true, "20991231"},
+        {"the same release changes nothing", "", shippedDate, false, true, shippedDate},
+        {"a damaged newer release changes nothing", "", "20991231", true, false, shippedDate},
+    };
+    for (const auto& c : cases) {
+        Install in("install_database");
+        ASSERT_TRUE(in.Run().ok) << c.what;
+        if (!c.installedDate.empty()) {
+            std::string text = Read(in.folder / DateFileName);
+            Write(in.folder / DateFileName, text.replace(0, text.find(','), c.installedDate));
+        }
+        const std::map<std::string, std::string> before = Contents(in.folder);
+        in.StageDatabaseDated(c.stagedDate);
+        if (c.damaged) {
+            std::string airports = Read(in.staged / "Dvbhp1.hlp");
+            airports[airports.size() / 2] ^= 1;
+            Write(in.staged / "Dvbhp1.hlp", airports);
+        }
+
+        const ProgramInstallResult r = in.Run();
+        EXPECT_EQ(r.ok, c.ok) << c.what;
+        const std::string date = Read(in.folder / DateFileName);
+        EXPECT_EQ(date.substr(0, date.find(',')), c.dateAfter) << c.what;
+        std::map<std::string, std::string> after = Contents(in.folder);
+        if (c.dateAfter == c.stagedDate && c.stagedDate != shippedDate) {
+            EXPECT_EQ(after[DateFileName], Read(in.staged / DateFileName)) << c.what;
+            after[DateFileName] = before.at(DateFileName);
+        }
+        EXPECT_EQ(after, before) << c.what;
+        EXPECT_FALSE(fs::exists(in.folder / StagingFolderName)) << c.what;
+    }
+}
+
+TEST(ProgramInstall, AMissingStagedFolderIsReported) {
+    const fs::path root = FreshTestFolder("install_nothing");
+    InstallFileOps ops;
+    const ProgramInstallResult r = InstallProgram(root / "staged", root / "Q763", ops);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(fs::exists(root / "Q763"));
+}
+
+}  // namespace
