@@ -268,13 +268,16 @@ void FormFileSave::SetPanels(const QString& one, const QString& two) {
 }
 
 // The text as plain text, with left and right paragraph indents on every paragraph so the text keeps
-// clear of the box's edges (and a saved rich-text file looks like the screen). The paragraphs take
-// the indents as they are made: setting them afterwards lays out the whole document, which takes
-// seconds for a large file. A replaced text is no step to undo.
+// clear of the box's edges (and a saved rich-text file looks like the screen). The text goes into a
+// new document that is not yet shown, which then replaces the box's own: filled while shown, the box
+// lays the whole text out at once, which takes many seconds for a large file. The paragraphs take the
+// indents as they are made, for the same reason. A replaced text is no step to undo.
 void FormFileSave::SetDocumentText(const QString& text) {
-    QTextDocument* doc = RichTextBox1->document();
-    RichTextBox1->clear();
-    const bool undo = doc->isUndoRedoEnabled();
+    const QTextDocument* old = RichTextBox1->document();
+    auto* doc = new QTextDocument(RichTextBox1);  // the box deletes the document it replaces
+    doc->setDefaultFont(old->defaultFont());
+    doc->setDefaultTextOption(old->defaultTextOption());
+    doc->setDocumentMargin(old->documentMargin());
     doc->setUndoRedoEnabled(false);
     QTextCursor c(doc);
     QTextBlockFormat f;
@@ -282,9 +285,10 @@ void FormFileSave::SetDocumentText(const QString& text) {
     f.setRightMargin(static_cast<double>(IndentTwips) / TwipsPerPixel);
     c.setBlockFormat(f);
     c.insertText(text);
-    doc->setUndoRedoEnabled(undo);
-    RichTextBox1->setTextCursor(QTextCursor(doc));
+    doc->setUndoRedoEnabled(old->isUndoRedoEnabled());
     doc->setModified(false);
+    RichTextBox1->setDocument(doc);
+    RichTextBox1->setTextCursor(QTextCursor(doc));
 }
 
 // After a save or an open the box holds its own plain text and five blanks; formatting is dropped.
