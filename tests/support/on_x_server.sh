@@ -45,10 +45,7 @@ await() {
     done
 }
 
-# Reached only through its socket file under /tmp: the abstract socket names of displays are shared by
-# every root on the machine's network, where another root's X server may take the same display number
-# (its lock files live in its own /tmp), and a client would then reach the wrong server.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -nolisten local 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 if ! await "grep -q '^[0-9][0-9]*\$' '$work/display'"; then
     echo "Xvfb did not start:"
