@@ -7,6 +7,7 @@
 #include "platform/inserted_text.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
+#include "platform/wait_cursor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -91,14 +92,6 @@ void FitComboToCaption(QComboBox* combo, int rightLimit) {
     const int width = std::min(std::max(combo->width(), wanted), rightLimit - combo->x());
     combo->resize(width, combo->height());
 }
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
