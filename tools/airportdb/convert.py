@@ -16,7 +16,10 @@ takes capitals and digits only, so an airport whose own identifier holds anythin
 under its GPS/FAA code, else its local code: the first of them that can be typed and that no other
 airport of the source (open or closed, of any type) holds in any of its code columns (identifier,
 IATA, GPS/FAA, local), so that a typed code opens the airport it belongs to or none; an airport with
-neither is left out. A runway with one end record gets the other end made from it (the reciprocal
+neither is left out. An airport filed under its own identifier whose GPS/FAA code differs from it
+(the code today's charts show, as FLKK for Lusaka, which the source keeps as FLLS) is filed under
+that code as well, by the same test: a second, equal line right after the first, with the same key,
+so both codes find the same airport and runways. A runway with one end record gets the other end made from it (the reciprocal
 heading and designator, no elevation). The magnetic variation is the WMM2025 declination at the
 airport for the database date.
 
@@ -167,6 +170,11 @@ def code_holders(rows):
     return holders
 
 
+def held_by_it_alone(code, key, holders):
+    """True for a code that can be typed and that no airport of the source but `key` holds."""
+    return typeable(code) and all(holder == str(key) for holder, _ in holders.get(code, ()))
+
+
 def airport_identifiers(airports, holders):
     """The identifier each airport is filed under, by airport key. `airports` are (key, identifier,
     GPS/FAA code, local code) in file order; `holders` the code holders of the whole source (see
@@ -180,10 +188,22 @@ def airport_identifiers(airports, holders):
             keyed[key] = ident
             continue
         for code in (gps, local):
-            if typeable(code) and all(holder == str(key) for holder, _ in holders.get(code, ())):
+            if held_by_it_alone(code, key, holders):
                 keyed[key] = code
                 break
     return keyed
+
+
+def second_identifiers(airports, keyed, holders):
+    """The further code each airport is filed under, by airport key: its GPS/FAA code, when the
+    airport is filed (`keyed`, from airport_identifiers) under another code, the GPS/FAA code can be
+    typed, and no other airport of the source holds it in any code column. `airports` as for
+    airport_identifiers."""
+    second = {}
+    for key, _, gps, _ in airports:
+        if key in keyed and gps != keyed[key] and held_by_it_alone(gps, key, holders):
+            second[key] = gps
+    return second
 
 
 def misfiled(stored, holders):
@@ -355,6 +375,7 @@ def build_from_db(db_path, coefficients):
                 "SELECT runway_id, ident, heading_degT, elevation_ft FROM runway_ends ORDER BY id"):
             ends.setdefault(runway_id, []).append((ident, heading, elevation))
         identifiers = airport_identifiers([row[:4] for row in candidates], holders)
+        second = second_identifiers([row[:4] for row in candidates], identifiers, holders)
         # A runway without a length is no runway data (and an install refuses it).
         runways = [r for r in db.execute(
             "SELECT id, airport_id, length_ft, width_ft, surface FROM runways WHERE length_ft > 0 ORDER BY id")
@@ -385,6 +406,9 @@ def build_from_db(db_path, coefficients):
         fields[14] = str(day.year)
         fields[21] = plain_text(unicom.get(key), 12)
         airport_lines.write(scramble_line(fields, table))
+        if key in second:
+            fields[2] = second[key]
+            airport_lines.write(scramble_line(fields, table))
 
     runway_lines = io.BytesIO()
     for runway_id, key, length, width, surface in runways:

@@ -108,7 +108,7 @@ CREATE TABLE frequencies (airport_id INTEGER PRIMARY KEY, unicom TEXT);
 """
 
 # id, identifier, IATA, GPS/FAA code, local code, type; every airport has a runway of 5000 ft. The
-# database keeps 1, 2, 3, 11 and 14; every other airport of a kept type holds only codes that
+# database keeps 1, 2, 3, 11, 14, 15 and 16; every other airport of a kept type holds only codes that
 # cannot be typed or that another airport of the source holds.
 SOURCE_AIRPORTS = [
     (1, "KAAA", None, None, "AAA", "large_airport"),         # its own identifier
@@ -125,6 +125,9 @@ SOURCE_AIRPORTS = [
     (12, "XX-0010", None, "CLSD", None, "closed"),           # not in the database, but its code is taken
     (13, "HELI", None, None, None, "heliport"),              # likewise
     (14, "XX-0011", None, None, "XL9", "small_airport"),     # a local code no one else holds
+    (15, "KBBB", None, "BBB1", "BBB1", "medium_airport"),    # a GPS code no other airport holds: filed under both
+    (16, "KCCC", None, "KDDD", None, "large_airport"),       # a GPS code a closed field holds: its own only
+    (17, "KDDD", None, None, None, "closed"),
 ]
 # runway id, airport id, end records (designator, true heading, elevation).
 SOURCE_RUNWAYS = [
@@ -169,14 +172,23 @@ class BuiltDatabase(unittest.TestCase):
 
     def test_every_airport_is_filed_under_a_code_that_can_be_typed_and_finds_only_it(self):
         self.assertEqual([(a[1], a[2]) for a in self.airports],
-                         [("1", "KAAA"), ("2", "XGPS"), ("3", "XL3"), ("11", "EXFF"), ("14", "XL9")])
-        self.assertEqual({r[0] for r in self.runways}, {"1", "2", "3", "11", "14"})
+                         [("1", "KAAA"), ("2", "XGPS"), ("3", "XL3"), ("11", "EXFF"), ("14", "XL9"),
+                          ("15", "KBBB"), ("15", "BBB1"), ("16", "KCCC")])
+        self.assertEqual({r[0] for r in self.runways}, {"1", "2", "3", "11", "14", "15", "16"})
+        self.assertEqual(len([r for r in self.runways if r[0] == "15"]), 1)  # its runway once
+
+    def test_an_airport_under_its_gps_code_too_is_the_same_airport_line(self):
+        first, second = [a for a in self.airports if a[1] == "15"]
+        self.assertEqual(first[:2] + first[3:], second[:2] + second[3:])
         self.assertNotIn("0", {r[1] for r in self.runways})  # a runway without a length is left out
 
     def test_the_list_of_code_holders_names_every_holder_of_each_stored_code(self):
         self.assertEqual(self.files[convert.HOLDERS].decode().splitlines(), [
+            "BBB1 15:gps 15:local",
             "EXFF 11:ident 11:gps",
             "KAAA 1:ident 3:gps",
+            "KBBB 15:ident",
+            "KCCC 16:ident",
             "XGPS 2:gps 2:local",
             "XL3 3:local",
             "XL9 14:local",
@@ -241,6 +253,23 @@ class ShippedDatabase(unittest.TestCase):
         self.assertEqual({code for _, code in stored}, set(holders))
         self.assertEqual(len({code for _, code in stored}), len(stored))  # no code filed twice
         self.assertEqual(convert.misfiled(stored, holders), [])
+
+    def test_an_airport_filed_twice_is_the_same_airport_under_its_own_identifier_and_its_gps_code(self):
+        lines = convert.stored_lines((convert.DATA / "Dvbhp1.hlp").read_bytes(), convert.stored_byte_table())
+        holders = convert.read_holders_text(convert.output_path(convert.HOLDERS).read_bytes())
+        places = {}
+        for place, fields in enumerate(lines):
+            places.setdefault(fields[1], []).append(place)
+        twice = [p for p in places.values() if len(p) > 1]
+        self.assertGreater(len(twice), 700)
+        for first, second in twice:
+            key, own, gps = lines[first][1], lines[first][2], lines[second][2]
+            with self.subTest(key=key, codes=(own, gps)):
+                self.assertEqual(second, first + 1)
+                self.assertEqual(lines[first][:2] + lines[first][3:], lines[second][:2] + lines[second][3:])
+                self.assertIn((key, "ident"), holders[own])
+                self.assertIn((key, "gps"), holders[gps])
+                self.assertEqual({k for k, _ in holders[gps]}, {key})
 
 
 class UpdateSet(unittest.TestCase):

@@ -265,6 +265,42 @@ TEST(ShippedAirportDatabase, ATypedCodeOpensTheAirportItBelongsToOrNone) {
     }
 }
 
+// An airport whose charts show a code other than its identifier (the source keeps Lusaka as FLLS,
+// its charts say FLKK) is found under both, with the same runways; the hand-over names the airport
+// by the code typed.
+TEST(ShippedAirportDatabase, TheCodeOnTodaysChartsAndTheOldIdentifierOpenTheSameAirport) {
+    const fs::path data = SourceFolder() / "data";
+    const struct {
+        const char* code;
+        const char* old;
+        const char* name;
+        const char* elevation;
+        std::vector<std::string> ends;
+    } cases[] = {
+        {"FLKK", "FLLS", "Kenneth Kaunda International Airport", "3779", {"10", "28", "15", "33"}},
+        {"FVRG", "FVHA", "Robert Gabriel Mugabe International Airport", "4887", {"05", "23"}},
+        {"FVJN", "FVBU", "Joshua Mqabuko Nkomo International Airport", "4359", {"02", "20", "13", "31"}},
+        {"FLHN", "FLLI", "Harry Mwanga Nkumbula International Airport", "3302", {"10", "28", "15", "33"}},
+        {"FBPM", "FBFT", "Phillip Gaonwe Matante International Airport", "3283", {"11", "29", "13", "31"}},
+        {"HEAX", "HEBA", "Alexandria International Airport", "171", {"14L", "32R", "14R", "32L", "04", "22"}},
+    };
+    for (const auto& c : cases) {
+        for (const std::string id : {c.code, c.old}) {
+            CalcState s;
+            ASSERT_EQ(FirstSearch(s, id, data), "") << id;
+            ASSERT_EQ(s.ArptNotFound, 0) << id;
+            EXPECT_EQ(s.ArptRec[3], id);
+            EXPECT_EQ(s.ArptRec[8], c.name) << id;
+            EXPECT_EQ(RunwayEndNames(s), c.ends) << id;
+            AirportReport(s);
+            const auto end1 = DoThisRunway(s, 1);
+            ASSERT_TRUE(end1.has_value()) << id;
+            EXPECT_EQ(end1->elevation, c.elevation) << id;
+            EXPECT_EQ(end1->airportInfo, id + " - " + c.name) << id;
+        }
+    }
+}
+
 const char* const KaseReport =
     " Airport Location:  (KASE)     Aspen-Pitkin County Airport (Sardy Field)\r\n"
     " Effective Date:    02/16/2026\r\n"
