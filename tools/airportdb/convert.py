@@ -7,8 +7,8 @@ them with --sqlite-tgz and --magvar-tgz, or let the tool fetch the pinned versio
 into a temporary folder; either way their SHA-256 sums must equal the pinned ones, so no other data
 ever enters the database.
 
-Output, in data/ (the build copies it beside the executable): Dvbhp1.hlp (one line per airport),
-Dvbhp2.hlp (one line per runway), both in the program's scrambled line form, and DBdatumc.txt (the
+Output, in data/ (the build copies it beside the executable): Dvbhp1.hlp (one line per airport
+code, see below), Dvbhp2.hlp (one line per runway), both in the program's scrambled line form, and DBdatumc.txt (the
 database date, then each database file's length in bytes and SHA-256, which an install checks).
 Every open airport (large, medium or small; no heliports, seaplane bases or closed fields) with a
 runway of at least 3000 ft, with all its runways that have a length. The look-up's identifier box
@@ -16,12 +16,12 @@ takes capitals and digits only, so an airport whose own identifier holds anythin
 under its GPS/FAA code, else its local code: the first of them that can be typed and that no other
 airport of the source (open or closed, of any type) holds in any of its code columns (identifier,
 IATA, GPS/FAA, local), so that a typed code opens the airport it belongs to or none; an airport with
-neither is left out. An airport filed under its own identifier whose GPS/FAA code differs from it
-(the code today's charts show, as FLKK for Lusaka, which the source keeps as FLLS) is filed under
-that code as well, by the same test: a second, equal line right after the first, with the same key,
-so both codes find the same airport and runways. A runway with one end record gets the other end made from it (the reciprocal
-heading and designator, no elevation). The magnetic variation is the WMM2025 declination at the
-airport for the database date.
+neither is left out. An airport whose GPS/FAA code differs from the code it is filed under (the code
+today's charts show, as FLKK for Lusaka, which the source keeps as FLLS) is filed under that code as
+well, by the same test: a second, equal line right after the first, with the same key, so both codes
+find the same airport and runways. A runway with one end record gets the other end made from it (the
+reciprocal heading and designator, no elevation). The magnetic variation is the WMM2025 declination
+at the airport for the database date.
 
 --update-set DIR also writes the three files as an update server publishes them (DIR/podatci/
 DBdatumi.txt, Osam87.ini, Sesta87.ini), ready for any static HTTP server.
