@@ -23,7 +23,8 @@ double InstalledDateValue(std::string_view dateFile);
 // A release's own check of its two database files: after the date, the date file's further items
 // give the airport file's length in bytes and SHA-256, then the runway file's, as in
 // "20260216,1900485,9b7d...,926333,7904...". A reader that takes only the first item still finds
-// the date.
+// the date. Every release carries it: an update refuses a release whose date file gives the date
+// alone.
 struct ReleaseFileCheck {
     std::uint64_t length = 0;
     std::string sha256;  // 64 lower-case hexadecimal digits

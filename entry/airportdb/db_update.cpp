@@ -84,11 +84,10 @@ std::optional<double> InstalledDate(const CalcState& s) {
     return InstalledDateValue(*text);
 }
 
-// Lines of a body that does not end in a line end get one, as an installed file's last line does.
-std::string WithLineEnd(std::string body) {
-    if (!body.empty() && body.back() != '\n') body += "\r\n";
-    return body;
-}
+// A release goes in only when its date file gives the length and SHA-256 of both its files: a
+// file cut at a line end, or with a line left out, still passes every check of its lines, and only
+// the release's own check shows it.
+bool CarriesItsCheck(std::string_view dateFile) { return ReleaseCheckOf(dateFile).check.has_value(); }
 
 std::string CouldNotWrite(const std::string& file) {
     return "The file " + PrintableText(file) + " could not be written. The database was not changed.";
@@ -235,10 +234,16 @@ UpdateOutcome UpdateOnline(CalcState& s, const UpdateSources& sources, InstallFi
         out.messages = {UpdateText::FileNotFound};
         return out;
     }
-    // Files a date file's check describes are taken byte for byte; others get a last line end.
-    const bool checked = ReleaseCheckOf(got[0].body).given;
-    const auto file = [checked](std::string& body) { return checked ? std::move(body) : WithLineEnd(std::move(body)); };
-    const Release release{got[0].body, file(got[1].body), file(got[2].body)};
+    const std::optional<double> installed = InstalledDate(s);
+    if (installed && *installed >= InstalledDateValue(*date)) {
+        out.messages = {UpdateText::NoNewUpdates};
+        return out;
+    }
+    if (!CarriesItsCheck(got[0].body)) {
+        out.messages = {UpdateText::DownloadDamaged};
+        return out;
+    }
+    const Release release{std::move(got[0].body), std::move(got[1].body), std::move(got[2].body)};
     const InstallResult r = InstallRelease(s.AppPath, release, ops);
     if (r.status == InstallResult::Installed) s.DBdateNew = *date;
     out.messages = {InstallMessage(r, UpdateText::DownloadDamaged, false)};
@@ -278,6 +283,10 @@ UpdateOutcome ImportFromMedium(CalcState& s, const UpdateSources& sources, Insta
     }
 
     out.messages = {UpdateText::NewDatabase};
+    if (!CarriesItsCheck(*dateText.bytes)) {
+        out.messages.push_back(UpdateText::CdDamaged);
+        return out;
+    }
     Release release{*dateText.bytes, {}, {}};
     for (auto [name, bytes] : {std::pair{MediumAirportFile, &release.airports}, std::pair{MediumRunwayFile, &release.runways}}) {
         const ReadFile file = ReadWithReason(ResolveInFolder(*root, name), DatabaseFileCap);

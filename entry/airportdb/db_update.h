@@ -64,7 +64,9 @@ struct UpdateOutcome {
 
 // "Check for available updates online".
 UpdateOutcome CheckOnline(CalcState& s, const UpdateSources& sources);
-// "Update": downloads the date and both files again and installs them together.
+// "Update": downloads the date and both files again and installs them together. Both ways take a
+// release only when its date file gives the length and SHA-256 of both files, and its files are
+// those; any other release is refused as damaged.
 UpdateOutcome UpdateOnline(CalcState& s, const UpdateSources& sources, InstallFileOps& ops);
 // "Import files from a CD".
 UpdateOutcome ImportFromMedium(CalcState& s, const UpdateSources& sources, InstallFileOps& ops);

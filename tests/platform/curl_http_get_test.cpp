@@ -68,7 +68,7 @@ TEST(CurlHttpGet, GivesTheStatusAndBodyOrWhyThereIsNone) {
 struct ServedRelease {
     explicit ServedRelease(const std::string& name) {
         s.AppPath = InstalledFolder(name).string();
-        server.Set(ServerDateFile, {200, std::string(NewDate) + "\r\n"});
+        server.Set(ServerDateFile, {200, CheckedDateFile()});
         server.Set(ServerAirportFile, {200, NewAirports()});
         server.Set(ServerRunwayFile, {200, NewRunways()});
         sources.http = &http;
@@ -91,7 +91,7 @@ TEST(UpdateFromServer, AGoodReleaseInstallsAllThreeFiles) {
     EXPECT_TRUE(check.enableUpdate);
     const UpdateOutcome update = UpdateOnline(r.s, r.sources, r.ops);
     EXPECT_EQ(update.messages, std::vector<std::string>{UpdateText::Updated});
-    EXPECT_EQ(FolderContents(r.s.AppPath), AfterInstall(before));
+    EXPECT_EQ(FolderContents(r.s.AppPath), AfterCheckedInstall(before));
     EXPECT_EQ(CheckOnline(r.s, r.sources).messages, std::vector<std::string>{UpdateText::NoNewUpdates});
 }
 
@@ -151,6 +151,40 @@ TEST(UpdateFromServer, AReleaseWithItsOwnCheckInstallsOnlyWhenItsFilesAreTheOnes
         EXPECT_EQ(UpdateOnline(r.s, r.sources, r.ops).messages, std::vector<std::string>{UpdateText::DownloadDamaged})
             << a.what;
         EXPECT_EQ(FolderContents(r.s.AppPath), before) << a.what;
+    }
+}
+
+// A date file that gives the date alone can't tell a whole release from one whose runway file was
+// cut at a line end (every line that came passes, and the server announced the length it sent): such
+// a release is refused, and the whole release of the same date installs afterwards.
+TEST(UpdateFromServer, AReleaseWithoutItsOwnCheckIsRefused) {
+    const std::vector<std::string> lines = NewRunwayLines();
+    const std::string cut = Scrambled({lines[0], lines[1]}, true);
+    const std::string airportCheckOnly =
+        std::string(NewDate) + "," + std::to_string(NewAirports().size()) + "," + Sha256Hex(NewAirports()) + "\r\n";
+    const struct {
+        const char* what;
+        std::string dateFile;
+        std::string runways;
+    } cases[] = {
+        {"the date alone, the runway file cut at a line end", std::string(NewDate) + "\r\n", cut},
+        {"the date alone, the whole release", std::string(NewDate) + "\r\n", NewRunways()},
+        {"the date without a line end", NewDate, NewRunways()},
+        {"the airport file's check alone", airportCheckOnly, NewRunways()},
+    };
+    for (const auto& c : cases) {
+        ServedRelease r("served_unchecked");
+        const auto before = FolderContents(r.s.AppPath);
+        r.server.Set(ServerDateFile, {200, c.dateFile});
+        r.server.Set(ServerRunwayFile, {200, c.runways});
+        EXPECT_EQ(UpdateOnline(r.s, r.sources, r.ops).messages, std::vector<std::string>{UpdateText::DownloadDamaged})
+            << c.what;
+        EXPECT_EQ(FolderContents(r.s.AppPath), before) << c.what;
+
+        r.server.Set(ServerDateFile, {200, CheckedDateFile()});
+        r.server.Set(ServerRunwayFile, {200, NewRunways()});
+        EXPECT_EQ(UpdateOnline(r.s, r.sources, r.ops).messages, std::vector<std::string>{UpdateText::Updated}) << c.what;
+        EXPECT_EQ(FolderContents(r.s.AppPath), AfterCheckedInstall(before)) << c.what;
     }
 }
 

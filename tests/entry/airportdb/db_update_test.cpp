@@ -474,7 +474,7 @@ struct Online {
         s.AppPath = InstalledFolder(name).string();
         sources.http = &http;
         sources.serverUrl = "https://update.example";
-        http.Answer(sources.serverUrl + "/podatci/DBdatumi.txt", 200, std::string(NewDate) + "\r\n");
+        http.Answer(sources.serverUrl + "/podatci/DBdatumi.txt", 200, CheckedDateFile());
         http.Answer(sources.serverUrl + "/podatci/Osam87.ini", 200, NewAirports());
         http.Answer(sources.serverUrl + "/podatci/Sesta87.ini", 200, NewRunways());
     }
@@ -535,7 +535,7 @@ TEST(UpdateOnline, InstallsTheFilesWithTheirOwnDateAndAfterwardsFindsNothingNew)
     const UpdateOutcome out = UpdateOnline(o.s, o.sources, o.ops);
     EXPECT_EQ(out.messages, std::vector<std::string>{UpdateText::Updated});
     EXPECT_FALSE(out.closeWindow);
-    EXPECT_EQ(FolderContents(o.s.AppPath), AfterInstall(before));
+    EXPECT_EQ(FolderContents(o.s.AppPath), AfterCheckedInstall(before));
     EXPECT_EQ(o.s.DBdateNew, NewDate);
 
     EXPECT_EQ(CheckOnline(o.s, o.sources).messages, std::vector<std::string>{UpdateText::NoNewUpdates});
@@ -558,6 +558,7 @@ TEST(UpdateOnline, AFailedDownloadLeavesTheDatabaseAsItWas) {
         {"runways cut short", ServerRunwayFile, 200, NewRunways().substr(0, 40), UpdateText::DownloadDamaged},
         {"date 404", ServerDateFile, 404, "", UpdateText::FileNotFound},
         {"date equal", ServerDateFile, 200, "20240101", UpdateText::NoNewUpdates},
+        {"date alone", ServerDateFile, 200, "20250101\r\n", UpdateText::DownloadDamaged},
     };
     for (const auto& c : cases) {
         Online o("update_failed");
@@ -623,20 +624,20 @@ struct Medium {
 };
 
 std::map<std::string, std::string> DiscFiles(const std::string& date) {
-    // The names as an ISO 9660 disc may show them.
-    return {{"DBDATUMCD.TXT", date}, {"osam87.ini", NewAirports()}, {"SESTA87.INI", NewRunways()}};
+    // The names as an ISO 9660 disc may show them; the date file with the release's check.
+    return {{"DBDATUMCD.TXT", CheckedDateFile(date)}, {"osam87.ini", NewAirports()}, {"SESTA87.INI", NewRunways()}};
 }
 
 TEST(ImportFromMedium, InstallsFromTheFirstMediumInOrderThatHoldsTheDateFile) {
     Medium m("medium_import");
     const auto before = FolderContents(m.s.AppPath);
-    m.Add("b_disc", DiscFiles("20250101\r\n"));
+    m.Add("b_disc", DiscFiles("20250101"));
     m.Add("a_stick", {{"holiday.jpg", "x"}});  // first in order, but no date file: not the CD
-    m.Add("c_disc", DiscFiles("20990101\r\n"));
+    m.Add("c_disc", DiscFiles("20990101"));
     const UpdateOutcome out = m.Import();
     EXPECT_EQ(out.messages, (std::vector<std::string>{UpdateText::NewDatabase, UpdateText::Updated}));
     EXPECT_FALSE(out.closeWindow);
-    EXPECT_EQ(FolderContents(m.s.AppPath), AfterInstall(before));
+    EXPECT_EQ(FolderContents(m.s.AppPath), AfterCheckedInstall(before));
     EXPECT_EQ(m.s.DBdateNew, "20250101");
 
     // A disc whose date file carries the release's check installs it with the check.
@@ -665,6 +666,11 @@ TEST(ImportFromMedium, AMediumThatCannotBeUsedLeavesTheDatabaseAsItWas) {
     std::map<std::string, std::string> empty = DiscFiles("20250101");
     empty["osam87.ini"] = "";
     std::map<std::string, std::string> longDate = DiscFiles("20250101" + std::string(ReleaseDateCap, ' '));
+    // The date alone: the release's whole files, and its runway file cut at a line end.
+    std::map<std::string, std::string> dateAlone = DiscFiles("20250101");
+    dateAlone["DBDATUMCD.TXT"] = "20250101\r\n";
+    std::map<std::string, std::string> dateAloneCut = dateAlone;
+    dateAloneCut["SESTA87.INI"] = Scrambled({NewRunwayLines()[0], NewRunwayLines()[1]}, true);
     struct Case {
         std::string what;
         std::optional<std::map<std::string, std::string>> files;  // none: no medium at all
@@ -681,6 +687,9 @@ TEST(ImportFromMedium, AMediumThatCannotBeUsedLeavesTheDatabaseAsItWas) {
         {"a NUL byte in the airport file", nul, {UpdateText::NewDatabase, UpdateText::CdDamaged}, false},
         {"an empty airport file", empty, {UpdateText::NewDatabase, UpdateText::CdDamaged}, false},
         {"a date file over its cap", longDate, {UpdateText::CdDamaged}, false},
+        {"the date alone", dateAlone, {UpdateText::NewDatabase, UpdateText::CdDamaged}, false},
+        {"the date alone, the runway file cut at a line end", dateAloneCut, {UpdateText::NewDatabase, UpdateText::CdDamaged},
+         false},
     };
     for (const AlteredRelease& a : AlteredReleases()) {
         cases.push_back({a.what, std::map<std::string, std::string>{{"DBDATUMCD.TXT", CheckedDateFile()},

@@ -20,7 +20,7 @@ struct UpdateWindow {
         s.AppPath = InstalledFolder(name).string();
         sources.http = &http;
         sources.serverUrl = "https://update.example";
-        http.Answer("https://update.example/podatci/DBdatumi.txt", 200, NewDate);
+        http.Answer("https://update.example/podatci/DBdatumi.txt", 200, CheckedDateFile());
         http.Answer("https://update.example/podatci/Osam87.ini", 200, NewAirports());
         http.Answer("https://update.example/podatci/Sesta87.ini", 200, NewRunways());
         media = FreshTestFolder(name + "_media");
@@ -68,7 +68,7 @@ TEST(FrmDbUpdate, ACheckThatFindsANewReleaseEnablesUpdateAndTheUpdateInstallsIt)
     EXPECT_EQ(w.Shown(), (std::vector<std::string>{UpdateText::NewDatabase, UpdateText::Updated}));
     EXPECT_EQ(w.window->Label1->text(), "");
     EXPECT_FALSE(w.window->Unloaded());
-    EXPECT_EQ(FolderContents(w.s.AppPath), AfterInstall(before));
+    EXPECT_EQ(FolderContents(w.s.AppPath), AfterCheckedInstall(before));
     // Update stays enabled until the window is unloaded.
     EXPECT_TRUE(w.window->CmndUpdate->isEnabled());
 }

@@ -34,12 +34,14 @@ inline std::vector<std::string> NewRunwayLines() {
 inline std::string NewAirports() { return Scrambled(NewAirportLines(), true); }
 inline std::string NewRunways() { return Scrambled(NewRunwayLines(), true); }
 
-// The release's date file with the release's own check: each file's length and SHA-256.
-inline std::string CheckedDateFile(const std::string& airports, const std::string& runways) {
-    return std::string(NewDate) + "," + std::to_string(airports.size()) + "," + Sha256Hex(airports) + "," +
+// A date file with the release's own check: each file's length and SHA-256.
+inline std::string CheckedDateFile(const std::string& date, const std::string& airports, const std::string& runways) {
+    return date + "," + std::to_string(airports.size()) + "," + Sha256Hex(airports) + "," +
            std::to_string(runways.size()) + "," + Sha256Hex(runways) + "\r\n";
 }
-inline std::string CheckedDateFile() { return CheckedDateFile(NewAirports(), NewRunways()); }
+inline std::string CheckedDateFile(const std::string& date = NewDate) {
+    return CheckedDateFile(date, NewAirports(), NewRunways());
+}
 
 // Releases that pass every check of their lines but are not the files their date file describes:
 // the runway file cut at a line end, padded with an empty line, with two of its lines swapped, and
@@ -82,10 +84,16 @@ inline std::filesystem::path InstalledFolder(const std::string& name) {
     return dir;
 }
 
-// What a folder holds after the release went in, given what it held before.
-inline std::map<std::string, std::string> AfterInstall(std::map<std::string, std::string> before) {
+// What a folder holds after the release went in, given what it held before and the release's date
+// file.
+inline std::map<std::string, std::string> AfterInstall(std::map<std::string, std::string> before,
+                                                       const std::string& dateFile = std::string(NewDate) + "\r\n") {
     before["Dvbhp1.hlp"] = NewAirports();
     before["dvbhp2.hlp"] = NewRunways();
-    before["DBdatumc.txt"] = std::string(NewDate) + "\r\n";
+    before["DBdatumc.txt"] = dateFile;
     return before;
+}
+// The same after a release as it is published, with its own check.
+inline std::map<std::string, std::string> AfterCheckedInstall(std::map<std::string, std::string> before) {
+    return AfterInstall(std::move(before), CheckedDateFile());
 }
