@@ -57,7 +57,7 @@ void SpeedPass(CalcState& s, bool withV2 = true) {
 // distances as set (V2, which the limit does not read, only when asked for); V1 above Vmbe means the
 // brakes cannot stop from V1 at this weight.
 void BrakeEnergyLimitOfConfiguration(CalcState& s, bool withV2) {
-    RunFieldLengthChain(s);
+    ReadFieldLengthChain(s);
     SpeedPass(s, withV2);
     if (s.V1Kts < s.VmbeKts) {
         s.WtLimBrakeLb = s.MTOWLb;
@@ -216,7 +216,7 @@ void CalcTakeoff(CalcState& s) {
     TakeLeastLimit(s, s.MTOWLb);
 
     s.NoClearwayCredit = 0;
-    SetRunwayDistances(s, CountedRunwayLengthFt(s, s.RWYlengthFt, &fieldMemo));
+    ResetRunwayDistances(s);
     BrakeEnergyLimit(s);
 
     // Takeoff weight.
