@@ -82,3 +82,28 @@ inline constexpr NamedRunwayCondition kSweptRunwayConditions[] = {
     {"compacted snow", CompactedSnow, 0}, {"ice", Ice, 0},
 };
 
+
+// Dry is drier than wet, and both are drier than every contaminated runway.
+inline bool IsDrier(const NamedRunwayCondition& drier, const NamedRunwayCondition& wetter) {
+    return drier.rwyCond < wetter.rwyCond && drier.rwyCond <= Wet;
+}
+
+// Anti-skid and ground spoilers, working first.
+struct Braking {
+    int antiSkid;
+    int spoilersAuto;
+};
+inline constexpr Braking kBraking[] = {{1, 1}, {0, 1}, {1, 0}, {0, 0}};
+
+// Whether braking o is at least as good as braking b in both, and not the same.
+inline bool IsBetterBraking(const Braking& o, const Braking& b) {
+    return o.antiSkid >= b.antiSkid && o.spoilersAuto >= b.spoilersAuto &&
+           (o.antiSkid != b.antiSkid || o.spoilersAuto != b.spoilersAuto);
+}
+
+// The takeoffs the input checks let a pilot run: a contaminated runway only with flaps 20, anti-skid
+// on and automatic spoilers; anti-skid off only on a dry runway with flaps 20.
+inline bool CanBeEntered(int flaps, const NamedRunwayCondition& cond, const Braking& b) {
+    if (IsContaminated(cond.rwyCond) && (flaps != Flaps20 || b.antiSkid == 0 || b.spoilersAuto == 0)) return false;
+    return b.antiSkid == 1 || (cond.rwyCond == Dry && flaps == Flaps20);
+}
