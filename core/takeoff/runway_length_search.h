@@ -16,10 +16,10 @@ inline constexpr double RWYreqFloorFt = 1000;
 // A memo of the available effective lengths a runway search reads: no step of the available side
 // reads the weight, so the searches on one runway, field point and configuration read them again from
 // it instead of running the chain. The runway searches at the trial weights of one obstacle or SID
-// search try the same runway lengths, so that search holds one memo for all of them (and for the same
-// search on each drier condition); the field-length weight search and the runway search at the takeoff
-// weight share another (both take the clearway credit). It keeps each condition's takeoff factor of
-// the required-length chart as well. The outputs are those of the searches without it.
+// search try the same runway lengths, so that search holds one memo for all of them; the field-length
+// weight search and the runway search at the takeoff weight share another (both take the clearway
+// credit). It keeps each condition's takeoff factor of the required-length chart as well. The outputs
+// are those of the searches without it.
 //
 // Every runway search starts at the full runway and steps down by the same rule, so the length of a
 // trial follows from the outcomes of the trials before it: the memo keeps its trials as a tree, each
@@ -51,6 +51,12 @@ struct RunwayLengthMemo {
     // (from -1: the first trial, on the full runway), made when the memo has not seen it; -1 when the
     // memo is full or keeps another length in that place.
     std::int32_t Next(std::int32_t from, bool passed, double lengthFt);
+
+    // Forgets every trial and factor, for the searches of another configuration.
+    void Clear() {
+        count = 0;
+        requiredFactorKnown = {};
+    }
 };
 
 // The place of a runway condition in a memo: dry, wet, and the contaminated runway a takeoff is on.
@@ -64,8 +70,8 @@ bool DistancesFollowRunwayLength(const CalcState& s);
 // at which the available effective runway length no longer exceeds the required one, both rounded to
 // a tenth of a foot, on the runway's own condition or on a drier one: the longest runway these
 // conditions need, so a wetter runway never needs less. Sets RWYreqFt; clears OffChart first and sets
-// it to -1 when it fails. Leaves the runway distances and the chain outputs at its last trial, as the runway's own condition
-// leaves them, and WeightLb unchanged.
+// it to -1 when it fails. Leaves the runway distances and the chain outputs at its last trial, as the
+// runway's own condition leaves them, and WeightLb unchanged.
 //
 // With a memo (see RunwayLengthMemo) the available lengths and takeoff factors are read from it where it
 // holds them.

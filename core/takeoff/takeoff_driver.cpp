@@ -178,11 +178,9 @@ void ObstacleOrSIDLimit(CalcState& s) {
         s.ObstDistFt = s.ObstDistFt + s.TODAFt;
     }
     // Both flight paths try the same runway lengths on the same runway: their runway searches share
-    // one memo of available lengths, and so do the searches on each drier condition (each condition
-    // has its place in it); with anti-skid on and automatic spoilers the lengths differ, so those
-    // searches share a memo of their own.
+    // one memo of available lengths. Each configuration starts it anew: the searches of one
+    // configuration fill about as much of it as it holds.
     RunwayLengthMemo memo;
-    RunwayLengthMemo betterBrakingMemo;
     // A wetter runway, a failed anti-skid or manual spoilers never clear the obstacle with more weight
     // than a better configuration: the limit is the least of the own and of the same limit on each
     // better configuration (same start weight, weather, runway, obstacle and flight path), each run on
@@ -191,9 +189,11 @@ void ObstacleOrSIDLimit(CalcState& s) {
     ForEachBetterConfiguration(s, [&](Integer rwyCond, bool betterBraking) {
         CalcState other = s;
         SetConfiguration(other, rwyCond, betterBraking);
-        ObstacleLimitOfConfiguration(other, betterBraking ? betterBrakingMemo : memo);
+        memo.Clear();
+        ObstacleLimitOfConfiguration(other, memo);
         leastLb = std::min(leastLb, other.WtLimObsLb);
     });
+    memo.Clear();
     ObstacleLimitOfConfiguration(s, memo);
     if (leastLb < s.WtLimObsLb) s.WtLimObsLb = leastLb;
     CutLimit(s, s.WtLimObsLb);

@@ -19,16 +19,9 @@
 namespace {
 
 // The runway conditions as the window offers them, with a depth in inches for the contaminants.
-struct WindowCondition {
-    NamedRunwayCondition cond;
-    const char* depthIn;
-};
-const WindowCondition kConditions[] = {
-    {{"dry", Dry, 0}, "0"},
-    {{"wet", Wet, 0}, "0"},
-    {{"slush 0.25 in", Slush, 0}, "0.25"},
-    {{"compacted snow", CompactedSnow, 0}, "0"},
-};
+const NamedRunwayCondition kConditions[] = {
+    {"dry", Dry, 0}, {"wet", Wet, 0}, {"slush 0.25 in", Slush, 0}, {"compacted snow", CompactedSnow, 0}};
+const char* const kDepthsIn[] = {"0", "0", "0.25", "0"};
 
 // One window: the weather and runway boxes, and the obstacle or SID.
 struct Window {
@@ -48,7 +41,7 @@ struct Outcome {
     std::string warning;
 };
 
-Outcome RunWindow(const Window& w, bool stepIntegrated, const WindowCondition& c, const Braking& b) {
+Outcome RunWindow(const Window& w, bool stepIntegrated, std::size_t cond, const Braking& b) {
     TakeoffInputs in;
     const bool tailwind = w.windKts[0] == '-';
     const std::string texts[16] = {"", w.elevationFt, "360", w.runwayFt, w.slopePct, "29.92", w.oatDegC,
@@ -59,8 +52,8 @@ Outcome RunWindow(const Window& w, bool stepIntegrated, const WindowCondition& c
     in.Flaps = Flaps20;
     in.AntiSkid = b.antiSkid;
     in.GndSpoilers = b.spoilersAuto;
-    in.RunwayCondition = c.cond.rwyCond;
-    in.DepthText = c.depthIn;
+    in.RunwayCondition = kConditions[cond].rwyCond;
+    in.DepthText = kDepthsIn[cond];
     in.ObsSIDMode = w.mode;
     in.SIDunitsPct = w.sidUnitsPct;
     CalcState s;
@@ -144,31 +137,17 @@ TEST(ObstacleOrder, WetterRunwayFailedAntiSkidOrManualSpoilersNeverClearWithMore
     for (const Window& w : Windows()) {
         for (const bool stepIntegrated : {false, true}) {
             Outcome o[kConds][kBrakes];
-            bool entered[kConds][kBrakes];
             for (std::size_t i = 0; i < kConds; ++i) {
                 for (std::size_t b = 0; b < kBrakes; ++b) {
-                    entered[i][b] = CanBeEntered(Flaps20, kConditions[i].cond, kBraking[b]);
-                    if (entered[i][b]) o[i][b] = RunWindow(w, stepIntegrated, kConditions[i], kBraking[b]);
-                }
-            }
-            for (std::size_t i = 0; i < kConds; ++i) {
-                for (std::size_t b = 0; b < kBrakes; ++b) {
-                    if (!entered[i][b]) continue;
-                    const std::string here = Describe(w, stepIntegrated) + ", " + kConditions[i].cond.what +
-                                             ", anti-skid " + (kBraking[b].antiSkid ? "on" : "off") + ", spoilers " +
-                                             (kBraking[b].spoilersAuto ? "auto" : "manual");
-                    for (std::size_t d = 0; d < kConds; ++d) {
-                        if (entered[d][b] && IsDrier(kConditions[d].cond, kConditions[i].cond)) {
-                            expectNotAbove(here + " against " + kConditions[d].cond.what, o[i][b], o[d][b]);
-                        }
-                    }
-                    for (std::size_t k = 0; k < kBrakes; ++k) {
-                        if (entered[i][k] && IsBetterBraking(kBraking[k], kBraking[b])) {
-                            expectNotAbove(here + " against anti-skid on or automatic spoilers", o[i][b], o[i][k]);
-                        }
+                    if (CanBeEntered(Flaps20, kConditions[i], kBraking[b])) {
+                        o[i][b] = RunWindow(w, stepIntegrated, i, kBraking[b]);
                     }
                 }
             }
+            ForEachEnteredBetterPair(Flaps20, kConditions, [&](std::size_t i, std::size_t b, std::size_t d,
+                                                               std::size_t k, const std::string& what) {
+                expectNotAbove(Describe(w, stepIntegrated) + ", " + what, o[i][b], o[d][k]);
+            });
         }
     }
     EXPECT_EQ(failures, 0) << "of " << compared << " pairs";

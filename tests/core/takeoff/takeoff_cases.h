@@ -2,6 +2,10 @@
 // it before the computation, from a few readable conditions.
 #pragma once
 
+#include <cstddef>
+#include <span>
+#include <string>
+
 #include "core/state/calc_state.h"
 #include "core/state/codes.h"
 #include "core/takeoff/conversions.h"
@@ -106,4 +110,30 @@ inline bool IsBetterBraking(const Braking& o, const Braking& b) {
 inline bool CanBeEntered(int flaps, const NamedRunwayCondition& cond, const Braking& b) {
     if (IsContaminated(cond.rwyCond) && (flaps != Flaps20 || b.antiSkid == 0 || b.spoilersAuto == 0)) return false;
     return b.antiSkid == 1 || (cond.rwyCond == Dry && flaps == Flaps20);
+}
+
+// Each configuration a pilot can enter (condition i of conds, braking b) with each better one that can
+// be entered too: a drier condition with the same braking, or better braking on the same condition.
+// f(i, b, d, o, what) runs for the worse (i, b) and the better (d, o); what names both.
+template <typename PerPair>
+void ForEachEnteredBetterPair(int flaps, std::span<const NamedRunwayCondition> conds, PerPair&& f) {
+    constexpr std::size_t kBrakes = std::size(kBraking);
+    for (std::size_t i = 0; i < conds.size(); ++i) {
+        for (std::size_t b = 0; b < kBrakes; ++b) {
+            if (!CanBeEntered(flaps, conds[i], kBraking[b])) continue;
+            const std::string here = std::string(conds[i].what) + ", anti-skid " +
+                                     (kBraking[b].antiSkid ? "on" : "off") + ", spoilers " +
+                                     (kBraking[b].spoilersAuto ? "auto" : "manual");
+            for (std::size_t d = 0; d < conds.size(); ++d) {
+                if (CanBeEntered(flaps, conds[d], kBraking[b]) && IsDrier(conds[d], conds[i])) {
+                    f(i, b, d, b, here + " against " + conds[d].what);
+                }
+            }
+            for (std::size_t o = 0; o < kBrakes; ++o) {
+                if (CanBeEntered(flaps, conds[i], kBraking[o]) && IsBetterBraking(kBraking[o], kBraking[b])) {
+                    f(i, b, i, o, here + " against anti-skid on or automatic spoilers");
+                }
+            }
+        }
+    }
 }

@@ -87,30 +87,17 @@ TEST(TakeoffWeightOrder, WetterRunwayFailedAntiSkidOrManualSpoilersNeverAllowMor
     };
     for (const TakeoffConditions& p : Points()) {
         Weight w[kConds][kBrakes];
-        bool entered[kConds][kBrakes];
         for (std::size_t i = 0; i < kConds; ++i) {
             for (std::size_t b = 0; b < kBrakes; ++b) {
-                entered[i][b] = CanBeEntered(p.flaps, kConditions[i], kBraking[b]);
-                if (entered[i][b]) w[i][b] = TakeoffWeight(p, kConditions[i], kBraking[b]);
-            }
-        }
-        for (std::size_t i = 0; i < kConds; ++i) {
-            for (std::size_t b = 0; b < kBrakes; ++b) {
-                if (!entered[i][b]) continue;
-                const std::string here = Describe(p) + ", " + kConditions[i].what + ", anti-skid " +
-                                         (kBraking[b].antiSkid ? "on" : "off") + ", spoilers " +
-                                         (kBraking[b].spoilersAuto ? "auto" : "manual");
-                for (std::size_t d = 0; d < kConds; ++d) {
-                    if (entered[d][b] && IsDrier(kConditions[d], kConditions[i])) {
-                        expectNotAbove(here + " against " + kConditions[d].what, w[i][b], w[d][b]);
-                    }
-                }
-                for (std::size_t o = 0; o < kBrakes; ++o) {
-                    const bool better = entered[i][o] && IsBetterBraking(kBraking[o], kBraking[b]);
-                    if (better) expectNotAbove(here + " against anti-skid on or automatic spoilers", w[i][b], w[i][o]);
+                if (CanBeEntered(p.flaps, kConditions[i], kBraking[b])) {
+                    w[i][b] = TakeoffWeight(p, kConditions[i], kBraking[b]);
                 }
             }
         }
+        ForEachEnteredBetterPair(p.flaps, kConditions, [&](std::size_t i, std::size_t b, std::size_t d, std::size_t o,
+                                                           const std::string& what) {
+            expectNotAbove(Describe(p) + ", " + what, w[i][b], w[d][o]);
+        });
     }
     EXPECT_EQ(failures, 0);
     EXPECT_GT(brakeEnergyPairs, 0);  // the grid reaches the brake-energy limit
