@@ -71,10 +71,17 @@ std::vector<Window> Windows() {
         {"10390", "15", "2", "-1", "8980", "1590", "0", ObsSIDModeObstacle, 1, "450", "11900"},
         // The wet runway's 20 ft lift the last standard trial above 1,500 ft.
         {"6740", "-10", "1", "-0.8", "10080", "2520", "2410", ObsSIDModeObstacle, 1, "1470", "35200", 0},
+        // The wet runway off the chart where compacted snow took its distances and met the SID.
         {"13520", "-1", "-10", "-0.1", "17750", "1650", "2640", ObsSIDModeSID, 1, "7.7", "15020"},
     };
+    // A smaller spread under the sanitizers, where a takeoff costs far more.
+#if defined(__SANITIZE_ADDRESS__)
+    const char* elevations[] = {"0", "9000"};
+    const char* oats[] = {"-5", "30"};
+#else
     const char* elevations[] = {"0", "5000", "9000"};
     const char* oats[] = {"-5", "15", "30"};
+#endif
     const struct {
         int mode;
         int units;
