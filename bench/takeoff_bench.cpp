@@ -51,6 +51,22 @@ const TakeoffConditions kObstacle{.runwayFt = 9000, .obsSidMode = ObsSIDModeObst
                                   .obstDistFt = 40000};
 const TakeoffConditions kWetObstacle{.rwyCond = Wet, .runwayFt = 9000, .obsSidMode = ObsSIDModeObstacle,
                                      .obstHeightFt = 2500, .obstDistFt = 40000};
+// Wet and contaminated runways with anti-skid off: the obstacle and SID limits are also searched on
+// each drier condition and with anti-skid on.
+const TakeoffConditions kWetSIDNoAntiSkid{.rwyCond = Wet, .runwayFt = 8000, .obsSidMode = ObsSIDModeSID,
+                                          .obstDistFt = 15000, .sidAltFt = 1200, .antiSkid = 0};
+const TakeoffConditions kCompactedSnowSIDNoAntiSkid{.flaps = Flaps20, .rwyCond = CompactedSnow, .runwayFt = 8000,
+                                                    .obsSidMode = ObsSIDModeSID, .obstDistFt = 15000,
+                                                    .sidAltFt = 1200, .antiSkid = 0};
+const TakeoffConditions kWetObstacleNoAntiSkid{.rwyCond = Wet, .runwayFt = 9000, .obsSidMode = ObsSIDModeObstacle,
+                                               .obstHeightFt = 2500, .obstDistFt = 40000, .antiSkid = 0};
+const TakeoffConditions kSlushObstacleNoAntiSkid{.flaps = Flaps20, .rwyCond = Slush, .runwayFt = 9000, .eqDepthMm = 8,
+                                                 .obsSidMode = ObsSIDModeObstacle, .obstHeightFt = 2500,
+                                                 .obstDistFt = 40000, .antiSkid = 0};
+const TakeoffConditions kWetObstacleStepPathNoAntiSkid{.rwyCond = Wet, .runwayFt = 9000,
+                                                       .obsSidMode = ObsSIDModeObstacle, .obstHeightFt = 2500,
+                                                       .obstDistFt = 40000, .stepIntegratedPath = true,
+                                                       .antiSkid = 0};
 const TakeoffConditions kObstacleStepPath{.runwayFt = 9000, .obsSidMode = ObsSIDModeObstacle, .obstHeightFt = 2500,
                                           .obstDistFt = 40000, .stepIntegratedPath = true};
 
@@ -68,5 +84,14 @@ BENCHMARK_CAPTURE(Takeoff, wet_sid, kWetSID)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Takeoff, obstacle_standard_path, kObstacle)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Takeoff, wet_obstacle_standard_path, kWetObstacle)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Takeoff, obstacle_step_integrated_path, kObstacleStepPath)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Takeoff, wet_sid_anti_skid_off, kWetSIDNoAntiSkid)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Takeoff, compacted_snow_sid_anti_skid_off, kCompactedSnowSIDNoAntiSkid)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Takeoff, wet_obstacle_standard_path_anti_skid_off, kWetObstacleNoAntiSkid)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Takeoff, slush_obstacle_standard_path_anti_skid_off, kSlushObstacleNoAntiSkid)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Takeoff, wet_obstacle_step_integrated_path_anti_skid_off, kWetObstacleStepPathNoAntiSkid)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

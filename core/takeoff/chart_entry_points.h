@@ -13,4 +13,4 @@
 #include "core/charts/vmcg_vmbe.h"             // CalcV1mcg, CalcVmbe
 #include "core/state/calc_state.h"
 #include "fieldlength/distance_dispatch.h"     // CalcASDactual, CalcAGDactual
-#include "fieldlength/field_length_chain.h"    // RunFieldLengthChain, RunFieldLengthChainAvailable
+#include "fieldlength/field_length_chain.h"    // DrierRunwayConditions

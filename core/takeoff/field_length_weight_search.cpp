@@ -22,12 +22,12 @@ TrialOutcome FieldLengthTrial(CalcState& s) {
     TrialOutcome drierOutcome = TrialOutcome::Pass;
     for (const Integer cond : DrierRunwayConditions(ownCond)) {
         s.RWYcond = cond;
-        RunFieldLengthChain(s);
+        ReadFieldLengthChain(s);
         drierOutcome = PassIf(s.EffRWYlengthAvailFt >= s.EffRWYlengthFt, {s.EffRWYlengthAvailFt, s.EffRWYlengthFt});
         if (drierOutcome != TrialOutcome::Pass) break;
     }
     s.RWYcond = ownCond;
-    RunFieldLengthChain(s);
+    ReadFieldLengthChain(s);
     const TrialOutcome own = PassIf(s.EffRWYlengthAvailFt >= s.EffRWYlengthFt, {s.EffRWYlengthAvailFt, s.EffRWYlengthFt});
     if (own == TrialOutcome::NonFinite) return own;
     return drierOutcome == TrialOutcome::Pass ? own : drierOutcome;
@@ -41,13 +41,13 @@ void KeepAvailableLengths(const CalcState& s, std::span<const Integer> drier, co
     if (!DistancesFollowRunwayLength(s)) return;
     RunwayLengthMemo::Entry* e = FullRunwayEntry(&memo, s.TORAFt);
     if (e == nullptr) return;
-    const auto keep = [e, &avail](std::size_t k, double ft) {
+    const auto keep = [e](Integer rwyCond, double ft) {
+        const std::size_t k = ConditionPlace(rwyCond);
         e->availableTenthFt[k] = RoundTenth(ft);
-        e->withinCharts[k] = avail.withinCharts[k];
         e->known[k] = true;
     };
-    for (std::size_t i = 0; i < drier.size(); ++i) keep(i, avail.drierFt[i]);
-    keep(2, avail.ownFt);
+    for (std::size_t i = 0; i < drier.size(); ++i) keep(drier[i], avail.drierFt[i]);
+    keep(s.RWYcond, avail.ownFt);
 }
 
 // Whether every drier condition's required length is a number at every trial weight. The required
@@ -59,7 +59,7 @@ bool DrierRequiredLengthsAreNumbers(CalcState& s, std::span<const Integer> drier
     bool numbers = true;
     for (std::size_t i = 0; i < drier.size() && numbers; ++i) {
         s.RWYcond = drier[i];
-        numbers = std::isfinite(RequiredFactor(s, memo, i));
+        numbers = std::isfinite(RequiredFactor(s, memo));
     }
     s.RWYcond = ownCond;
     return numbers;
@@ -74,13 +74,13 @@ bool DrierRequiredLengthsAreNumbers(CalcState& s, std::span<const Integer> drier
 TrialOutcome FieldLengthTrialOnLengths(CalcState& s, std::span<const Integer> drier, const AvailableLengths& avail,
                                        RunwayLengthMemo* memo) {
     const Integer ownCond = s.RWYcond;
-    RunRequired(s, memo, 2);
+    RunRequired(s, memo);
     const TrialOutcome own = PassIf(avail.ownFt >= s.EffRWYlengthFt, {avail.ownFt, s.EffRWYlengthFt});
     if (own != TrialOutcome::Pass) return own;
     TrialOutcome outcome = TrialOutcome::Pass;
     for (std::size_t i = 0; i < drier.size() && outcome == TrialOutcome::Pass; ++i) {
         s.RWYcond = drier[i];
-        RunRequired(s, memo, i);
+        RunRequired(s, memo);
         outcome = PassIf(avail.drierFt[i] >= s.EffRWYlengthFt, {avail.drierFt[i], s.EffRWYlengthFt});
     }
     s.RWYcond = ownCond;
@@ -96,17 +96,7 @@ void TOWtLimField(CalcState& s, RunwayLengthMemo* memo) {
     const bool anyTrial = std::isfinite(plan.start) && std::isfinite(plan.floor) && !(plan.start < plan.floor);
     AvailableLengths avail;
     StepDownResult r;
-    bool lengthsKnown = anyTrial && ComputeAvailableLengths(s, drier, avail);
-    // A runway beyond the charts counts as the longest length within them.
-    if (anyTrial && DistancesFollowRunwayLength(s)) {
-        const double fullFt = s.TORAFt;
-        if (avail.AllWithinCharts(drier.size())) {
-            if (memo != nullptr) KeepCountedRunwayLength(*memo, fullFt, fullFt);
-        } else if (const double countedFt = CountedRunwayLengthFt(s, fullFt, memo); countedFt != fullFt) {
-            SetRunwayDistances(s, countedFt);
-            lengthsKnown = ComputeAvailableLengths(s, drier, avail);
-        }
-    }
+    const bool lengthsKnown = anyTrial && ComputeAvailableLengths(s, drier, avail);
     if (lengthsKnown && DrierRequiredLengthsAreNumbers(s, drier, memo)) {
         if (memo != nullptr) KeepAvailableLengths(s, drier, avail, *memo);
         r = StepDownSearch(plan, [&](double w) {

@@ -7,9 +7,9 @@
 // Field-length-limited weight: the heaviest weight from MTOWLb down at which the available effective
 // runway length is at least the required one, on the runway's own condition and on each drier one
 // (so a wetter runway never allows more weight). Sets WtLimFieldLb; clears OffChart first and sets it
-// to -1 when no weight down to MinTOWLb passes. A runway whose chains run beyond the charts counts as
-// the longest length within them (CountedRunwayLengthFt), and the runway distances are left at it.
-// Leaves WeightLb and the field-length chain at its last trial, as the runway's own condition leaves it.
+// to -1 when no weight down to MinTOWLb passes. The chain is read held at the charts' top
+// (ReadFieldLengthChain). Leaves WeightLb and the field-length chain at its last trial, as the runway's
+// own condition leaves it.
 //
 // With a memo, the search keeps in it what the runway search at the takeoff weight reads again: each
 // condition's takeoff factor and its available length on the runway as it is set.

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <span>
 
+#include "core/state/codes.h"
 #include "core/state/number_text.h"
 #include "core/takeoff/chart_entry_points.h"
 #include "fieldlength/erl_available.h"
@@ -20,12 +21,49 @@ namespace {
 constexpr double kChartDistanceTopFt = 16000;
 constexpr double kChartLengthTopFt = 15000;
 
+// A reading above the chart's top counts as the top; one that is not a finite number stays as it is.
+void HoldAtTop(double& valueFt, double topFt) {
+    if (std::isfinite(valueFt) && valueFt > topFt) valueFt = topFt;
+}
+
+// The two reductions to the chart reference, each held at the top of the available-length chart.
+void ReadCorrectedDistancesAvailable(CalcState& s) {
+    CalcASDavail(s);
+    CalcAGDavail(s);
+    HoldAtTop(s.ASDavailCorrFt, kChartDistanceTopFt);
+    HoldAtTop(s.AGDavailCorrFt, kChartDistanceTopFt);
+}
+
+// The available effective length the chart left (in ChartResult too), held at its top.
+void HoldAvailableLength(CalcState& s) {
+    if (std::isfinite(s.EffRWYlengthAvailFt) && s.EffRWYlengthAvailFt > kChartLengthTopFt) {
+        s.EffRWYlengthAvailFt = kChartLengthTopFt;
+        s.ChartResult = kChartLengthTopFt;
+    }
+}
+
 }  // namespace
 
-bool AvailableWithinCharts(const CalcState& s) {
-    return std::isfinite(s.ASDavailCorrFt) && std::isfinite(s.AGDavailCorrFt) &&
-           std::isfinite(s.EffRWYlengthAvailFt) && s.ASDavailCorrFt <= kChartDistanceTopFt &&
-           s.AGDavailCorrFt <= kChartDistanceTopFt && s.EffRWYlengthAvailFt <= kChartLengthTopFt;
+void ReadFieldLengthChain(CalcState& s) {
+    CalcERLreq(s);
+    ReadFieldLengthChainAvailable(s);
+}
+
+void ReadFieldLengthChainAvailable(CalcState& s) {
+    ReadCorrectedDistancesAvailable(s);
+    CalcERLavail(s);
+    HoldAvailableLength(s);
+}
+
+void ReadFieldLengthChainAvailableLength(CalcState& s) {
+    ReadCorrectedDistancesAvailable(s);
+    CalcERLavailLength(s);
+    HoldAvailableLength(s);
+}
+
+std::size_t ConditionPlace(Integer rwyCond) {
+    if (rwyCond <= Dry) return 0;
+    return rwyCond == Wet ? 1 : 2;
 }
 
 void SetRunwayDistances(CalcState& s, double lengthFt) {
@@ -39,23 +77,14 @@ bool ComputeAvailableLengths(CalcState& s, std::span<const Integer> drier, Avail
     bool finite = true;
     for (std::size_t i = 0; i < drier.size(); ++i) {
         s.RWYcond = drier[i];
-        RunFieldLengthChainAvailableLength(s);
+        ReadFieldLengthChainAvailableLength(s);
         out.drierFt[i] = s.EffRWYlengthAvailFt;
-        out.withinCharts[i] = AvailableWithinCharts(s);
         finite = finite && std::isfinite(out.drierFt[i]);
     }
     s.RWYcond = ownCond;
-    RunFieldLengthChainAvailableLength(s);
+    ReadFieldLengthChainAvailableLength(s);
     out.ownFt = s.EffRWYlengthAvailFt;
-    out.withinCharts[2] = AvailableWithinCharts(s);
     return finite && std::isfinite(out.ownFt);
-}
-
-bool AvailableLengths::AllWithinCharts(std::size_t drierCount) const {
-    for (std::size_t i = 0; i < drierCount; ++i) {
-        if (!withinCharts[i]) return false;
-    }
-    return withinCharts[2];
 }
 
 namespace {
@@ -73,29 +102,22 @@ TrialOutcome TrialRunwayNotLongerThanNeeded(double requiredFt, double availableF
 
 namespace {
 
-// An available effective length rounded to a tenth of a foot, and whether the chain lay within the
-// charts there.
-struct AvailableReading {
-    double tenthFt = 0;
-    bool withinCharts = false;
-};
-
 // The available effective length of the condition in RWYcond on the runway distances as they are
-// set, read from the memo entry's place k when it holds it (ranChain is then cleared) and kept there
-// otherwise.
-AvailableReading ReadAvailable(CalcState& s, RunwayLengthMemo::Entry* known, std::size_t k, bool& ranChain) {
+// set, rounded to a tenth of a foot: read from the memo entry when it holds it (ranChain is then
+// cleared) and kept there otherwise.
+double ReadAvailableTenthFt(CalcState& s, RunwayLengthMemo::Entry* known, bool& ranChain) {
+    const std::size_t k = ConditionPlace(s.RWYcond);
     if (known != nullptr && known->known[k]) {
         ranChain = false;
-        return {known->availableTenthFt[k], known->withinCharts[k]};
+        return known->availableTenthFt[k];
     }
-    RunFieldLengthChainAvailableLength(s);
-    const AvailableReading reading{RoundTenth(s.EffRWYlengthAvailFt), AvailableWithinCharts(s)};
+    ReadFieldLengthChainAvailableLength(s);
+    const double tenthFt = RoundTenth(s.EffRWYlengthAvailFt);
     if (known != nullptr) {
-        known->availableTenthFt[k] = reading.tenthFt;
-        known->withinCharts[k] = reading.withinCharts;
+        known->availableTenthFt[k] = tenthFt;
         known->known[k] = true;
     }
-    return reading;
+    return tenthFt;
 }
 
 // A runway search's way through the memo: the entry of each trial is the one after the previous
@@ -134,8 +156,9 @@ RunwayLengthMemo::Entry* FullRunwayEntry(RunwayLengthMemo* memo, double lengthFt
     return cursor.Next(lengthFt);
 }
 
-double RequiredFactor(CalcState& s, RunwayLengthMemo* memo, std::size_t k) {
+double RequiredFactor(CalcState& s, RunwayLengthMemo* memo) {
     if (memo == nullptr) return ERLreqFactor(s);
+    const std::size_t k = ConditionPlace(s.RWYcond);
     if (!memo->requiredFactorKnown[k]) {
         memo->requiredFactor[k] = ERLreqFactor(s);
         memo->requiredFactorKnown[k] = true;
@@ -143,12 +166,12 @@ double RequiredFactor(CalcState& s, RunwayLengthMemo* memo, std::size_t k) {
     return memo->requiredFactor[k];
 }
 
-void RunRequired(CalcState& s, RunwayLengthMemo* memo, std::size_t k) {
+void RunRequired(CalcState& s, RunwayLengthMemo* memo) {
     if (memo == nullptr) {
         CalcERLreq(s);
         return;
     }
-    CalcERLreqAtFactor(s, RequiredFactor(s, memo, k));
+    CalcERLreqAtFactor(s, RequiredFactor(s, memo));
 }
 
 std::int32_t RunwayLengthMemo::Next(std::int32_t from, bool passed, double lengthFt) {
@@ -157,7 +180,7 @@ std::int32_t RunwayLengthMemo::Next(std::int32_t from, bool passed, double lengt
     };
     const auto make = [this, lengthFt]() -> std::int32_t {
         if (count >= kMaxTrials) return -1;
-        trials[count] = Entry{lengthFt, {}, {}, {}, -1, -1};
+        trials[count] = Entry{lengthFt, {}, {}, -1, -1};
         return static_cast<std::int32_t>(count++);
     };
     if (from < 0) {
@@ -201,21 +224,21 @@ void RunwayRequiredOnEveryCondition(CalcState& s, RunwayLengthMemo* memo, double
         for (std::size_t i = 0; i < drier.size(); ++i) {
             s.RWYcond = drier[i];
             if (first) {
-                RunRequired(s, memo, i);
+                RunRequired(s, memo);
                 drierRequiredTenthFt[i] = RoundTenth(s.EffRWYlengthFt);
             }
             if (outcome != TrialOutcome::Fail) continue;
             outcome = RunwayNotLongerThanNeededInTenths(drierRequiredTenthFt[i],
-                                                        ReadAvailable(s, known, i, ranEveryChain).tenthFt);
+                                                        ReadAvailableTenthFt(s, known, ranEveryChain));
         }
         s.RWYcond = ownCond;
         if (first) {
-            RunRequired(s, memo, 2);
+            RunRequired(s, memo);
             ownRequiredTenthFt = RoundTenth(s.EffRWYlengthFt);
             first = false;
         }
         const TrialOutcome own =
-            RunwayNotLongerThanNeededInTenths(ownRequiredTenthFt, ReadAvailable(s, known, 2, ranEveryChain).tenthFt);
+            RunwayNotLongerThanNeededInTenths(ownRequiredTenthFt, ReadAvailableTenthFt(s, known, ranEveryChain));
         lastRanEveryChain = ranEveryChain;
         return outcome == TrialOutcome::Fail ? own : outcome;
     };
@@ -272,13 +295,13 @@ bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::spa
         SetRunwayDistances(s, lengthFt);
         lastLengthFt = lengthFt;
         if (first) {
-            RunRequired(s, memo, 2);
+            RunRequired(s, memo);
             ownRequiredTenthFt = RoundTenth(s.EffRWYlengthFt);
             first = false;
         }
         bool ranChain = true;
         const TrialOutcome own =
-            RunwayNotLongerThanNeededInTenths(ownRequiredTenthFt, ReadAvailable(s, known, 2, ranChain).tenthFt);
+            RunwayNotLongerThanNeededInTenths(ownRequiredTenthFt, ReadAvailableTenthFt(s, known, ranChain));
         lastRanChain = ranChain;
         if (own == TrialOutcome::NonFinite) anyNotFinite = true;
         return own;
@@ -305,22 +328,22 @@ bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::spa
     bool settled = true;
     for (std::size_t i = 0; i < drier.size() && settled; ++i) {
         s.RWYcond = drier[i];
-        RunRequired(s, memo, i);
+        RunRequired(s, memo);
         const double requiredTenthFt = RoundTenth(s.EffRWYlengthFt);
         bool ranChain = true;
         SetRunwayDistances(s, fullLengthFt);
-        const AvailableReading full = ReadAvailable(s, FullRunwayEntry(memo, fullLengthFt), i, ranChain);
-        settled = std::isfinite(requiredTenthFt) && full.withinCharts;
+        const double fullTenthFt = ReadAvailableTenthFt(s, FullRunwayEntry(memo, fullLengthFt), ranChain);
+        settled = std::isfinite(requiredTenthFt) && std::isfinite(fullTenthFt);
         if (settled && anyFailed) {
             SetRunwayDistances(s, shortestFailedFt);
-            const AvailableReading shortest = ReadAvailable(s, shortestFailedEntry, i, ranChain);
-            settled = shortest.tenthFt >= requiredTenthFt + DrierConditionMarginFt;
+            const double shortestTenthFt = ReadAvailableTenthFt(s, shortestFailedEntry, ranChain);
+            settled = shortestTenthFt >= requiredTenthFt + DrierConditionMarginFt;
         }
         // The search on every condition reads the drier ones at the trials the own condition passes
         // too, and a length that is not a number there ends it off the chart.
         for (std::size_t p = 0; p < passedCount && settled; ++p) {
             SetRunwayDistances(s, passed[p].lengthFt);
-            settled = std::isfinite(ReadAvailable(s, passed[p].entry, i, ranChain).tenthFt);
+            settled = std::isfinite(ReadAvailableTenthFt(s, passed[p].entry, ranChain));
         }
     }
     ownTrial.PutBack(s);
@@ -337,46 +360,7 @@ bool RunwayRequiredOnOwnCondition(CalcState& s, RunwayLengthMemo* memo, std::spa
     return true;
 }
 
-// Whether the field-length chains of the condition in RWYcond and of each drier one lie within the
-// charts on a runway of lengthFt. Leaves the runway distances and the chain as its last look leaves them.
-bool ChainsWithinChartsAt(CalcState& s, double lengthFt) {
-    SetRunwayDistances(s, lengthFt);
-    const std::span<const Integer> drier = DrierRunwayConditions(s.RWYcond);
-    AvailableLengths avail;
-    (void)ComputeAvailableLengths(s, drier, avail);
-    return avail.AllWithinCharts(drier.size());
-}
-
 }  // namespace
-
-double CountedRunwayLengthFt(CalcState& s, double fullFt, RunwayLengthMemo* memo) {
-    if (memo != nullptr && memo->countedKnown &&
-        std::bit_cast<std::uint64_t>(memo->countedForFt) == std::bit_cast<std::uint64_t>(fullFt)) {
-        return memo->countedFt;
-    }
-    double countedFt = fullFt;
-    const RunwayTrialFields kept(s);
-    if (std::isfinite(fullFt) && fullFt > RWYreqFloorFt && !ChainsWithinChartsAt(s, fullFt) &&
-        ChainsWithinChartsAt(s, RWYreqFloorFt)) {
-        // Halving between a length within the charts and one beyond them, in whole feet.
-        double withinFt = RWYreqFloorFt;
-        double beyondFt = fullFt;
-        while (beyondFt - withinFt > 1) {
-            const double midFt = std::floor((withinFt + beyondFt) / 2);
-            (ChainsWithinChartsAt(s, midFt) ? withinFt : beyondFt) = midFt;
-        }
-        countedFt = withinFt;
-    }
-    kept.PutBack(s);
-    if (memo != nullptr) KeepCountedRunwayLength(*memo, fullFt, countedFt);
-    return countedFt;
-}
-
-void KeepCountedRunwayLength(RunwayLengthMemo& memo, double fullFt, double countedFt) {
-    memo.countedForFt = fullFt;
-    memo.countedFt = countedFt;
-    memo.countedKnown = true;
-}
 
 bool DistancesFollowRunwayLength(const CalcState& s) {
     return s.TODAFt == s.TORAFt + s.ClearwayFt && s.ASDAFt == s.TORAFt + s.StopwayFt;
@@ -384,13 +368,12 @@ bool DistancesFollowRunwayLength(const CalcState& s) {
 
 void CalcRWYreq(CalcState& s, RunwayLengthMemo* memo) {
     s.OffChart = 0;
-    const double fullFt = CountedRunwayLengthFt(s, s.RWYlengthFt, memo);
     const std::span<const Integer> drier = DrierRunwayConditions(s.RWYcond);
-    if (!drier.empty() && RunwayRequiredOnOwnCondition(s, memo, drier, fullFt)) return;
-    RunwayRequiredOnEveryCondition(s, memo, fullFt);
+    if (!drier.empty() && RunwayRequiredOnOwnCondition(s, memo, drier, s.RWYlengthFt)) return;
+    RunwayRequiredOnEveryCondition(s, memo, s.RWYlengthFt);
 }
 
 void CalcRWYreqOnEveryCondition(CalcState& s, RunwayLengthMemo* memo) {
     s.OffChart = 0;
-    RunwayRequiredOnEveryCondition(s, memo, CountedRunwayLengthFt(s, s.RWYlengthFt, memo));
+    RunwayRequiredOnEveryCondition(s, memo, s.RWYlengthFt);
 }

@@ -57,7 +57,7 @@ void SpeedPass(CalcState& s, bool withV2 = true) {
 // distances as set (V2, which the limit does not read, only when asked for); V1 above Vmbe means the
 // brakes cannot stop from V1 at this weight.
 void BrakeEnergyLimitOfConfiguration(CalcState& s, bool withV2) {
-    RunFieldLengthChain(s);
+    ReadFieldLengthChain(s);
     SpeedPass(s, withV2);
     if (s.V1Kts < s.VmbeKts) {
         s.WtLimBrakeLb = s.MTOWLb;
@@ -105,41 +105,60 @@ struct BrakeEnergyPassFields {
     }
 };
 
+// The configurations a limit is held to beside the runway's own, each run by f(rwyCond, betterBraking):
+// each drier condition and, with anti-skid off or manual ground spoilers, anti-skid on with automatic
+// spoilers on each drier condition and on the own one. What a dry runway with working anti-skid and
+// automatic spoilers cannot do, a wetter runway or worse braking cannot do either.
+template <typename PerConfiguration>
+void ForEachBetterConfiguration(const CalcState& s, PerConfiguration&& f) {
+    const bool betterBrakingExists = s.AntiSkid != 1 || s.GndSpoilersAuto != 1;
+    for (const Integer cond : DrierRunwayConditions(s.RWYcond)) {
+        f(cond, false);
+        if (betterBrakingExists) f(cond, true);
+    }
+    if (betterBrakingExists) f(s.RWYcond, true);
+}
+
+// The state set to one of the configurations ForEachBetterConfiguration names.
+void SetConfiguration(CalcState& s, Integer rwyCond, bool betterBraking) {
+    s.RWYcond = rwyCond;
+    if (betterBraking) {
+        s.AntiSkid = 1;
+        s.GndSpoilersAuto = 1;
+    }
+}
+
 // The brake-energy limit. A wetter runway, a failed anti-skid or manual ground spoilers give a lower
 // V1, against which the brakes' limit bites less; but what the brakes can absorb on a dry runway with
 // anti-skid and automatic spoilers holds for them too. So the limit is the least of the configuration's
-// own and of the same search on each drier condition and, with anti-skid off or manual spoilers, with
-// anti-skid on and automatic spoilers on the own and each drier condition: same start weight, weather,
-// runway and the rest of the configuration. The own configuration runs last, from the state as it
-// was, so the chain, the speeds and the search registers are left as it leaves them.
+// own and of the same search on each better configuration: same start weight, weather, runway and the
+// rest of the configuration. The own configuration runs last, from the state as it was, so the chain,
+// the speeds and the search registers are left as it leaves them.
 void BrakeEnergyLimit(CalcState& s) {
-    const std::span<const Integer> drier = DrierRunwayConditions(s.RWYcond);
-    const bool betterBrakingExists = s.AntiSkid != 1 || s.GndSpoilersAuto != 1;
     double leastLb = std::numeric_limits<double>::infinity();
-    if (!drier.empty() || betterBrakingExists) {
-        const BrakeEnergyPassFields start(s);
-        const auto limitOf = [&s, &start, &leastLb](Integer rwyCond, bool betterBraking) {
-            s.RWYcond = rwyCond;
-            if (betterBraking) {
-                s.AntiSkid = 1;
-                s.GndSpoilersAuto = 1;
-            }
-            BrakeEnergyLimitOfConfiguration(s, false);
-            leastLb = std::min(leastLb, s.WtLimBrakeLb);
-            start.PutBack(s);
-        };
-        for (const Integer cond : drier) {
-            limitOf(cond, false);
-            if (betterBrakingExists) limitOf(cond, true);
-        }
-        if (betterBrakingExists) limitOf(s.RWYcond, true);
-    }
+    const BrakeEnergyPassFields start(s);
+    ForEachBetterConfiguration(s, [&s, &start, &leastLb](Integer rwyCond, bool betterBraking) {
+        SetConfiguration(s, rwyCond, betterBraking);
+        BrakeEnergyLimitOfConfiguration(s, false);
+        leastLb = std::min(leastLb, s.WtLimBrakeLb);
+        start.PutBack(s);
+    });
     BrakeEnergyLimitOfConfiguration(s, true);
     if (leastLb < s.WtLimBrakeLb) s.WtLimBrakeLb = leastLb;
 }
 
 bool ObstacleOrSID(const CalcState& s) {
     return s.ObsSIDMode == ObsSIDModeSID || s.ObsSIDMode == ObsSIDModeObstacle;
+}
+
+// The obstacle or SID limit of the configuration as it is: the standard flight path, replaced by the
+// step-integrated one when that is in use and the obstacle lies above the second segment, whether it
+// gives more or less. The runway distances are left as the runway has them.
+void ObstacleLimitOfConfiguration(CalcState& s, RunwayLengthMemo& memo) {
+    TOWtLimObsStdPath(s, &memo);
+    ResetRunwayDistances(s);
+    if (s.NonStdFlightPath == 1 && s.ObsSegment > 2) TOWtLimObsNonStdPath(s, &memo);
+    ResetRunwayDistances(s);
 }
 
 void ObstacleOrSIDLimit(CalcState& s) {
@@ -159,14 +178,24 @@ void ObstacleOrSIDLimit(CalcState& s) {
         s.ObstDistFt = s.ObstDistFt + s.TODAFt;
     }
     // Both flight paths try the same runway lengths on the same runway: their runway searches share
-    // one memo of available lengths.
+    // one memo of available lengths. Each configuration starts it anew: the searches of one
+    // configuration fill about as much of it as it holds.
     RunwayLengthMemo memo;
-    TOWtLimObsStdPath(s, &memo);
-    ResetRunwayDistances(s);
-    // The step-integrated path replaces the standard result when the obstacle is above the second
-    // segment, whether it gives more or less.
-    if (s.NonStdFlightPath == 1 && s.ObsSegment > 2) TOWtLimObsNonStdPath(s, &memo);
-    ResetRunwayDistances(s);
+    // A wetter runway, a failed anti-skid or manual spoilers never clear the obstacle with more weight
+    // than a better configuration: the limit is the least of the own and of the same limit on each
+    // better configuration (same start weight, weather, runway, obstacle and flight path), each run on
+    // a copy so that every figure the run shows is the own configuration's.
+    double leastLb = std::numeric_limits<double>::infinity();
+    ForEachBetterConfiguration(s, [&](Integer rwyCond, bool betterBraking) {
+        CalcState other = s;
+        SetConfiguration(other, rwyCond, betterBraking);
+        memo.Clear();
+        ObstacleLimitOfConfiguration(other, memo);
+        leastLb = std::min(leastLb, other.WtLimObsLb);
+    });
+    memo.Clear();
+    ObstacleLimitOfConfiguration(s, memo);
+    if (leastLb < s.WtLimObsLb) s.WtLimObsLb = leastLb;
     CutLimit(s, s.WtLimObsLb);
 }
 
@@ -216,7 +245,7 @@ void CalcTakeoff(CalcState& s) {
     TakeLeastLimit(s, s.MTOWLb);
 
     s.NoClearwayCredit = 0;
-    SetRunwayDistances(s, CountedRunwayLengthFt(s, s.RWYlengthFt, &fieldMemo));
+    ResetRunwayDistances(s);
     BrakeEnergyLimit(s);
 
     // Takeoff weight.

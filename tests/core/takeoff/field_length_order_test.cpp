@@ -311,12 +311,12 @@ TEST(FieldLengthOrder, RunwaySearchOnTheOwnConditionEndsAsTheSearchOnEveryCondit
     }
 }
 
-// What lets the search on the own condition stand in: within the charts, a dry or wet runway's
-// available effective length never falls by as much as half the margin the search keeps as the
-// runway grows (it falls at all only by the steps where a fitted line changes piece).
+// What lets the search on the own condition stand in: a dry or wet runway's available effective length,
+// as the takeoff reads it (held at the charts' top), never falls by as much as half the margin the
+// search keeps as the runway grows (it falls at all only by the steps where a fitted line changes
+// piece), over the whole input range.
 TEST(FieldLengthOrder, DrierRunwaysAvailableLengthNeverFallsByHalfTheMarginAsTheRunwayGrows) {
     Draws draws{std::mt19937_64(1216)};
-    int withinCharts = 0;
     for (int n = 0; n < 700; ++n) {
         TakeoffConditions c;
         c.rwyCond = draws.Pick(2) == 0 ? Dry : Wet;
@@ -325,16 +325,12 @@ TEST(FieldLengthOrder, DrierRunwaysAvailableLengthNeverFallsByHalfTheMarginAsThe
         CalcState s = TakeoffState(c);
         s.AntiSkid = draws.Pick(4) == 0 ? 0 : 1;
         s.NoClearwayCredit = draws.Pick(2);
-        SetRunwayDistances(s, c.runwayFt);
-        RunFieldLengthChainAvailableLength(s);
-        if (!AvailableWithinCharts(s)) continue;
-        ++withinCharts;
         double longestFt = -1e300;
         double fall = 0;
         double fallAtFt = 0;
         for (double lengthFt = RWYreqFloorFt; lengthFt <= c.runwayFt; lengthFt += 1) {
             SetRunwayDistances(s, lengthFt);
-            RunFieldLengthChainAvailableLength(s);
+            ReadFieldLengthChainAvailableLength(s);
             ASSERT_TRUE(std::isfinite(s.EffRWYlengthAvailFt)) << lengthFt;
             if (longestFt - s.EffRWYlengthAvailFt > fall) {
                 fall = longestFt - s.EffRWYlengthAvailFt;
@@ -344,8 +340,6 @@ TEST(FieldLengthOrder, DrierRunwaysAvailableLengthNeverFallsByHalfTheMarginAsThe
         }
         EXPECT_LT(fall, DrierConditionMarginFt / 2) << Described(c, s) << ": falls at " << fallAtFt << " ft";
     }
-    // Most of the range lies within the charts.
-    EXPECT_GT(withinCharts, 500);
 }
 
 // Once the memo holds as many trials as it keeps, later searches run the chain for the trials it has

@@ -2,6 +2,10 @@
 // it before the computation, from a few readable conditions.
 #pragma once
 
+#include <cstddef>
+#include <span>
+#include <string>
+
 #include "core/state/calc_state.h"
 #include "core/state/codes.h"
 #include "core/takeoff/conversions.h"
@@ -82,3 +86,54 @@ inline constexpr NamedRunwayCondition kSweptRunwayConditions[] = {
     {"compacted snow", CompactedSnow, 0}, {"ice", Ice, 0},
 };
 
+
+// Dry is drier than wet, and both are drier than every contaminated runway.
+inline bool IsDrier(const NamedRunwayCondition& drier, const NamedRunwayCondition& wetter) {
+    return drier.rwyCond < wetter.rwyCond && drier.rwyCond <= Wet;
+}
+
+// Anti-skid and ground spoilers, working first.
+struct Braking {
+    int antiSkid;
+    int spoilersAuto;
+};
+inline constexpr Braking kBraking[] = {{1, 1}, {0, 1}, {1, 0}, {0, 0}};
+
+// Whether braking o is at least as good as braking b in both, and not the same.
+inline bool IsBetterBraking(const Braking& o, const Braking& b) {
+    return o.antiSkid >= b.antiSkid && o.spoilersAuto >= b.spoilersAuto &&
+           (o.antiSkid != b.antiSkid || o.spoilersAuto != b.spoilersAuto);
+}
+
+// The takeoffs the input checks let a pilot run: a contaminated runway only with flaps 20, anti-skid
+// on and automatic spoilers; anti-skid off only on a dry runway with flaps 20.
+inline bool CanBeEntered(int flaps, const NamedRunwayCondition& cond, const Braking& b) {
+    if (IsContaminated(cond.rwyCond) && (flaps != Flaps20 || b.antiSkid == 0 || b.spoilersAuto == 0)) return false;
+    return b.antiSkid == 1 || (cond.rwyCond == Dry && flaps == Flaps20);
+}
+
+// Each configuration a pilot can enter (condition i of conds, braking b) with each better one that can
+// be entered too: a drier condition with the same braking, or better braking on the same condition.
+// f(i, b, d, o, what) runs for the worse (i, b) and the better (d, o); what names both.
+template <typename PerPair>
+void ForEachEnteredBetterPair(int flaps, std::span<const NamedRunwayCondition> conds, PerPair&& f) {
+    constexpr std::size_t kBrakes = std::size(kBraking);
+    for (std::size_t i = 0; i < conds.size(); ++i) {
+        for (std::size_t b = 0; b < kBrakes; ++b) {
+            if (!CanBeEntered(flaps, conds[i], kBraking[b])) continue;
+            const std::string here = std::string(conds[i].what) + ", anti-skid " +
+                                     (kBraking[b].antiSkid ? "on" : "off") + ", spoilers " +
+                                     (kBraking[b].spoilersAuto ? "auto" : "manual");
+            for (std::size_t d = 0; d < conds.size(); ++d) {
+                if (CanBeEntered(flaps, conds[d], kBraking[b]) && IsDrier(conds[d], conds[i])) {
+                    f(i, b, d, b, here + " against " + conds[d].what);
+                }
+            }
+            for (std::size_t o = 0; o < kBrakes; ++o) {
+                if (CanBeEntered(flaps, conds[i], kBraking[o]) && IsBetterBraking(kBraking[o], kBraking[b])) {
+                    f(i, b, i, o, here + " against anti-skid on or automatic spoilers");
+                }
+            }
+        }
+    }
+}

@@ -18,12 +18,6 @@ namespace {
 using Condition = NamedRunwayCondition;
 constexpr const auto& kConditions = kSweptRunwayConditions;
 
-struct Braking {
-    int antiSkid;
-    int spoilersAuto;
-};
-const Braking kBraking[] = {{1, 1}, {0, 1}, {1, 0}, {0, 0}};
-
 std::string Describe(const TakeoffConditions& c) {
     std::ostringstream o;
     o << "flaps " << (c.flaps == Flaps10 ? 10 : 20) << ", " << c.pressAltFt << " ft, " << c.oatDegC << " C, wind "
@@ -78,17 +72,6 @@ std::vector<TakeoffConditions> Points() {
     return points;
 }
 
-bool IsDrier(const Condition& drier, const Condition& wetter) {
-    return drier.rwyCond < wetter.rwyCond && drier.rwyCond <= Wet;
-}
-
-// The takeoffs the input checks let a pilot run: a contaminated runway only with flaps 20, anti-skid
-// on and automatic spoilers; anti-skid off only on a dry runway with flaps 20.
-bool CanBeEntered(int flaps, const Condition& cond, const Braking& b) {
-    if (IsContaminated(cond.rwyCond) && (flaps != Flaps20 || b.antiSkid == 0 || b.spoilersAuto == 0)) return false;
-    return b.antiSkid == 1 || (cond.rwyCond == Dry && flaps == Flaps20);
-}
-
 TEST(TakeoffWeightOrder, WetterRunwayFailedAntiSkidOrManualSpoilersNeverAllowMore) {
     // Two weight searches each end within one final step (0.82 lb) below the heaviest passing weight.
     constexpr double kSearchToleranceLb = 1.0;
@@ -104,31 +87,17 @@ TEST(TakeoffWeightOrder, WetterRunwayFailedAntiSkidOrManualSpoilersNeverAllowMor
     };
     for (const TakeoffConditions& p : Points()) {
         Weight w[kConds][kBrakes];
-        bool entered[kConds][kBrakes];
         for (std::size_t i = 0; i < kConds; ++i) {
             for (std::size_t b = 0; b < kBrakes; ++b) {
-                entered[i][b] = CanBeEntered(p.flaps, kConditions[i], kBraking[b]);
-                if (entered[i][b]) w[i][b] = TakeoffWeight(p, kConditions[i], kBraking[b]);
-            }
-        }
-        for (std::size_t i = 0; i < kConds; ++i) {
-            for (std::size_t b = 0; b < kBrakes; ++b) {
-                if (!entered[i][b]) continue;
-                const std::string here = Describe(p) + ", " + kConditions[i].what + ", anti-skid " +
-                                         (kBraking[b].antiSkid ? "on" : "off") + ", spoilers " +
-                                         (kBraking[b].spoilersAuto ? "auto" : "manual");
-                for (std::size_t d = 0; d < kConds; ++d) {
-                    if (entered[d][b] && IsDrier(kConditions[d], kConditions[i])) {
-                        expectNotAbove(here + " against " + kConditions[d].what, w[i][b], w[d][b]);
-                    }
-                }
-                for (std::size_t o = 0; o < kBrakes; ++o) {
-                    const bool better = entered[i][o] && kBraking[o].antiSkid >= kBraking[b].antiSkid &&
-                                        kBraking[o].spoilersAuto >= kBraking[b].spoilersAuto && o != b;
-                    if (better) expectNotAbove(here + " against anti-skid on or automatic spoilers", w[i][b], w[i][o]);
+                if (CanBeEntered(p.flaps, kConditions[i], kBraking[b])) {
+                    w[i][b] = TakeoffWeight(p, kConditions[i], kBraking[b]);
                 }
             }
         }
+        ForEachEnteredBetterPair(p.flaps, kConditions, [&](std::size_t i, std::size_t b, std::size_t d, std::size_t o,
+                                                           const std::string& what) {
+            expectNotAbove(Describe(p) + ", " + what, w[i][b], w[d][o]);
+        });
     }
     EXPECT_EQ(failures, 0);
     EXPECT_GT(brakeEnergyPairs, 0);  // the grid reaches the brake-energy limit
