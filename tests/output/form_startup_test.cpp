@@ -241,7 +241,7 @@ TEST(FormStartup, ReturnPressesTheFocusedOrTheDefaultButtonOfTheTerms) {
             EXPECT_EQ(run.program.Splash(), nullptr);
         } else {
             EXPECT_EQ(run.ends, 0);
-            EXPECT_NE(run.program.Splash(), nullptr);
+            ASSERT_NE(run.program.Splash(), nullptr);
             run.program.Splash()->Timer1->stop();
         }
     }
