@@ -27,13 +27,14 @@ std::string WithAltimeterPoint(const std::string& typed) {
 }
 
 void CheckField(Boxes& box, CalcState& s, std::string& list, LandingOutcome& out) {
-    if (box.Value(1) < 0) AddBasicItem(list, "Field Elevation");
+    // A field below sea level is computed at a pressure altitude of no less than 0.
+    if (!box.IsNumber(1) || box.Value(1) < LowestFieldElevationFt) AddBasicItem(list, "Field Elevation");
     s.FieldElevFt = box.Value(1);
 
     if (box.Value(5) > 1700 && box.Text(5).find('.') == std::string::npos) {
         box.Rewrite(5, WithAltimeterPoint(box.Text(5)), out);
     }
-    if (box.Value(5) < 18 || box.Value(5) > 1700) AddBasicItem(list, "Barometric Pressure");
+    if (!box.IsNumber(5) || box.Value(5) < 18 || box.Value(5) > 1700) AddBasicItem(list, "Barometric Pressure");
     s.AltimeterSetting = box.Value(5);
 
     // Below sea-level pressure the charts are read at 0 ft.
@@ -43,12 +44,12 @@ void CheckField(Boxes& box, CalcState& s, std::string& list, LandingOutcome& out
 }
 
 void CheckRunwayAndWind(Boxes& box, CalcState& s, std::string& list) {
-    CheckRunwayWind(box.Value(2), box.Value(7), box.Value(8), s, list);
+    CheckRunwayWind(box.Checked(2), box.Checked(7), box.Checked(8), s, list);
 
-    if (box.Value(3) < 1500 || box.Value(3) > 17500) AddBasicItem(list, "Runway Length");
+    if (!box.IsNumber(3) || box.Value(3) < 1500 || box.Value(3) > 17500) AddBasicItem(list, "Runway Length");
     s.RWYlengthArr[1] = box.Value(3);
 
-    if (box.Value(4) < -2 || box.Value(4) > 2) AddBasicItem(list, "Runway Slope");
+    if (!box.IsNumber(4) || box.Value(4) < -2 || box.Value(4) > 2) AddBasicItem(list, "Runway Slope");
     s.RWYslopeArr[1] = box.Value(4);
 }
 
@@ -75,6 +76,7 @@ void CheckTemperature(const Boxes& box, CalcState& s, std::string& list) {
     s.OATArr[1] = box.Value(6);
     s.OATDegC = s.OATArr[1];
     s.ISATempDegC = ISATempAt(s.PressAltFt);
+    if (!box.IsNumber(6)) AddBasicItem(list, "Temperature");
     if (s.OATDegC > s.ISATempDegC + 40) AddBasicItem(list, "Temperature Too High");
     // The landing charts go no colder than ISA - 15, and never below -40 deg C.
     if (s.OATDegC < s.ISATempDegC - 15) s.OATDegC = s.ISATempDegC - 15;
@@ -95,8 +97,8 @@ double WaterEquivalentDepthMm(int rwyCond, double depthMm) {
     return depthMm;
 }
 
-bool DepthOutOfRange(int rwyCond, double depthIn) {
-    const auto outside = [depthIn](double maxIn) { return depthIn < 0 || depthIn > maxIn; };
+bool DepthOutOfRange(int rwyCond, double depthIn, bool depthNumber) {
+    const auto outside = [depthIn, depthNumber](double maxIn) { return !depthNumber || depthIn < 0 || depthIn > maxIn; };
     if (rwyCond == StandingWater) return outside(LandingMaxStandingWaterIn);
     if (rwyCond == Slush) return outside(LandingMaxSlushIn);
     if (rwyCond == LooseDrySnow) return outside(LandingMaxLooseDrySnowIn);
@@ -112,15 +114,21 @@ void CheckContamination(const LandingInputs& in, CalcState& s, std::string& list
     if (IsContaminated(s.RWYcond) && s.AntiSkid == 0) {
         AddBasicItem(list, "Anti-Skid Must be On - Contaminated Runway!");
     }
-    if (DepthOutOfRange(s.RWYcond, s.LDContamDepthIn)) AddPlainItem(list, "RWY. Contaminant Depth Out Of Range");
+    // A depth that is not a number is none of the depths the range holds.
+    const bool depthNumber = in.DepthText.empty() || ParseStrict(in.DepthText).has_value();
+    if (DepthOutOfRange(s.RWYcond, s.LDContamDepthIn, depthNumber)) AddPlainItem(list, "RWY. Contaminant Depth Out Of Range");
     if (IsContaminated(s.RWYcond)) s.LDContamEqDepthMm = WaterEquivalentDepthMm(s.RWYcond, s.LDContamDepthMm);
 }
 
 // An empty weight box (0) means the maximum landing weight.
 void CheckWeight(const Boxes& box, CalcState& s, std::string& list) {
     const double weightLb = box.Value(9);
-    if (weightLb < 0 || (weightLb > 0 && weightLb < s.MinLDWLb)) AddBasicItem(list, "Weight");
-    if (weightLb > s.MTOWLb) AddBasicItem(list, "Weight");
+    if (!box.IsNumber(9)) {
+        AddBasicItem(list, "Weight");
+    } else {
+        if (weightLb < 0 || (weightLb > 0 && weightLb < s.MinLDWLb)) AddBasicItem(list, "Weight");
+        if (weightLb > s.MTOWLb) AddBasicItem(list, "Weight");
+    }
     s.WeightInputLb = weightLb == 0 ? s.MLWLb : weightLb;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -85,6 +86,26 @@ FormLicence::FormLicence(CalcState& s, ProgramEnd& end, std::function<void()> sh
     connect(Check1, &QCheckBox::toggled, this, [this](bool ticked) { s_.ShowTermsForm = !ticked; });
     connect(Command1, &QPushButton::clicked, this, &FormLicence::Agree);
     connect(Command2, &QPushButton::clicked, this, &FormLicence::Disagree);
+    // "Yes, I Agree" is the default: Return presses it, and it has the focus when the window opens;
+    // Tab leads on to "No, I Do Not Agree", to the check box and to the terms.
+    Command1->setDefault(true);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Check1);
+    setTabOrder(Check1, Text1);
+    Command1->setFocus(Qt::OtherFocusReason);
+}
+
+// Return and Enter press the focused button, or the default one wherever else the focus is (in the
+// terms, on the check box).
+void FormLicence::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* pressed = focused && focused->isEnabled() ? focused : Command1;
+        pressed->click();
+        return;
+    }
+    TermsWindow::keyPressEvent(event);
 }
 
 void FormLicence::showEvent(QShowEvent* event) {

@@ -26,9 +26,24 @@ QString WithoutFinalLineEnd(const QString& text) {
     return text;
 }
 
+// Whether a key enters its text into a line box when nothing else takes it, as the box decides it:
+// a format character (a joiner, a direction mark) always does; otherwise Ctrl alone and Ctrl+Shift
+// never do (those keys are the box's commands or nothing), and a key whose text starts with a
+// control character (Backspace, Enter, Tab, Delete, Escape) never does. Every other key does,
+// whatever its modifiers: Alt, Alt+Shift, Meta, AltGr (Ctrl+Alt).
+bool EntersText(const QKeyEvent& key) {
+    const QString text = key.text();
+    if (text.isEmpty()) return false;
+    if (text.front().category() == QChar::Other_Format) return true;
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+    return !IsControl(text.front().unicode());
+}
+
 class InsertedTextGuard : public QObject {
 public:
-    InsertedTextGuard(QLineEdit* box, CharacterRule rule) : QObject(box), box_(box), rule_(std::move(rule)) {}
+    InsertedTextGuard(QLineEdit* box, CharacterRule rule, WholeTextRule whole)
+        : QObject(box), box_(box), rule_(std::move(rule)), whole_(std::move(whole)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -39,7 +54,7 @@ protected:
                     Paste(QClipboard::Clipboard);
                     return true;
                 }
-                return false;
+                return Typed(*static_cast<QKeyEvent*>(event));
             case QEvent::ContextMenu: ShowContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos()); return true;
             case QEvent::MouseButtonRelease:
                 // The selection pasted with the middle button where the system has one.
@@ -55,7 +70,7 @@ protected:
             case QEvent::InputMethod: {
                 auto* input = static_cast<QInputMethodEvent*>(event);
                 if (input->commitString().isEmpty()) return false;
-                const std::optional<QString> taken = TakenWhole(input->commitString(), rule_);
+                const std::optional<QString> taken = Taken(input->commitString(), std::nullopt);
                 input->setCommitString(taken ? *taken : QString());
                 return false;
             }
@@ -64,11 +79,38 @@ protected:
     }
 
 private:
+    // The text as the box takes it, inserted over the selection or at the cursor (or at `at`, where a
+    // drop goes): nothing when the rule refuses a character or the box's text could not stand so.
+    std::optional<QString> Taken(const QString& text, std::optional<int> at) const {
+        std::optional<QString> taken = TakenWhole(text, rule_);
+        if (!taken || !whole_) return taken;
+        QString after = box_->text();
+        if (at) {
+            after.insert(*at, *taken);
+        } else if (box_->hasSelectedText()) {
+            after.replace(box_->selectionStart(), box_->selectedText().size(), *taken);
+        } else {
+            after.insert(box_->cursorPosition(), *taken);
+        }
+        if (!whole_(after)) return std::nullopt;
+        return taken;
+    }
+
+    // A key that enters text enters it through the rule, as the rule takes it or not at all.
+    bool Typed(const QKeyEvent& key) {
+        if (box_->isReadOnly() || !EntersText(key)) return false;
+        const std::optional<QString> taken = Taken(key.text(), std::nullopt);
+        if (!taken || taken->isEmpty()) return true;
+        if (*taken == key.text()) return false;
+        box_->insert(*taken);
+        return true;
+    }
+
     void Paste(QClipboard::Mode mode) {
         if (box_->isReadOnly()) return;
         const QString text = QGuiApplication::clipboard()->text(mode);
         if (text.isEmpty()) return;
-        const std::optional<QString> taken = TakenWhole(text, rule_);
+        const std::optional<QString> taken = Taken(text, std::nullopt);
         if (taken && !taken->isEmpty()) box_->insert(*taken);
     }
 
@@ -91,13 +133,14 @@ private:
     bool RefuseDrop(QDropEvent* drop) {
         const QMimeData* data = drop->mimeData();
         if (data == nullptr || !data->hasText()) return false;
-        const std::optional<QString> taken = TakenWhole(data->text(), rule_);
+        const int at = box_->cursorPositionAt(drop->position().toPoint());
+        const std::optional<QString> taken = Taken(data->text(), at);
         if (!taken || taken->isEmpty()) {
             drop->ignore();
             return true;
         }
         if (drop->type() != QEvent::Drop || *taken == data->text()) return false;
-        box_->setCursorPosition(box_->cursorPositionAt(drop->position().toPoint()));
+        box_->setCursorPosition(at);
         box_->insert(*taken);
         drop->acceptProposedAction();
         return true;
@@ -105,6 +148,7 @@ private:
 
     QLineEdit* box_;
     CharacterRule rule_;
+    WholeTextRule whole_;
 };
 
 }  // namespace
@@ -115,6 +159,8 @@ CharacterRule TakenAsTyped(std::function<bool(char32_t)> takes) {
         return std::nullopt;
     };
 }
+
+bool IsPrintableCharacter(char32_t code) { return QChar::isPrint(code); }
 
 std::optional<QString> TakenWhole(const QString& text, const CharacterRule& rule) {
     QString taken;
@@ -127,6 +173,6 @@ std::optional<QString> TakenWhole(const QString& text, const CharacterRule& rule
     return taken;
 }
 
-void GuardInsertedText(QLineEdit* box, CharacterRule rule) {
-    box->installEventFilter(new InsertedTextGuard(box, std::move(rule)));
+void GuardInsertedText(QLineEdit* box, CharacterRule rule, WholeTextRule whole) {
+    box->installEventFilter(new InsertedTextGuard(box, std::move(rule), std::move(whole)));
 }

@@ -94,15 +94,7 @@ protected:
             form_->MoveFocus(*found, key->key() == Qt::Key_Up ? WBMoveKey::Up : WBMoveKey::Down);
             return true;
         }
-        // Keys without a character (Delete, the side arrows, Home, End) and the standard shortcuts
-        // are the box's own.
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-        const QString text = key->text();
-        if (text.isEmpty() || key->key() == Qt::Key_Delete) return false;
-        for (const QChar ch : text) {
-            const int code = ch.unicode() > 255 ? 255 : ch.unicode();
-            if (FilterWBConfigKeyChar(*found, code) == 0) return true;
-        }
+        // The characters a key enters pass the box's rule in the box's own guard.
         return false;
     }
 

@@ -51,7 +51,7 @@ void Program::Main() {
     form1L_->LabelIdent1->setText(QString::fromStdString(IdentificationCaption(s_)));
 
     SetLimitsAndCounts(s_);
-    LoadSettings(s_, *form1T_, *form1L_, messages_);
+    LoadSettings(s_, *form1T_, *form1L_, messages_, &settingsReports_);
 
     QObject::connect(form1T_.get(), &Form1T::ClosedByUser, form1T_.get(), [this] { OnTakeoffClosed(); });
     QObject::connect(form1L_.get(), &Form1L::ClosedByUser, form1L_.get(), [this] { OnLandingClosed(); });
@@ -167,7 +167,7 @@ void Program::SwitchInputWindow(FormInputWindow& from, FormInputWindow& to, cons
     const bool saved = SaveSettingsForSwitch();
     BringToFront(to);
     from.hide();
-    if (saved) LoadSettings(s_, *form1T_, *form1L_, messages_);
+    if (saved) LoadSettings(s_, *form1T_, *form1L_, messages_, &settingsReports_);
     s_.CurrentMode = mode;
 }
 
@@ -188,7 +188,7 @@ void Program::SwitchToWeightAndBalance(FormInputWindow& from) {
     ShowWeightAndBalance();
     if (saved) {
         from.Unload();
-        LoadSettings(s_, *form1T_, *form1L_, messages_);
+        LoadSettings(s_, *form1T_, *form1L_, messages_, &settingsReports_);
     } else {
         from.hide();
     }
@@ -238,7 +238,7 @@ void Program::WeightHandOver(HandOverTo to) {
     target.EnsureLoaded();
     BringToFront(target);
     DestroyWeightAndBalance();
-    if (!settingsStale_) LoadSettings(s_, *form1T_, *form1L_, messages_);
+    if (!settingsStale_) LoadSettings(s_, *form1T_, *form1L_, messages_, &settingsReports_);
     if (s_.WBXferWtLb != 0) {
         s_.WBXferWtLb = RoundWhole(s_.WBXferWtLb);
         if (s_.PageNum == 1) {

@@ -7,6 +7,7 @@
 #include "core/state/calc_state.h"
 
 #include "entry/forms/form_airport_file.h"
+#include "entry/forms/forms_settings.h"
 
 #include <QPointer>
 
@@ -96,6 +97,7 @@ private:
     // The settings file lags behind the windows since a write failed: reading it back would replace
     // what the windows show with older values.
     bool settingsStale_ = false;
+    SettingsFileReports settingsReports_;  // the bad settings file already reported
     QPointer<FormLicence> licence_;
     QPointer<FormSplash> splash_;
     std::unique_ptr<OutputWindows> output_;

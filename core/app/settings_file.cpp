@@ -87,11 +87,9 @@ public:
     void Integer(int& v) {
         if (auto x = in.Integer()) v = Narrow(*x);
     }
-    // A stored 1 ticks the box and 0 unticks it; any other number keeps the window's default.
+    // A stored 1 ticks the box; any other number unticks it.
     void Flag(bool& v) {
-        if (auto x = in.Integer()) {
-            if (*x == 0 || *x == 1) v = *x == 1;
-        }
+        if (auto x = in.Integer()) v = *x == 1;
     }
     void String(std::string& v) {
         if (auto x = in.String()) v = std::move(*x);
@@ -246,6 +244,7 @@ SettingsLoad LoadSettingsFile(CalcState& s) {
         load.state = SettingsFileState::Missing;
     } else if (auto bytes = ReadWholeFile(*file)) {
         load = ReadSettingsRecord(*bytes);
+        if (load.state == SettingsFileState::Partial) load.fileBytes = std::move(*bytes);
     } else {
         load.state = SettingsFileState::Partial;
         load.message = "The settings file " + std::string(SettingsFileName) +

@@ -105,6 +105,7 @@ struct SettingsLoad {
     SettingsRecord record;
     SettingsFileState state = SettingsFileState::Complete;
     std::string message;  // for Partial: a plain sentence for an information box
+    std::string fileBytes;  // for Partial: what the file held (nothing when it could not be read)
 };
 
 // Reads a record from file bytes: items in order up to the first bad one, defaults after it, then

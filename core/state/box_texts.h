@@ -21,6 +21,12 @@ inline double Bounded(double x) {
     return std::clamp(x, -LargestTypedValue, LargestTypedValue);
 }
 
+// A box value as the input checks take it: its number and whether the whole text is one.
+struct CheckedBox {
+    double value;
+    bool number;
+};
+
 // Box texts indexed like the boxes (from 1). Every value is read afresh from its text when it is
 // needed, with the lenient parse and bounded to LargestTypedValue; a rewrite changes the working copy and is recorded in the outcome's
 // NewBoxText, so the window shows it.
@@ -29,6 +35,11 @@ class BoxTexts {
 public:
     explicit BoxTexts(const std::array<std::string, Count>& texts) : text_(texts) {}
     double Value(int box) const { return Bounded(ParseLenient(text_[box])); }
+    // Whether the text is a number by the strict parse, an empty box counting as 0: a stray
+    // character ("7 820", "7;820") makes a text that stands for no number, however it starts.
+    bool IsNumber(int box) const { return text_[box].empty() || ParseStrict(text_[box]).has_value(); }
+    // The value as a check reads it.
+    CheckedBox Checked(int box) const { return {Value(box), IsNumber(box)}; }
     const std::string& Text(int box) const { return text_[box]; }
     template <typename Outcome>
     void Rewrite(int box, std::string text, Outcome& out) {

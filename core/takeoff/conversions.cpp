@@ -22,12 +22,13 @@ double WindComponent(double runwayHeadingDeg, double windDirDeg, double windSpee
     return -windSpeedKts * std::cos((runwayHeadingDeg - windDirDeg - 180) * kPi / 180);
 }
 
-void CheckRunwayWind(double runwayHeadingDeg, double windDirDeg, double windSpeedKts, CalcState& s,
+void CheckRunwayWind(CheckedBox runwayHeading, CheckedBox windDir, CheckedBox windSpeed, CalcState& s,
                      std::string& list) {
-    if (runwayHeadingDeg < 0 || runwayHeadingDeg > 360) AddBasicItem(list, "Runway Heading");
-    if (windDirDeg < 0 || windDirDeg > 360) AddBasicItem(list, "Wind Direction");
+    const double runwayHeadingDeg = runwayHeading.value, windDirDeg = windDir.value, windSpeedKts = windSpeed.value;
+    if (!runwayHeading.number || runwayHeadingDeg < 0 || runwayHeadingDeg > 360) AddBasicItem(list, "Runway Heading");
+    if (!windDir.number || windDirDeg < 0 || windDirDeg > 360) AddBasicItem(list, "Wind Direction");
     // A negative speed would turn the wind round (a tailwind read as a headwind).
-    if (windSpeedKts < 0) AddBasicItem(list, "Wind Speed");
+    if (!windSpeed.number || windSpeedKts < 0) AddBasicItem(list, "Wind Speed");
     s.WindSpeedArr[1] = windSpeedKts;
     s.RWYhdgArr[1] = runwayHeadingDeg;
     s.WindDirArr[1] = windDirDeg;

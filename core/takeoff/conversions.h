@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/state/box_texts.h"
 #include "core/state/calc_state.h"
 
 // Pressure altitude in whole feet (rounded down) from the field elevation and the altimeter setting.
@@ -15,11 +16,16 @@ double PressAltFromAltimeter(double elevationFt, double setting);
 double WindComponent(double runwayHeadingDeg, double windDirDeg, double windSpeedKts);
 
 // The runway heading, wind direction and wind speed boxes as both runs check and take them: a
-// heading or direction outside 0..360 and a negative speed are items of the check list; the three
-// values go into CalcState and HeadwindKts is their component, "10 Kts of Tailwind Exceeded!" beyond
-// 10 kt of tailwind and no more than 40 kt of headwind credited (the most the charts carry).
-void CheckRunwayWind(double runwayHeadingDeg, double windDirDeg, double windSpeedKts, CalcState& s,
+// heading or direction outside 0..360, a negative speed and a text that is not a number are items of
+// the check list; the three values go into CalcState and HeadwindKts is their component, "10 Kts of
+// Tailwind Exceeded!" beyond 10 kt of tailwind and no more than 40 kt of headwind credited (the most
+// the charts carry).
+void CheckRunwayWind(CheckedBox runwayHeading, CheckedBox windDir, CheckedBox windSpeed, CalcState& s,
                      std::string& list);
+
+// The lowest field elevation both runs take, ft: below the lowest airport of the database (about
+// -1266 ft). The charts are never read below sea level: the pressure altitude is held at 0 there.
+inline constexpr double LowestFieldElevationFt = -1500;
 
 // ISA temperature (deg C) at a pressure altitude.
 constexpr double ISATempAt(double pressAltFt) { return 15 - 0.00198 * pressAltFt; }

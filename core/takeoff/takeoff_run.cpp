@@ -22,7 +22,8 @@ constexpr const char* NoData = "    No Data!";
 using Boxes = BoxTexts<16>;
 
 void CheckBasicInputs(Boxes& box, CalcState& s, std::string& list, TakeoffOutcome& out) {
-    if (box.Value(1) < 0) AddBasicItem(list, "Field Elevation");
+    // A field below sea level is computed at a pressure altitude of no less than 0.
+    if (!box.IsNumber(1) || box.Value(1) < LowestFieldElevationFt) AddBasicItem(list, "Field Elevation");
     s.FieldElevFt = box.Value(1);
     s.AltimeterSetting = box.Value(5);
     s.FieldElevCalcFt = s.FieldElevFt;
@@ -33,32 +34,32 @@ void CheckBasicInputs(Boxes& box, CalcState& s, std::string& list, TakeoffOutcom
         box.Rewrite(5, typed.substr(0, 2) + "." + typed.substr(2), out);
     }
     s.AltimeterSetting = box.Value(5);
-    if (box.Value(5) < 18 || box.Value(5) > 1700) AddBasicItem(list, "Barometric Pressure");
+    if (!box.IsNumber(5) || box.Value(5) < 18 || box.Value(5) > 1700) AddBasicItem(list, "Barometric Pressure");
 
     s.PressAltFt = PressAltFromAltimeter(s.FieldElevFt, s.AltimeterSetting);
     if (s.PressAltFt > 14000) AddBasicItem(list, "Pressure Altitude\r\nAbove 14,000 ft!");
     if (s.PressAltFt < 0) s.PressAltFt = 0;
 
-    CheckRunwayWind(box.Value(2), box.Value(7), box.Value(8), s, list);
+    CheckRunwayWind(box.Checked(2), box.Checked(7), box.Checked(8), s, list);
 
     s.RWYlengthArr[1] = box.Value(3);
-    if (s.RWYlengthArr[1] < 1800 || s.RWYlengthArr[1] > 18000) AddBasicItem(list, "Runway Length");
+    if (!box.IsNumber(3) || s.RWYlengthArr[1] < 1800 || s.RWYlengthArr[1] > 18000) AddBasicItem(list, "Runway Length");
 
     s.ClearwayArr[1] = box.Value(14);
     s.ClearwayFt = s.ClearwayArr[1];
     if (s.ClearwayFt > 0.25 * s.RWYlengthArr[1]) AddBasicItem(list, "Clearway > 25% Runway");
     // A negative clearway or stopway would shorten the runway the distances are taken on, and the
     // results would no longer be the runway's.
-    if (s.ClearwayFt < 0) AddBasicItem(list, "Clearway Length");
+    if (!box.IsNumber(14) || s.ClearwayFt < 0) AddBasicItem(list, "Clearway Length");
 
     s.StopwayArr[1] = box.Value(15);
     s.StopwayFt = s.StopwayArr[1];
-    if (s.StopwayFt < 0 || s.StopwayFt > 16100) AddBasicItem(list, "Stopway Length");
+    if (!box.IsNumber(15) || s.StopwayFt < 0 || s.StopwayFt > 16100) AddBasicItem(list, "Stopway Length");
 
-    if (box.Value(4) < -2 || box.Value(4) > 2) AddBasicItem(list, "Runway Slope");
+    if (!box.IsNumber(4) || box.Value(4) < -2 || box.Value(4) > 2) AddBasicItem(list, "Runway Slope");
     s.RWYslopeArr[1] = box.Value(4);
 
-    if (box.Value(6) < -45 || box.Value(6) > 55) AddBasicItem(list, "Temperature");
+    if (!box.IsNumber(6) || box.Value(6) < -45 || box.Value(6) > 55) AddBasicItem(list, "Temperature");
     s.OATArr[1] = box.Value(6);
     s.OATDegC = s.OATArr[1];
 
@@ -89,10 +90,12 @@ void CheckObstacleAndSID(const TakeoffInputs& in, Boxes& box, CalcState& s, std:
     box.Rewrite(12, "txt12", out);
 
     if (sid) {
-        if (s.SIDgradient > 1094) AddBasicItem(list, "SID Gradient");
-        if (s.SIDaltFt < s.FieldElevFt) AddBasicItem(list, "SID Altitude");
-        if (s.SIDaltFt > 18000) AddBasicItem(list, "SID Altitude");
-        if (s.SIDgradient == 0) AddBasicItem(list, "SID Gradient");
+        // A box that is not a number is named once, at its first check.
+        const bool gradientNumber = box.IsNumber(9), altitudeNumber = box.IsNumber(10);
+        if (!gradientNumber || s.SIDgradient > 1094) AddBasicItem(list, "SID Gradient");
+        if (!altitudeNumber || s.SIDaltFt < s.FieldElevFt) AddBasicItem(list, "SID Altitude");
+        if (altitudeNumber && s.SIDaltFt > 18000) AddBasicItem(list, "SID Altitude");
+        if (gradientNumber && s.SIDgradient == 0) AddBasicItem(list, "SID Gradient");
 
         // The SID becomes an obstacle at the SID altitude, at the distance the gradient reaches it;
         // a gradient of a few hundred zeros after the point puts it no farther than the largest
@@ -105,11 +108,11 @@ void CheckObstacleAndSID(const TakeoffInputs& in, Boxes& box, CalcState& s, std:
                 s.ObstDistFt = Bounded(s.ObstHeightFt * 6076.115 / s.SIDgradient);
             }
         }
-        if (s.SIDunitsPct == 1 && s.SIDgradient > 19) AddBasicItem(list, "SID Gradient");
+        if (gradientNumber && s.SIDunitsPct == 1 && s.SIDgradient > 19) AddBasicItem(list, "SID Gradient");
     }
     if (obstacle) {
-        if (s.ObstHeightFt <= 0 || s.ObstHeightFt > 18000) AddBasicItem(list, "Obstacle Height");
-        if (s.ObstDistFt <= 0) AddBasicItem(list, "Obstacle Distance");
+        if (!box.IsNumber(9) || s.ObstHeightFt <= 0 || s.ObstHeightFt > 18000) AddBasicItem(list, "Obstacle Height");
+        if (!box.IsNumber(10) || s.ObstDistFt <= 0) AddBasicItem(list, "Obstacle Distance");
     }
 }
 
@@ -140,15 +143,18 @@ void CheckContamination(const TakeoffInputs& in, CalcState& s, std::string& list
     if (s.RWYcond == Slush) s.TOContamEqDepthMm = s.TOContamEqDepthMm * 0.819672131147541;
 
     const double depthIn = s.TOContamDepthIn;
+    // A depth that is not a number is none of the depths the range holds.
+    const bool depthNumber = in.DepthText.empty() || ParseStrict(in.DepthText).has_value();
+    const auto outside = [depthIn, depthNumber](double maxIn) { return !depthNumber || depthIn < 0 || depthIn > maxIn; };
     const auto depthOutOfRange = [&list](const char* range) {
         list += "Runway Contaminant Depth Out of Range";
         list += CrLf;
         list += range;
         list += CrLf;
     };
-    if (s.RWYcond == StandingWater && (depthIn < 0 || depthIn > 0.39)) depthOutOfRange("0 to 0.39 inches (10 mm)");
-    if (s.RWYcond == Slush && (depthIn < 0 || depthIn > 0.48)) depthOutOfRange("0 to 0.48 inches (12.2 mm)");
-    if (s.RWYcond == LooseDrySnow && (depthIn < 0 || depthIn > 1.12)) depthOutOfRange("0 to 1.12 inches (28.6 mm)");
+    if (s.RWYcond == StandingWater && outside(0.39)) depthOutOfRange("0 to 0.39 inches (10 mm)");
+    if (s.RWYcond == Slush && outside(0.48)) depthOutOfRange("0 to 0.48 inches (12.2 mm)");
+    if (s.RWYcond == LooseDrySnow && outside(1.12)) depthOutOfRange("0 to 1.12 inches (28.6 mm)");
 
     const auto addLine = [&list](const char* line) {
         list += line;
@@ -179,8 +185,12 @@ void CheckContamination(const TakeoffInputs& in, CalcState& s, std::string& list
 void CheckWeight(const TakeoffInputs& in, const Boxes& box, CalcState& s, std::string& list) {
     s.UseProposedWt = in.UseProposedWeight ? 1 : 0;
     if (s.UseProposedWt == 1) {
-        if (box.Value(13) < s.MinTOWLb) AddBasicItem(list, "Weight");
-        if (box.Value(13) > s.MTOWLb) AddBasicItem(list, "Weight");
+        if (!box.IsNumber(13)) {
+            AddBasicItem(list, "Weight");
+        } else {
+            if (box.Value(13) < s.MinTOWLb) AddBasicItem(list, "Weight");
+            if (box.Value(13) > s.MTOWLb) AddBasicItem(list, "Weight");
+        }
     }
     s.WeightInputLb = s.UseProposedWt == 1 ? box.Value(13) : 0;
 }

@@ -327,15 +327,8 @@ bool FrmArptDB::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return true;
-    if (key->key() == Qt::Key_Backspace) return false;
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;  // edit shortcuts
-    const QString text = key->text();
-    if (text.isEmpty() || !text.at(0).isPrint()) return false;  // arrows, Delete, Home, End
-    const std::optional<char32_t> entered = IdentifierChar(text.at(0).unicode());
-    if (!entered) return true;
-    if (*entered == text.at(0).unicode()) return false;
-    Text1->insert(QString(QChar(static_cast<char16_t>(*entered))));
-    return true;
+    // The characters a key enters pass the identifier rule in the box's own guard.
+    return false;
 }
 
 FrmArptDB* OpenAirportLookup(CalcState& s, Form1T* takeoff, Form1L* landing, MessageBoxes& messages) {

@@ -2,6 +2,7 @@
 
 #include "core/app/item_file.h"
 #include "core/app/program_folder.h"
+#include "core/app/text_encoding.h"
 
 std::string AirportFileBytes(const AirportFileTexts& texts) {
     std::vector<ItemValue> items;
@@ -28,16 +29,24 @@ std::optional<std::vector<std::string>> AirportItems(std::string_view bytes, std
 
 // Whether the box can hold the text as the program puts it there: each character one its key
 // filter takes from the keyboard (no control character: the keyboard's Backspace is not one the
-// box holds), and in the elevation box also a "-" in front, as the look-up hands over the
-// elevation of an airport below sea level. Every byte of a character beyond ASCII is above the
-// codes any box takes.
+// box holds), and in the elevation box a "-" only in front and followed by digits alone, as the
+// look-up hands over the elevation of an airport below sea level. Every byte of a character beyond
+// ASCII is above the codes any box takes.
 bool BoxCanHold(InputWindowKind window, int box, std::string_view text) {
-    if (box == 1 && !text.empty() && text.front() == '-') text.remove_prefix(1);
+    if (box == 1 && !text.empty() && text.front() == '-') {
+        const std::string_view digits = text.substr(1);
+        return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    }
     for (unsigned char byte : text) {
-        if (byte < 0x20 || FilterTypedChar(window, box, byte) != KeyVerdict::Accept) return false;
+        if (byte < 0x20 || (byte == '-' && box == 1) || FilterTypedChar(window, box, byte) != KeyVerdict::Accept) {
+            return false;
+        }
     }
     return true;
 }
+
+// The airport name: text a person can read, as the name box takes it.
+bool NameCanStand(std::string_view name) { return PrintableText(name) == name; }
 
 }  // namespace
 
@@ -51,7 +60,7 @@ std::optional<std::vector<std::string>> AirportFileItemsFor(std::string_view byt
     const bool takeoff = window == InputWindowKind::Takeoff;
     std::optional<std::vector<std::string>> items =
         AirportItems(bytes, takeoff ? AirportFileItems : LandingAirportFileItems);
-    if (!items) return std::nullopt;
+    if (!items || !NameCanStand(items->front())) return std::nullopt;
     for (std::size_t box = 1; box < items->size(); ++box) {
         if (takeoff && (box == 11 || box == 12)) continue;
         if (!BoxCanHold(window, static_cast<int>(box), (*items)[box])) return std::nullopt;

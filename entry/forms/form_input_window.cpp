@@ -108,6 +108,8 @@ void FormInputWindow::BuildCommon(const CommonLayout& layout) {
     TextInfo[1]->setFont(SansSerifFont(BoxPoints));
     TextInfo[1]->setAlignment(Qt::AlignCenter);
     PlaceInTwips(TextInfo[1], layout.info);
+    // The airport name and location: any text a person can read, never a control character.
+    GuardInsertedText(TextInfo[1], TakenAsTyped(IsPrintableCharacter));
 
     LabelWarning = Caption(Frame0, "LabelWarning", QString(), layout.warning, true);
     LabelWarning->setFrameShape(QFrame::Box);
@@ -211,9 +213,10 @@ QLineEdit* FormInputWindow::InputBox(QWidget* parent, int box, const TwipRect& r
     PlaceInTwips(edit, r);
     boxNumbers_[edit] = box;
     edit->installEventFilter(this);
-    GuardInsertedText(edit, TakenAsTyped([kind = kind_, box](char32_t code) {
-        return FilterTypedChar(kind, box, code) == KeyVerdict::Accept;
-    }));
+    GuardInsertedText(
+        edit,
+        TakenAsTyped([kind = kind_, box](char32_t code) { return FilterTypedChar(kind, box, code) == KeyVerdict::Accept; }),
+        [box](const QString& text) { return BoxTextCanStand(box, text.toStdU32String()); });
     return edit;
 }
 
@@ -286,7 +289,7 @@ void FormInputWindow::CopyBoxesFromSource() {
 }
 
 // The input boxes: the whole text is selected when a box gets the focus, however it got it; typed
-// characters pass the box's filter; Enter, Down and Up move the focus in the window's order.
+// characters pass the box's filter (its guard); Enter, Down and Up move the focus in the window's order.
 bool FormInputWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto found = boxNumbers_.find(watched);
     if (found == boxNumbers_.end()) return QMainWindow::eventFilter(watched, event);
@@ -304,18 +307,9 @@ bool FormInputWindow::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_Enter: FollowFocus(box, FocusKey::Enter); return true;
         case Qt::Key_Down: FollowFocus(box, FocusKey::Down); return true;
         case Qt::Key_Up: FollowFocus(box, FocusKey::Up); return true;
-        // Editing and moving keys are not typed characters.
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Delete: return false;
-        default: break;
+        // The characters a key enters pass the box's rule in the box's own guard.
+        default: return false;
     }
-    // Shortcuts (copy, paste, select all, undo) are editing commands, not typed characters.
-    if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) return false;
-    for (char32_t code : key->text().toUcs4()) {
-        if (FilterTypedChar(kind_, box, code) != KeyVerdict::Accept) return true;
-    }
-    return false;
 }
 
 void FormInputWindow::ClearResults() {

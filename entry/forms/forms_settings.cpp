@@ -51,12 +51,24 @@ void ApplySettingsToWindows(const SettingsRecord& r, Form1T& t, Form1L& l) {
     l.SetDepthText(QString::fromStdString(NumberText(r.LDContamDepthIn)));
 }
 
-void LoadSettings(CalcState& s, Form1T& t, Form1L& l, MessageBoxes& messages) {
+bool SettingsFileReports::NewReport(const SettingsLoad& load) {
+    if (load.state != SettingsFileState::Partial) {
+        reported_.reset();
+        return false;
+    }
+    std::string file = load.message + '\n' + load.fileBytes;
+    if (reported_ == file) return false;
+    reported_ = std::move(file);
+    return true;
+}
+
+void LoadSettings(CalcState& s, Form1T& t, Form1L& l, MessageBoxes& messages, SettingsFileReports* reports) {
     t.EnsureLoaded();
     l.EnsureLoaded();
     const SettingsLoad load = LoadSettingsFile(s);
     ApplySettingsToWindows(load.record, t, l);
-    if (load.state == SettingsFileState::Partial) messages.Inform(nullptr, QString::fromStdString(load.message));
+    const bool report = reports ? reports->NewReport(load) : load.state == SettingsFileState::Partial;
+    if (report) messages.Inform(nullptr, QString::fromStdString(load.message));
 }
 
 bool SaveSettings(CalcState& s, Form1T& t, Form1L& l, MessageBoxes& messages) {

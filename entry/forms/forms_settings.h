@@ -5,6 +5,9 @@
 #include "core/app/settings_file.h"
 #include "core/state/calc_state.h"
 
+#include <optional>
+#include <string>
+
 class Form1L;
 class Form1T;
 class MessageBoxes;
@@ -18,9 +21,21 @@ SettingsWindowValues CollectSettingsWindowValues(const Form1T& t, const Form1L& 
 // obstacle/SID mode, so the caption of box 9 fits both.
 void ApplySettingsToWindows(const SettingsRecord& record, Form1T& t, Form1L& l);
 
-// Reads the settings file into CalcState and both windows. A short or unreadable file is reported
-// once in an information box; a missing one is not.
-void LoadSettings(CalcState& s, Form1T& t, Form1L& l, MessageBoxes& messages);
+// The bad settings file last reported, so that the program reports one bad file once however often
+// it reads it (each window switch reads the file again).
+class SettingsFileReports {
+public:
+    // Whether the load is of a bad file not reported yet; remembers it. A good file read in between
+    // ends the memory.
+    bool NewReport(const SettingsLoad& load);
+
+private:
+    std::optional<std::string> reported_;
+};
+
+// Reads the settings file into CalcState and both windows. A short or unreadable file is reported in
+// an information box, once for the same file when `reports` is given; a missing one is not.
+void LoadSettings(CalcState& s, Form1T& t, Form1L& l, MessageBoxes& messages, SettingsFileReports* reports = nullptr);
 
 // Writes the settings file from CalcState and both windows; a failure is reported in a message box
 // and the old file stays. Returns whether the file was written.

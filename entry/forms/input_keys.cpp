@@ -1,6 +1,7 @@
 #include "entry/forms/input_keys.h"
 
 #include <span>
+#include <string_view>
 
 namespace {
 
@@ -16,7 +17,7 @@ struct BoxKeys {
 
 constexpr BoxKeys TakeoffBoxKeys[] = {
     // box  digits only  "-"    "."
-    {1, false, false, false},   // airport elevation
+    {1, false, true, false},    // airport elevation: "-" in front only
     {2, false, false, false},   // runway heading
     {3, true, false, false},    // runway length
     {4, false, true, true},     // runway slope
@@ -35,7 +36,7 @@ constexpr BoxKeys TakeoffBoxKeys[] = {
 };
 
 constexpr BoxKeys LandingBoxKeys[] = {
-    {1, false, false, false},  // field elevation
+    {1, false, true, false},   // field elevation: "-" in front only
     {2, false, false, false},  // runway heading
     {3, false, false, false},  // runway length
     {4, false, true, true},    // runway slope
@@ -112,6 +113,13 @@ KeyVerdict FilterTypedChar(InputWindowKind window, int box, char32_t code) {
     if (code == U'-' && !keys->takesMinus) return KeyVerdict::Drop;
     if (code == U'.' && !keys->takesPoint) return KeyVerdict::Drop;
     return KeyVerdict::Accept;
+}
+
+bool BoxTextCanStand(int box, std::u32string_view text) {
+    if (box != 1) return true;
+    // A field below sea level: one "-", in front of the elevation.
+    const std::size_t minus = text.find(U'-');
+    return minus == std::u32string_view::npos || (minus == 0 && text.find(U'-', 1) == std::u32string_view::npos);
 }
 
 int NextFocus(InputWindowKind window, int box, FocusKey key) {

@@ -6,6 +6,8 @@
 // the box itself when the focus stays where it is.
 #pragma once
 
+#include <string_view>
+
 enum class InputWindowKind { Takeoff, Landing };
 
 inline constexpr int DepthBox = 0;
@@ -20,6 +22,10 @@ inline constexpr char32_t BackspaceChar = 8;
 // The filter of a box of either window for one typed character (its code). Only typed characters
 // come here: editing keys (arrows, Delete, Home, End, Tab) and shortcuts never reach the filter.
 KeyVerdict FilterTypedChar(InputWindowKind window, int box, char32_t code);
+
+// Whether a box may hold the whole text beyond what its characters are: the elevation box (box 1
+// of either window) takes a "-" only as the first character, once.
+bool BoxTextCanStand(int box, std::u32string_view text);
 
 enum class FocusKey { Enter, Down, Up };
 

@@ -110,7 +110,10 @@ TEST(AirportFile, ABoxTextItsKeyFilterWouldRefuseMakesTheFileUnfit) {
         // only, and only in the elevation box.
         {T, 1, "-11", true},
         {L, 1, "-11", true},
-        {T, 1, "-", true},
+        {T, 1, "-", false},               // a minus needs digits after it
+        {L, 1, "-", false},
+        {T, 1, "- 11", false},
+        {L, 1, "-11;", false},
         {T, 1, "1-1", false},
         {T, 1, "--11", false},
         {L, 1, "11-", false},
@@ -125,7 +128,7 @@ TEST(AirportFile, ABoxTextItsKeyFilterWouldRefuseMakesTheFileUnfit) {
     };
     for (const Case& c : cases) {
         AirportFileTexts texts = Designed();
-        texts[0] = "Any Name, \xc3\xa9 & Co.";  // the name is never filtered
+        texts[0] = "Any Name, \xc3\xa9 & Co.";  // any readable name
         texts[c.item] = c.text;
         const fs::path file = folder / "case.a3c";
         ASSERT_TRUE(WriteAirportFile(file, texts).ok);
@@ -134,6 +137,25 @@ TEST(AirportFile, ABoxTextItsKeyFilterWouldRefuseMakesTheFileUnfit) {
         if (items) {
             EXPECT_EQ(items->size(), c.window == T ? AirportFileItems : LandingAirportFileItems);
         }
+    }
+
+    // The name item holds readable text only, as the name box takes it.
+    const std::vector<std::pair<std::string, bool>> names{
+        {"EHAM - Amsterdam Airport Schiphol", true},
+        {"LFLL - Lyon Saint-Exup\xc3\xa9ry", true},
+        {"", true},
+        {"12\t3", false},
+        {"12\x7f" "3", false},
+        {"12\x1b" "3", false},
+        {"12\xc2\x81" "3", false},  // a byte the code page leaves unassigned reads as a control code
+    };
+    for (const auto& [name, taken] : names) {
+        AirportFileTexts texts = Designed();
+        texts[0] = name;
+        const fs::path file = folder / "name.a3c";
+        ASSERT_TRUE(WriteAirportFile(file, texts).ok);
+        EXPECT_EQ(ReadAirportFileFor(file, T).has_value(), taken) << name;
+        EXPECT_EQ(ReadAirportFileFor(file, L).has_value(), taken) << name;
     }
 
     // Fourteen lines of random bytes are fourteen items, but no window takes them.

@@ -67,7 +67,8 @@ TEST(InputWindows, TypedCharactersPassTheBoxFilters) {
         const char* typed;
         const char* shown;
     } cases[] = {
-        {&w.t, w.t.Text1[1], "a-1.5:;", "15:;"},
+        {&w.t, w.t.Text1[1], "a-1.5:;", "-15:;"},  // a field below sea level: "-" in front only
+        {&w.t, w.t.Text1[1], "1-5-", "15"},
         {&w.t, w.t.Text1[3], "a-1.5:;", "15"},
         {&w.t, w.t.Text1[4], "a-1.5", "-1.5"},
         {&w.t, w.t.Text1[5], "-29.92", "29.92"},
@@ -78,6 +79,7 @@ TEST(InputWindows, TypedCharactersPassTheBoxFilters) {
         {&w.t, w.t.Text1[14], "-5.0", "50"},
         {&w.t, w.t.Text1[15], "5.0", "50"},
         {&w.t, w.t.TextDepth1, "-0.5in", "0.5"},
+        {&w.l, w.l.Text1[1], "-1-1.", "-11"},
         {&w.l, w.l.Text1[4], "-1.5", "-1.5"},
         {&w.l, w.l.Text1[5], "-29.92", "29.92"},
         {&w.l, w.l.Text1[7], "350.5", "350.5"},

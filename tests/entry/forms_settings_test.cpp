@@ -217,6 +217,34 @@ TEST(FormsSettings, ShortFileIsReportedOnceAndMissingFileNotAtAll) {
     EXPECT_TRUE(w.messages.Shown()[0].text.contains("Kel93p.ini"));
 }
 
+// A bad settings file is reported once, however often the program reads it again (every window
+// switch does); another bad file is reported in its turn, and so is the first one again after a good
+// file has been read in between.
+TEST(FormsSettings, OneBadFileIsReportedOnceForAllItsReadings) {
+    const fs::path folder = FreshTestFolder("forms-bad-once");
+    const std::string good = SettingsFileBytes(SettingsRecord{});
+    const std::string shortFile = good.substr(0, good.size() / 2);
+    const std::string shorterFile = good.substr(0, good.size() / 3);
+    const auto put = [&folder](const std::string& bytes) {
+        std::ofstream(folder / "Kel93p.ini", std::ios::binary | std::ios::trunc) << bytes;
+    };
+    Windows w(folder);
+    SettingsFileReports reports;
+    const auto load = [&] { LoadSettings(w.s, *w.t, *w.l, w.messages, &reports); };
+    put(shortFile);
+    for (int reading = 0; reading < 4; ++reading) load();
+    EXPECT_EQ(w.messages.Shown().size(), 1u);
+    put(shorterFile);
+    load();
+    load();
+    EXPECT_EQ(w.messages.Shown().size(), 2u);
+    put(good);
+    load();
+    put(shorterFile);
+    load();
+    EXPECT_EQ(w.messages.Shown().size(), 3u);
+}
+
 TEST(FormsSettings, FailedWriteIsReportedAndNamesTheFile) {
     const fs::path folder = FreshTestFolder("forms-fail");
     fs::create_directories(folder / "Kel93p.ini" / "inside");

@@ -32,7 +32,7 @@ TEST(InputKeys, EachBoxTakesItsCharacters) {
         int box;
         std::u32string taken;
     } cases[] = {
-        {T, 1, U"7" + signs + U"\u0008\u0001"},
+        {T, 1, U"7-" + signs + U"\u0008\u0001"},  // "-" in front only (whole-text rule)
         {T, 2, U"7" + signs + U"\u0008\u0001"},
         {T, 3, digitsOnly},
         {T, 4, U"7-." + signs + U"\u0008\u0001"},
@@ -50,7 +50,7 @@ TEST(InputKeys, EachBoxTakesItsCharacters) {
         {T, DepthBox, U"7." + signs + U"\u0008\u0001"},
         // Landing: no digits-only box, control characters below Backspace dropped everywhere but in
         // the depth box, "." also in the wind direction and not in the weight.
-        {L, 1, U"7" + signs + U"\u0008"},
+        {L, 1, U"7-" + signs + U"\u0008"},
         {L, 3, U"7" + signs + U"\u0008"},
         {L, 4, U"7-." + signs + U"\u0008"},
         {L, 5, U"7." + signs + U"\u0008"},
@@ -71,6 +71,20 @@ std::vector<int> Walk(InputWindowKind window, int from, FocusKey key, int steps)
     std::vector<int> visited{from};
     for (int i = 0; i < steps; ++i) visited.push_back(NextFocus(window, visited.back(), key));
     return visited;
+}
+
+TEST(InputKeys, TheElevationHoldsOneMinusInFrontOnly) {
+    const struct {
+        int box;
+        std::u32string text;
+        bool stands;
+    } cases[] = {
+        {1, U"-11", true}, {1, U"-", true},     {1, U"1-1", false}, {1, U"--11", false},
+        {1, U"11-", false}, {1, U"", true},     {4, U"1-1", true},  {6, U"--5", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BoxTextCanStand(c.box, c.text), c.stands) << "box " << c.box << ", " << c.text.size() << " characters";
+    }
 }
 
 TEST(InputKeys, EnterDownAndUpFollowTheFixedOrders) {

@@ -61,7 +61,7 @@ void ExpectLists(const std::vector<WindowCase>& cases) {
 TEST(LandingChecks, EachCheckFailsAloneAndPassesOnItsLimit) {
     ExpectLists({
         {"the passing window", [](LandingInputs&) {}, ""},
-        {"negative elevation", [](LandingInputs& in) { in.Text1[1] = "-1"; }, Basic("Field Elevation\r\n")},
+        {"elevation below -1500 ft", [](LandingInputs& in) { in.Text1[1] = "-1501"; }, Basic("Field Elevation\r\n")},
         {"altimeter below 18", [](LandingInputs& in) { in.Text1[5] = "17.5"; }, Basic("Barometric Pressure\r\n")},
         {"altimeter above 1700 with its point", [](LandingInputs& in) { in.Text1[5] = "1700.5"; },
          Basic("Barometric Pressure\r\n")},
@@ -187,6 +187,60 @@ TEST(LandingChecks, SeveralFailuresAreListedInOrder) {
     });
 }
 
+// Go reads each box whole: a box whose text is not a plain number fails the checks with that box's
+// item, listed with the other items, and no value is taken from the number the text starts with.
+TEST(LandingChecks, ABoxThatIsNotANumberIsListedAtGo) {
+    const auto box = [](int n, const char* text) { return [n, text](LandingInputs& in) { in.Text1[n] = text; }; };
+    const auto depth = [](int condition, const char* text) {
+        return [condition, text](LandingInputs& in) {
+            in.RunwayCondition = condition;
+            in.DepthText = text;
+        };
+    };
+    const std::vector<WindowCase> cases = {
+        {"elevation with a blank", box(1, "7 820"), Basic("Field Elevation\r\n")},
+        {"elevation with a semicolon", box(1, "7;820"), Basic("Field Elevation\r\n")},
+        {"elevation with a bracket", box(1, "7(820"), Basic("Field Elevation\r\n")},
+        {"elevation of a minus sign alone", box(1, "-"), Basic("Field Elevation\r\n")},
+        {"heading", box(2, "36#0"), Basic("Runway Heading\r\n")},
+        {"runway length", box(3, "8000 ft"), Basic("Runway Length\r\n")},
+        {"slope", box(4, "0 5"), Basic("Runway Slope\r\n")},
+        {"altimeter with a decimal comma", box(5, "29,92"), Basic("Barometric Pressure\r\n")},
+        {"temperature", box(6, "1 5"), Basic("Temperature\r\n")},
+        {"wind direction", box(7, "36)0"), Basic("Wind Direction\r\n")},
+        {"wind speed", box(8, "5*"), Basic("Wind Speed\r\n")},
+        {"weight", box(9, "64 000"), Basic("Weight\r\n")},
+        {"standing water depth", depth(StandingWater, "0.2:"), "RWY. Contaminant Depth Out Of Range\r\n"},
+        {"several boxes, each in its place among the others",
+         [](LandingInputs& in) {
+             in.Text1[1] = "7 820";
+             in.Text1[3] = "1000";
+             in.Text1[9] = "6;4000";
+         },
+         Basic("Field Elevation\r\nRunway Length\r\nWeight\r\n")},
+        // What stays a number: blanks around it, the repairs of an empty box and of the altimeter's
+        // point, and the depth where the run does not read it.
+        {"blanks around a number", box(1, " 7820  "), ""},
+        {"empty weight", box(9, ""), ""},
+        {"altimeter typed without its point", box(5, "2992"), ""},
+        {"depth of compacted snow", depth(CompactedSnow, "0.2:"), ""},
+        {"field at -1500 ft", box(1, "-1500"), ""},
+    };
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LandingInputs in = PassingWindow();
+        c.change(in);
+        CalcState s = StartedState();
+        const LandingOutcome out = RunLanding(in, s);
+        if (c.list.empty()) {
+            EXPECT_EQ(out.OutputA.find("Please check"), std::string::npos) << out.OutputA;
+            EXPECT_EQ(out.OutputA.find("Contaminant"), std::string::npos) << out.OutputA;
+        } else {
+            EXPECT_EQ(out.OutputA, c.list);
+        }
+    }
+}
+
 TEST(LandingChecks, EmptyWindowListsItsFailuresInRedAndComputesNothing) {
     LandingInputs in = PassingWindow();
     for (std::string& text : in.Text1) text.clear();
@@ -214,30 +268,33 @@ TEST(LandingChecks, EmptyWindowListsItsFailuresInRedAndComputesNothing) {
     EXPECT_EQ(s.WeightInputLb, 75300);
 }
 
-// Text that is not a plain number reads as its leading number (0 for none); nothing typed or pasted
-// leaves a value that is not a finite number.
-TEST(LandingChecks, PastedAndOddTextIsReadAsItsLeadingNumber) {
+// Text that is not a plain number (letters, a decimal comma, a unit after the number, a number too
+// large for a double) is listed at its box's item; nothing typed or pasted leaves a value that is
+// not a finite number.
+TEST(LandingChecks, PastedAndOddTextIsListedAtItsBox) {
     const std::string huge(320, '9');  // beyond the largest double
     ExpectLists({
         {"letters in every box",
          [](LandingInputs& in) {
              for (int box = 1; box <= 9; ++box) in.Text1[box] = "abc";
          },
-         Basic("Barometric Pressure\r\nPressure Altitude\r\nAbove 14,000 ft!\r\nRunway Length\r\n"
-               "Temperature Too High\r\n")},
-        {"a decimal comma reads up to the comma", [](LandingInputs& in) { in.Text1[5] = "29,92"; }, ""},
-        {"a pasted line with words after the number", [](LandingInputs& in) { in.Text1[3] = "8000 ft"; }, ""},
+         Basic("Field Elevation\r\nBarometric Pressure\r\nPressure Altitude\r\nAbove 14,000 ft!\r\n"
+               "Runway Heading\r\nWind Direction\r\nWind Speed\r\nRunway Length\r\nRunway Slope\r\n"
+               "Temperature\r\nTemperature Too High\r\nWeight\r\n")},
+        {"a decimal comma", [](LandingInputs& in) { in.Text1[5] = "29,92"; }, Basic("Barometric Pressure\r\n")},
+        {"a pasted line with words after the number", [](LandingInputs& in) { in.Text1[3] = "8000 ft"; },
+         Basic("Runway Length\r\n")},
         {"huge elevation: far too high, and far too warm for its altitude",
          [&huge](LandingInputs& in) { in.Text1[1] = huge; },
-         Basic("Pressure Altitude\r\nAbove 14,000 ft!\r\nTemperature Too High\r\n")},
+         Basic("Field Elevation\r\nPressure Altitude\r\nAbove 14,000 ft!\r\nTemperature Too High\r\n")},
         {"huge runway and weight",
          [&huge](LandingInputs& in) {
              in.Text1[3] = huge;
              in.Text1[9] = huge;
          },
          Basic("Runway Length\r\nWeight\r\n")},
-        {"huge negative temperature is raised to ISA - 15", [&huge](LandingInputs& in) { in.Text1[6] = "-" + huge; },
-         ""},
+        {"huge negative temperature", [&huge](LandingInputs& in) { in.Text1[6] = "-" + huge; },
+         Basic("Temperature\r\n")},
     });
 
     LandingInputs in = PassingWindow();

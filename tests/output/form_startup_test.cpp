@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -213,6 +214,37 @@ TEST(FormStartup, AgreeingLeadsToTheSplashAndTheQuickerSecondTick) {
     ASSERT_TRUE(WaitFor([&] { return splash.isNull(); }));
     EXPECT_TRUE(run.program.Takeoff()->isVisible());
     EXPECT_EQ(run.ends, 0);
+}
+
+// The terms window opens with the focus on "Yes, I Agree", its default button: Return presses it
+// wherever the focus is but on the other button, and Return on a focused button presses that one.
+TEST(FormStartup, ReturnPressesTheFocusedOrTheDefaultButtonOfTheTerms) {
+    for (const char* where : {"at opening", "in the terms", "on the check box", "on No"}) {
+        SCOPED_TRACE(where);
+        ProgramRun run(FreshTestFolder("startup-return"));
+        run.program.Main();
+        QPointer<FormLicence> licence = run.program.Licence();
+        ASSERT_NE(licence, nullptr);
+        licence->activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return licence->focusWidget() != nullptr; }));
+        EXPECT_EQ(licence->focusWidget(), licence->Command1);
+        EXPECT_TRUE(licence->Command1->isDefault());
+        const std::string place = where;
+        QWidget* focus = place == "in the terms"       ? static_cast<QWidget*>(licence->Text1)
+                         : place == "on the check box" ? static_cast<QWidget*>(licence->Check1)
+                         : place == "on No"            ? static_cast<QWidget*>(licence->Command2)
+                                                       : static_cast<QWidget*>(licence->Command1);
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Return);
+        if (place == "on No") {
+            EXPECT_EQ(run.ends, 1);
+            EXPECT_EQ(run.program.Splash(), nullptr);
+        } else {
+            EXPECT_EQ(run.ends, 0);
+            ASSERT_NE(run.program.Splash(), nullptr);
+            run.program.Splash()->Timer1->stop();
+        }
+    }
 }
 
 TEST(FormStartup, NotAgreeingEndsWithoutWritingTheSettings) {

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -180,6 +181,165 @@ TEST(InsertedText, TheContextMenuPastesThroughTheRule) {
         paste->trigger();
         menu->close();
         EXPECT_EQ(box->text().toStdString(), result) << text;
+    }
+}
+
+struct ChordCase {
+    const char* box;
+    QLineEdit* edit;
+    char key;  // the character the key gives
+    Qt::KeyboardModifiers modifiers;
+    const char* result;  // the box's text after the key, over a box holding "7" with the cursor at its end
+};
+
+void PressEach(const std::vector<ChordCase>& cases) {
+    for (const ChordCase& c : cases) {
+        ASSERT_NE(c.edit, nullptr) << c.box;
+        c.edit->setText("7");
+        c.edit->end(false);
+        QTest::keyClick(c.edit, c.key, c.modifiers);
+        EXPECT_EQ(c.edit->text().toStdString(), c.result)
+            << c.box << ", key " << c.key << " with modifiers " << std::hex << c.modifiers.toInt();
+    }
+}
+
+// A key chord that no menu takes enters its character as a plain key does, so it passes the same
+// rule: Alt, Alt+Shift, Meta and AltGr (Ctrl+Alt) put no letter into a number box; a character the
+// box takes goes in whatever the modifiers. Ctrl alone enters nothing.
+TEST(InsertedText, AKeyChordPutsOnlyWhatTheBoxTakes) {
+    AllWindows w;
+    const Qt::KeyboardModifiers alt = Qt::AltModifier, altShift = Qt::AltModifier | Qt::ShiftModifier;
+    const Qt::KeyboardModifiers meta = Qt::MetaModifier, altGr = Qt::ControlModifier | Qt::AltModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    PressEach({
+        {"takeoff elevation", w.takeoff->Text1[1], 'q', alt, "7"},
+        {"takeoff elevation", w.takeoff->Text1[1], 'a', alt, "7"},
+        {"takeoff elevation", w.takeoff->Text1[1], 'Z', altShift, "7"},
+        {"takeoff elevation", w.takeoff->Text1[1], 'q', meta, "7"},
+        {"takeoff elevation", w.takeoff->Text1[1], 'q', altGr, "7"},
+        {"takeoff elevation", w.takeoff->Text1[1], 'q', ctrl, "7"},
+        {"takeoff elevation", w.takeoff->Text1[1], '8', alt, "78"},
+        {"takeoff elevation", w.takeoff->Text1[1], '-', alt, "7"},  // a minus only in front
+        {"takeoff runway length", w.takeoff->Text1[3], 'z', alt, "7"},
+        {"takeoff runway length", w.takeoff->Text1[3], '#', altShift, "7"},
+        {"takeoff proposed weight", w.takeoff->Text1[13], 'a', meta, "7"},
+        {"takeoff depth", w.takeoff->TextDepth1, 'q', alt, "7"},
+        {"landing elevation", w.landing->Text1[1], 'q', alt, "7"},
+        {"landing weight", w.landing->Text1[9], 'Q', altShift, "7"},
+        {"landing temperature", w.landing->Text1[6], 'z', altGr, "7"},
+        {"W&B seat 1", w.wb->TextSeat1[1], 'q', alt, "7"},
+        {"W&B seat 1", w.wb->TextSeat1[1], 'a', meta, "7"},
+        {"W&B baggage 1", w.wb->TextBagg1[1], 'Z', altShift, "7"},
+        {"W&B fuel", w.wb->TextFuel[1], 'q', altGr, "7"},
+        {"W&B fuel", w.wb->TextFuel[1], '0', alt, "70"},
+        {"look-up identifier", w.lookup->Text1, 'q', alt, "7Q"},
+        {"look-up identifier", w.lookup->Text1, '-', altShift, "7"},
+        {"takeoff airport name", w.takeoff->TextInfo[1], 'q', alt, "7q"},
+    });
+    FormWBconfig* editor = w.OpenConfigurationEditor();
+    ASSERT_NE(editor, nullptr);
+    PressEach({
+        {"editor empty weight", editor->TextBOW, 'q', alt, "7"},
+        {"editor empty weight", editor->TextBOW, 'Z', altShift, "7"},
+        {"editor seat arm", editor->TextSeat1[1], 'a', meta, "7"},
+        {"editor seat arm", editor->TextSeat1[1], 'q', altGr, "7"},
+    });
+}
+
+// The box's own commands still reach it: select all, copy, cut, undo, and paste through the rule.
+TEST(InsertedText, EditingCommandsStillWorkInEveryKindOfBox) {
+    AllWindows w;
+    const auto commands = [](QLineEdit* box) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setText("7820");
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(box->selectedText(), "7820");
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "7820");
+        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), "");
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), "7820");
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        EXPECT_EQ(box->text(), "782");
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_Delete);
+        EXPECT_EQ(box->text(), "82");
+        QGuiApplication::clipboard()->setText("5q");
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), "82");
+        QGuiApplication::clipboard()->setText("5");
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), "582");
+    };
+    for (QLineEdit* box : {w.takeoff->Text1[1], w.landing->Text1[9], w.wb->TextSeat1[1]}) commands(box);
+    // The editor blocks the windows below it while it is open.
+    FormWBconfig* editor = w.OpenConfigurationEditor();
+    ASSERT_NE(editor, nullptr);
+    commands(editor->TextBOW);
+}
+
+// The elevation box of either window takes one "-", in front, however it comes: a field below sea level.
+TEST(InsertedText, TheElevationTakesAMinusInFrontOnly) {
+    AllWindows w;
+    for (QLineEdit* box : {w.takeoff->Text1[1], w.landing->Text1[1]}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->clear();
+        QTest::keyClicks(box, "-11");
+        EXPECT_EQ(box->text(), "-11");
+        QTest::keyClick(box, '-');
+        EXPECT_EQ(box->text(), "-11");
+        box->setCursorPosition(0);
+        QTest::keyClick(box, '-');
+        EXPECT_EQ(box->text(), "-11");
+        box->setText("11");
+        box->setCursorPosition(1);
+        QTest::keyClick(box, '-');
+        EXPECT_EQ(box->text(), "11");
+        box->setCursorPosition(0);
+        QTest::keyClick(box, '-');
+        EXPECT_EQ(box->text(), "-11");
+        QGuiApplication::clipboard()->setText("-12");
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), "-12");
+        QGuiApplication::clipboard()->setText("1-2");
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), "-12");
+    }
+    // The other boxes keep their own rule: the slope takes a minus anywhere, the heading none.
+    w.takeoff->Text1[4]->setText("0");
+    QTest::keyClick(w.takeoff->Text1[4], '-');
+    EXPECT_EQ(w.takeoff->Text1[4]->text(), "0-");
+    w.takeoff->Text1[2]->setText("");
+    QTest::keyClick(w.takeoff->Text1[2], '-');
+    EXPECT_EQ(w.takeoff->Text1[2]->text(), "");
+}
+
+// The airport-name box takes any readable text, and no control character from a paste, a drop or
+// an input method: not a Tab, not the next-line code U+0085, not Delete.
+TEST(InsertedText, TheAirportNameTakesReadableTextOnly) {
+    AllWindows w;
+    for (QLineEdit* name : {w.takeoff->TextInfo[1], w.landing->TextInfo[1]}) {
+        PasteAndDragEach({
+            {"airport name", name, "12\t3", nullptr},
+            {"airport name", name, "12\xc2\x85" "3", nullptr},
+            {"airport name", name, "12\x7f" "3", nullptr},
+            {"airport name", name, "12\x1b" "3", nullptr},
+            {"airport name", name, "EHAM - Amsterdam Airport Schiphol", "EHAM - Amsterdam Airport Schiphol"},
+            {"airport name", name, "LFLL - Lyon Saint-Exup\xc3\xa9ry\r\n", "LFLL - Lyon Saint-Exup\xc3\xa9ry"},
+        });
+        name->setText("EHAM");
+        name->end(false);
+        QInputMethodEvent tab(QString(), {});
+        tab.setCommitString("\t");
+        QApplication::sendEvent(name, &tab);
+        QInputMethodEvent nextLine(QString(), {});
+        nextLine.setCommitString(QString(QChar(0x85)));
+        QApplication::sendEvent(name, &nextLine);
+        EXPECT_EQ(name->text(), "EHAM");
     }
 }
 

@@ -9,10 +9,11 @@ PAGES = {
 The program computes takeoff and landing performance and the weight and balance of the Q763 from the charts of the flight manual. It has three main windows: Takeoff, Landing and Weight & Balance. The menus of each window switch to the others; the window you were in last opens at the next start.
 ## Entering values
 - Type a value into each box and press Enter to move on to the next one; the Up and Down arrow keys move to the previous and the next box.
-- A box takes only the characters its value can have: digits everywhere, a minus sign where a value may be negative (slope, temperature, station arms) and a point where it may have decimals.
+- A box refuses letters and most signs, however they come (typed with any key combination, pasted or dropped): it takes digits, a minus sign where a value may be negative (slope, temperature, station arms, and in front of the field elevation of a field below sea level) and a point where the value may have decimals. The number boxes of the Takeoff and Landing windows also let a blank and a few signs in, such as ( ) * # : and ;.
+- A value is read whole or not at all: at Go, a box that holds anything but a plain number ("7 820" or "7;820", say) is listed among the items to check under its name, and nothing is computed.
 - A box selects its whole text when you enter it, so a new value replaces the old one.
 ## Computing
-- Press Go. When an input is missing or out of range, the left result box lists, in red, every item to check under "Please check the following:"; nothing is computed until the list is empty.
+- Press Go. When an input is missing, out of range or not a plain number, the left result box lists, in red, every item to check under "Please check the following:"; nothing is computed until the list is empty.
 - Otherwise the two result boxes show the results. The line above them shows in red what limits the weight, a warning, or a result off the chart; on the Takeoff window it says "Weight Not Limited!" in green when nothing limits the weight.
 ## What is kept
 - The inputs and options of the Takeoff and Landing windows are saved when you switch between the windows, before you switch to Weight & Balance, and when you leave the program with Exit.
@@ -21,7 +22,7 @@ The results support, and never replace, the approved flight manual: the pilot in
 """,
 2: """# TAKEOFF
 ## The boxes
-- Field elevation (ft), runway heading (degrees), runway length (ft) and runway slope (%, uphill positive).
+- Field elevation (ft; a field below sea level, down to -1500 ft, with a minus sign in front), runway heading (degrees), runway length (ft) and runway slope (%, uphill positive). Below sea level the charts are read at a pressure altitude of 0 ft.
 - Altimeter setting: in inches of mercury, or in hectopascals for any value above 100.
 - Temperature (degrees C), wind direction (degrees) and wind speed (kt); the program takes the component along the runway.
 - Clearway and stopway lengths (ft), and a proposed weight (lb), used when "Use Proposed Weight" is ticked.
@@ -35,7 +36,8 @@ The results support, and never replace, the approved flight manual: the pilot in
 - Flaps 10 or 20 degrees, engine anti-ice off, cowl only or cowl and wing, ECS on or off, ground spoilers auto or manual, anti-skid on or off.
 ## Results
 - The takeoff weight and what limits it: "Field Length Limited!", "Climb Limited!", "Brake Energy Limited!", "SID Limited!" or "Obstacle Limited!"; "Off the Takeoff Chart!" when the inputs lie outside the charts.
-- The speeds V1, VR, V2, Venr, the return Vref, V1mcg and Vmbe; the thrust settings for takeoff, maximum continuous and go-around; the runway length required, the accelerate-stop and accelerate-go distances and the climb gradients.
+- The speeds V1, VR, V2, Venr, the return Vref, V1mcg and Vmbe; the thrust settings for takeoff, maximum continuous and go-around; the effective runway length, the accelerate-stop and accelerate-go distances and the climb gradients.
+- "Effective Runway Length" is the effective runway length the takeoff needs at the weight shown: the length of a balanced runway (one with the same length for accelerating and stopping as for accelerating and going on) on which that takeoff just fits. It is not the physical runway length required; the actual accelerate-stop and accelerate-go distances follow it.
 ## Airport files
 - The File menu saves the airport name and the boxes from field elevation to proposed weight in a file of its own (*.a3c; the extension is added when the name lacks it) and opens it again.
 - The file dialog opens in your Documents folder, or in your home folder when there is none; after that it starts at the last airport file chosen in the window.

@@ -313,7 +313,6 @@ TEST(SettingsFile, StoredCodesOutsideTheirRangesTakeTheWindowDefaults) {
         {4, "\"Cruise\"", [&](const SettingsRecord& r) { return r.CurrentMode == "WB"; }},
         {26, "3", [&](const SettingsRecord& r) { return r.ObsSIDMode == d.ObsSIDMode; }},
         {26, "-1", [&](const SettingsRecord& r) { return r.ObsSIDMode == d.ObsSIDMode; }},
-        {27, "2", [&](const SettingsRecord& r) { return r.windows.useProposedWeight == d.windows.useProposedWeight; }},
         {29, "3", [&](const SettingsRecord& r) { return r.windows.flaps == d.windows.flaps; }},
         {29, "0", [&](const SettingsRecord& r) { return r.windows.flaps == d.windows.flaps; }},
         {30, "3", [&](const SettingsRecord& r) { return r.windows.takeoffAntiIce == d.windows.takeoffAntiIce; }},
@@ -340,6 +339,18 @@ TEST(SettingsFile, StoredCodesOutsideTheirRangesTakeTheWindowDefaults) {
         // Only that item falls back; the last items are read as stored.
         EXPECT_EQ(load.record.LastArptID, full.LastArptID);
         EXPECT_EQ(load.record.LDContamDepthIn, full.LDContamDepthIn);
+    }
+}
+
+// "Use Proposed Weight" is ticked by a stored 1 and by nothing else.
+TEST(SettingsFile, OnlyAStoredOneTicksUseProposedWeight) {
+    for (const auto& [text, ticked] : std::vector<std::pair<std::string, bool>>{
+             {"1", true}, {"0", false}, {"-7", false}, {"2", false}, {"-1", false}, {"99999999999", false}}) {
+        std::vector<std::string> lines = ReferenceLines();
+        lines[27 - 1] = text;
+        const SettingsLoad load = ReadSettingsRecord(JoinLines(lines));
+        EXPECT_EQ(load.state, SettingsFileState::Complete) << text;
+        EXPECT_EQ(load.record.windows.useProposedWeight, ticked) << text;
     }
 }
 

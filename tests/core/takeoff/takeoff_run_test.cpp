@@ -59,7 +59,7 @@ std::string Basic(const std::string& items) { return Heading + items; }
 
 TEST(TakeoffChecks, EachBasicCheckFailsAlone) {
     const std::vector<WindowCase> cases = {
-        {"negative elevation", [](TakeoffInputs& in) { in.Text1[1] = "-1"; }, Basic("Field Elevation\r\n")},
+        {"elevation below -1500 ft", [](TakeoffInputs& in) { in.Text1[1] = "-1501"; }, Basic("Field Elevation\r\n")},
         {"altimeter below 18", [](TakeoffInputs& in) { in.Text1[5] = "17.9"; }, Basic("Barometric Pressure\r\n")},
         {"altimeter with point above 1700", [](TakeoffInputs& in) { in.Text1[5] = "2992.0"; },
          Basic("Barometric Pressure\r\n")},
@@ -289,7 +289,7 @@ TEST(TakeoffChecks, ValuesAtTheLimitsPass) {
 
 TEST(TakeoffChecks, SeveralFailuresAreListedInTheirOrder) {
     TakeoffInputs in = PassingWindow();
-    in.Text1[1] = "-5";
+    in.Text1[1] = "-1505";
     in.Text1[2] = "400";
     in.Text1[3] = "";
     in.Text1[15] = "17000";
@@ -302,6 +302,94 @@ TEST(TakeoffChecks, SeveralFailuresAreListedInTheirOrder) {
     EXPECT_EQ(CheckList(in, s),
               "Please check the following:\r\nField Elevation\r\nRunway Heading\r\nRunway Length\r\n"
               "Stopway Length\r\nObstacle Height\r\nObstacle Distance\r\nWeight\r\n");
+}
+
+// Go reads each box whole: a box whose text is not a plain number fails the checks with that box's
+// item, listed with the other items, and no value is taken from the number the text starts with.
+TEST(TakeoffChecks, ABoxThatIsNotANumberIsListedAtGo) {
+    const auto box = [](int n, const char* text) { return [n, text](TakeoffInputs& in) { in.Text1[n] = text; }; };
+    // Boxes 9 and 10 in a mode that reads them, the other box holding a value that passes.
+    const auto inMode = [](double mode, int n, const char* text) {
+        return [mode, n, text](TakeoffInputs& in) {
+            const bool sidMode = mode == ObsSIDModeSID;
+            in.ObsSIDMode = mode;
+            in.Text1[9] = sidMode ? "3" : "300";
+            in.Text1[10] = sidMode ? "3000" : "6000";
+            in.Text1[n] = text;
+        };
+    };
+    const auto proposed = [](const char* text) {
+        return [text](TakeoffInputs& in) {
+            in.UseProposedWeight = true;
+            in.Text1[13] = text;
+        };
+    };
+    const auto depth = [](const char* text) {
+        return [text](TakeoffInputs& in) {
+            in.RunwayCondition = Slush;
+            in.DepthText = text;
+        };
+    };
+    const std::string slushDepth = "Runway Contaminant Depth Out of Range\r\n0 to 0.48 inches (12.2 mm)\r\n";
+    const std::vector<WindowCase> cases = {
+        {"elevation with a blank", box(1, "7 820"), Basic("Field Elevation\r\n")},
+        {"elevation with a semicolon", box(1, "7;820"), Basic("Field Elevation\r\n")},
+        {"elevation with a bracket", box(1, "7(820"), Basic("Field Elevation\r\n")},
+        {"elevation with a letter", box(1, "7q820"), Basic("Field Elevation\r\n")},
+        {"elevation of a minus sign alone", box(1, "-"), Basic("Field Elevation\r\n")},
+        {"heading", box(2, "36#0"), Basic("Runway Heading\r\n")},
+        {"runway length", box(3, "8000:"), Basic("Runway Length\r\n")},
+        {"slope", box(4, "0 5"), Basic("Runway Slope\r\n")},
+        {"altimeter", box(5, "29.92*"), Basic("Barometric Pressure\r\n")},
+        {"altimeter typed without its point, then a sign", box(5, "2992)"), Basic("Barometric Pressure\r\n")},
+        {"temperature", box(6, "1 5"), Basic("Temperature\r\n")},
+        {"wind direction", box(7, "36)0"), Basic("Wind Direction\r\n")},
+        {"wind speed", box(8, "5;"), Basic("Wind Speed\r\n")},
+        {"clearway", box(14, "0 0"), Basic("Clearway Length\r\n")},
+        {"stopway", box(15, "0#"), Basic("Stopway Length\r\n")},
+        {"SID gradient", inMode(ObsSIDModeSID, 9, "3 5"), Basic("SID Gradient\r\n")},
+        {"SID altitude", inMode(ObsSIDModeSID, 10, "30;00"), Basic("SID Altitude\r\n")},
+        {"obstacle height", inMode(ObsSIDModeObstacle, 9, "3(00"), Basic("Obstacle Height\r\n")},
+        {"obstacle distance", inMode(ObsSIDModeObstacle, 10, "6 000"), Basic("Obstacle Distance\r\n")},
+        {"proposed weight", proposed("81 000"), Basic("Weight\r\n")},
+        {"slush depth", depth("0.2 5"), slushDepth},
+        {"several boxes, each in its place among the others",
+         [](TakeoffInputs& in) {
+             in.Text1[1] = "7 820";
+             in.Text1[3] = "1700";
+             in.Text1[6] = "15;";
+         },
+         Basic("Field Elevation\r\nRunway Length\r\nTemperature\r\n")},
+        // What stays a number: blanks around it, the repairs of an empty box and of the altimeter's
+        // point, an empty box the run does not repair, and boxes the run does not read.
+        {"blanks around a number", box(1, "  7820 "), ""},
+        {"empty elevation", box(1, ""), ""},
+        {"altimeter typed without its point", box(5, "2992"), ""},
+        {"empty clearway and stopway",
+         [](TakeoffInputs& in) {
+             in.Text1[14] = "";
+             in.Text1[15] = "";
+         },
+         ""},
+        {"obstacle boxes without their mode", box(9, "3 5"), ""},
+        {"proposed weight not used", box(13, "81 000"), ""},
+        {"depth of a dry runway", [](TakeoffInputs& in) { in.DepthText = "0.2 5"; }, ""},
+        {"field at -1500 ft", box(1, "-1500"), ""},
+    };
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TakeoffInputs in = PassingWindow();
+        c.change(in);
+        CalcState s = StartedState();
+        const TakeoffOutcome out = RunTakeoff(in, s);
+        if (c.list.empty()) {
+            EXPECT_EQ(out.Warning.empty(), false);
+            EXPECT_EQ(out.OutputA.find("Please check"), std::string::npos) << out.OutputA;
+        } else {
+            EXPECT_EQ(out.OutputA, c.list);
+            EXPECT_EQ(out.Warning, "");
+        }
+    }
 }
 
 struct ContaminationCase {

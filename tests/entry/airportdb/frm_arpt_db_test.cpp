@@ -12,12 +12,17 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "core/app/startup.h"
+#include "core/state/number_text.h"
 #include "entry/airportdb/airport_fixture.h"
+#include "entry/airportdb/airport_lookup.h"
+#include "entry/airportdb/airport_records.h"
 #include "entry/forms/form1l.h"
 #include "entry/forms/form1t.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "platform/twips.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -237,6 +242,65 @@ TEST(FrmArptDB, AMissingDatabaseGetsAMessageAndAnEmptyResult) {
     EXPECT_TRUE(f.messages.Shown()[0].text.contains("could not be read"));
     EXPECT_EQ(w->RTBox1->toPlainText(), "Database does not contain this item!");
     EXPECT_EQ(w->Combo1->count(), 0);
+}
+
+// Every runway end of the shipped database that lies below sea level goes from the look-up into
+// each input window and through Go: the elevation arrives with its "-", no check refuses it, and the
+// charts are read at a pressure altitude of 0 ft.
+TEST(FrmArptDB, EndsBelowSeaLevelGoThroughBothRuns) {
+    const std::filesystem::path data = SourceFolder() / "data";
+    const DatabaseFile airports = ReadDatabaseFile(data / AirportFileName);
+    ASSERT_EQ(airports.problem, "");
+    std::vector<std::pair<std::string, std::string>> below;  // identifier and elevation
+    ForEachLine(airports.bytes, [&below](std::string_view line) {
+        RecordFields fields;
+        if (DecodeRecordLine(line, AirportFieldCount, RecordKind::Airport, fields) && !fields[13].empty() &&
+            fields[13].front() == '-') {
+            below.emplace_back(fields[3], fields[13]);
+        }
+        return true;
+    });
+    ASSERT_FALSE(below.empty());
+    int ends = 0;
+    std::vector<std::string> passing;
+    for (const char* mode : {"Takeoff", "Landing"}) {
+        LookupFixture f(mode);
+        f.s.AppPath = data.string();
+        SetLimitsAndCounts(f.s);
+        const bool takeoff = f.s.CurrentMode == "Takeoff";
+        FormInputWindow& window = takeoff ? static_cast<FormInputWindow&>(*f.takeoff) : *f.landing;
+        if (takeoff) f.takeoff->SetUseProposedWeight(false);
+        for (const auto& [id, elevation] : below) {
+            auto w = f.Open();
+            w->Text1->setText(QString::fromStdString(id));
+            w->CmndFind->click();
+            for (int place = 1; place <= w->Combo1->count(); ++place) {
+                const std::string where = std::string(mode) + " " + id + " end " + std::to_string(place);
+                Choose(*w, place);
+                ASSERT_EQ(window.Box(1)->text().toStdString(), elevation) << where;
+                // A standard day, calm, and the end's own heading, length and slope.
+                window.Box(5)->setText("29.92");
+                window.Box(6)->setText("15");
+                window.Box(7)->setText("0");
+                window.Box(8)->setText("0");
+                window.CommandGo1->click();
+                const std::string list = window.TextOutputA->toPlainText().toStdString();
+                EXPECT_EQ(list.find("Field Elevation"), std::string::npos) << where << "\n" << list;
+                if (list.find("Please check") == std::string::npos) {
+                    EXPECT_EQ(f.s.PressAltFt, 0) << where;
+                    EXPECT_EQ(f.s.FieldElevFt, ParseLenient(elevation)) << where;
+                    passing.push_back(where);
+                }
+                ++ends;
+            }
+            w->Done();
+        }
+    }
+    // The shipped database holds 28 airports below sea level with 80 runway ends among them.
+    EXPECT_EQ(below.size(), 28u);
+    EXPECT_EQ(ends, 2 * 80);
+    // Most of the ends are computed, in both windows.
+    EXPECT_GT(passing.size(), 80u);
 }
 
 }  // namespace
