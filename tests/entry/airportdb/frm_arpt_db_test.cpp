@@ -296,9 +296,10 @@ TEST(FrmArptDB, EndsBelowSeaLevelGoThroughBothRuns) {
             w->Done();
         }
     }
-    // The shipped database holds 28 airports below sea level with 80 runway ends among them.
-    EXPECT_EQ(below.size(), 28u);
-    EXPECT_EQ(ends, 2 * 80);
+    // The shipped database holds 28 airports below sea level with 80 runway ends among them; one of
+    // them is filed under its chart code as well, so 29 codes open 82 ends.
+    EXPECT_EQ(below.size(), 29u);
+    EXPECT_EQ(ends, 2 * 82);
     // Most of the ends are computed, in both windows.
     EXPECT_GT(passing.size(), 80u);
 }
