@@ -33,6 +33,16 @@ std::map<std::string, std::string> Contents(const fs::path& folder) {
     return files;
 }
 
+// Each file's length and a hash of its bytes: compares folders holding the database without
+// printing megabytes on a failure.
+std::map<std::string, std::string> Fingerprints(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& [name, bytes] : Contents(folder)) {
+        files[name] = std::to_string(bytes.size()) + " bytes, hash " + std::to_string(std::hash<std::string>{}(bytes));
+    }
+    return files;
+}
+
 // What the build stages: the shipped data files and an executable.
 struct Install {
     fs::path staged, folder;
@@ -203,15 +213,15 @@ TEST(ProgramInstall, AnInstalledDatabaseThatFailsItsCheckIsReplacedByTheShippedO
         Install in("install_database_check");
         ASSERT_TRUE(in.Run().ok) << c.what;
         c.damage(in.folder);
-        const std::map<std::string, std::string> before = Contents(in.folder);
+        const std::map<std::string, std::string> before = Fingerprints(in.folder);
         if (c.shippedDamaged) change(in.staged / "Dvbhp1.hlp");
 
         const ProgramInstallResult r = in.Run();
         EXPECT_EQ(r.ok, !c.shippedDamaged) << c.what << ": " << r.lines.back();
         if (c.replaced) {
-            EXPECT_EQ(Contents(in.folder), Contents(in.staged)) << c.what;
+            EXPECT_EQ(Fingerprints(in.folder), Fingerprints(in.staged)) << c.what;
         } else {
-            EXPECT_EQ(Contents(in.folder), before) << c.what;
+            EXPECT_EQ(Fingerprints(in.folder), before) << c.what;
         }
         EXPECT_FALSE(fs::exists(in.folder / StagingFolderName)) << c.what;
     }
@@ -224,10 +234,10 @@ TEST(ProgramInstall, AFolderInPlaceOfTheDateFileLeavesNoUpdateBehind) {
     ASSERT_TRUE(in.Run().ok);
     fs::remove(in.folder / DateFileName);
     fs::create_directory(in.folder / DateFileName);
-    const std::map<std::string, std::string> before = Contents(in.folder);
+    const std::map<std::string, std::string> before = Fingerprints(in.folder);
     const ProgramInstallResult r = in.Run();
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(Contents(in.folder), before);
+    EXPECT_EQ(Fingerprints(in.folder), before);
     EXPECT_FALSE(fs::exists(in.folder / StagingFolderName));
 
     // What a swap stopped at the date file leaves: the journal, the backups, the new files in place.
@@ -240,7 +250,7 @@ TEST(ProgramInstall, AFolderInPlaceOfTheDateFileLeavesNoUpdateBehind) {
     }
     Write(staging / "swap.journal", "present Dvbhp1.hlp\npresent Dvbhp2.hlp\nabsent DBdatumc.txt\n");
     EXPECT_FALSE(in.Run().ok);
-    EXPECT_EQ(Contents(in.folder), before);
+    EXPECT_EQ(Fingerprints(in.folder), before);
     EXPECT_FALSE(fs::exists(staging));
     EXPECT_TRUE(fs::is_directory(in.folder / DateFileName));
 }
