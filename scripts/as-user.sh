@@ -1,8 +1,8 @@
 #!/bin/sh
 # Stops a command of the project that would do as root what belongs to a user: started through sudo,
-# or by root for a folder another user owns (the project, or the program folder named after the
-# command). Its files would then belong to root, and the program would run as root. Says how to run
-# it instead and exits 1; root working in folders of its own (a CI machine, a clean root) goes on.
+# or by root for a folder in another user's home (the project, or the program folder named after
+# the command). Its files would then belong to root, and the program would run as root. Says how to
+# run it instead and exits 1; root working in folders of its own (a CI machine, a clean root) goes on.
 #
 #   sh scripts/as-user.sh "COMMAND AS THE USER TYPES IT" [FOLDER...]
 set -eu
@@ -10,11 +10,16 @@ command=$1
 shift
 [ "$(id -u)" -eq 0 ] || exit 0
 
-# The owner of a folder, or of its nearest parent that exists.
-owner_of() {
+# The user in whose home a folder lies and who owns it (or its nearest parent that exists), when
+# that user is not root; nothing otherwise.
+home_owner() {
   f=$1
   while [ ! -e "$f" ] && [ "$f" != / ] && [ "$f" != . ]; do f=$(dirname "$f"); done
-  stat -c %U "$f"
+  uid=$(stat -c %u "$f")
+  [ "$uid" -ne 0 ] || return 0
+  entry=$(getent passwd "$uid") || return 0
+  home=$(echo "$entry" | cut -d: -f6)
+  case "$1/" in "$home"/*) echo "$entry" | cut -d: -f1 ;; esac
 }
 
 user=""
@@ -22,8 +27,8 @@ if [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
   user=$SUDO_USER
 else
   for folder in "$PWD" "$@"; do
-    o=$(owner_of "$folder")
-    if [ "$o" != root ]; then user=$o; break; fi
+    user=$(home_owner "$folder")
+    [ -z "$user" ] || break
   done
 fi
 [ -n "$user" ] || exit 0
