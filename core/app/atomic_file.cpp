@@ -120,15 +120,15 @@ fs::path TemporaryPathFor(const fs::path& file, long pid, int attempt) {
     return file.parent_path() / name;
 }
 
-WriteResult WriteFileAtomically(const fs::path& file, std::string_view bytes) {
+WriteResult WriteFileAtomically(const fs::path& file, std::string_view bytes, mode_t mode) {
     RemoveLeftovers(file);
     fs::path temp;
     const int fd = OpenTemporary(file, temp);
     if (fd < 0) return Failure(file);
 
-    // Owner read and write, everyone else read, whatever the old file allowed: a file the program
-    // once could not read (or write) does not stay so.
-    bool ok = ::fchmod(fd, 0644) == 0;
+    // The mode asked for, whatever the old file allowed (a file the program once could not read or
+    // write does not stay so) and whatever the process's file-creation mask takes away.
+    bool ok = ::fchmod(fd, mode) == 0;
     ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     ok = ok && ::rename(temp.c_str(), file.c_str()) == 0;

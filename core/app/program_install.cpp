@@ -1,8 +1,11 @@
 #include "core/app/program_install.h"
 
+#include "core/app/atomic_file.h"
 #include "core/app/program_folder.h"
 #include "core/app/text_encoding.h"
 #include "entry/airportdb/airport_lookup.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -29,6 +32,13 @@ bool OneOf(const std::string& name, auto&& names) {
 }
 
 std::string ErrorText(int error) { return std::strerror(error); }
+
+// The permission bits of a file, or nothing when it cannot be asked.
+std::optional<mode_t> ModeOf(const fs::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+    return st.st_mode & 07777;
+}
 
 }  // namespace
 
@@ -75,15 +85,14 @@ ProgramInstallResult InstallProgram(const fs::path& staged, const fs::path& prog
             continue;
         }
         const fs::path target = installed.value_or(programFolder / name);
-        if (installed && ReadWholeFile(target, bytes->size()) == bytes) continue;
-        if (const int e = ops.Write(target, *bytes)) {
+        // A file of the program's own is left alone only when it has both the bytes and the mode
+        // of the build: an executable that lost its execute bits is written again.
+        const bool program = EqualsIgnoringAsciiCase(name, ProgramFileName);
+        const mode_t mode = program ? ProgramFileMode : DataFileMode;
+        if (installed && ReadWholeFile(target, bytes->size()) == bytes && ModeOf(target) == mode) continue;
+        if (const int e = program ? ops.WriteExecutable(target, *bytes) : ops.Write(target, *bytes)) {
             fail(target.filename().string() + " could not be written: " + ErrorText(e));
             continue;
-        }
-        if (EqualsIgnoringAsciiCase(name, ProgramFileName)) {
-            fs::permissions(target, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
-                            fs::perm_options::add, ec);
-            if (ec) fail(name + " could not be made executable: " + ec.message());
         }
         out.lines.push_back((installed ? "replaced " : "placed ") + name);
     }
@@ -100,10 +109,18 @@ ProgramInstallResult InstallProgram(const fs::path& staged, const fs::path& prog
         }
         *bytes = *read;
     }
-    const InstallResult r = InstallRelease(programFolder, release, ops);
+    // An installed database that fails its own check is replaced by the shipped one, whatever their
+    // dates; what an interrupted update left is put back first, so that it is not taken for damage.
+    RecoverInterruptedUpdate(programFolder, ops);
+    const std::optional<std::string> fault = InstalledDatabaseFault(programFolder);
+    if (fault) out.lines.push_back("the installed airport database fails its check: " + *fault);
+    const InstallResult r = InstallRelease(programFolder, release, ops,
+                                           fault ? ReplaceInstalled::Always : ReplaceInstalled::WhenOlder);
     switch (r.status) {
         case InstallResult::Installed:
-            out.lines.push_back("installed the airport database of " + ReleaseDate(release.dateFile).value_or(""));
+            out.lines.push_back((fault ? "replaced it with the shipped airport database of "
+                                       : "installed the airport database of ") +
+                                ReleaseDate(release.dateFile).value_or(""));
             break;
         case InstallResult::NotNewer:
             out.lines.push_back("kept the installed airport database (the shipped one is not newer)");

@@ -2,9 +2,12 @@
 // the build ships (the executable and the files of data/). The install never overwrites what the
 // program or the user writes there:
 // - the executable and the files the program only reads (help pages, start picture, the database's
-//   licence texts) are the program's own and are replaced by each install;
+//   licence texts) are the program's own and are replaced by each install whose bytes or mode they
+//   lack; the executable is executable from the moment it has its name;
 // - the airport database goes in only through the checked install of a database update, so a newer
-//   shipped release replaces an older installed one and an older or damaged one changes nothing;
+//   shipped release replaces an older installed one and an older or damaged one changes nothing; an
+//   installed database that fails its own check (a file missing, cut or changed against its date
+//   file) is replaced by the shipped one, whatever the dates;
 // - every other shipped file (the W&B configuration, number and template files) is placed only when
 //   the folder has none of that name, in any case. Files the build does not ship (settings, airport
 //   files, TempoText, documents) are never touched.

@@ -98,8 +98,11 @@ bool RollBack(const fs::path& folder, const fs::path& staging, InstallFileOps& o
         if (e.present) {
             const fs::path backup = staging / "old" / e.name;
             if (fs::exists(fs::symlink_status(backup, ec)) && ops.Rename(backup, installed) != 0) whole = false;
-        } else if (fs::exists(fs::symlink_status(installed, ec)) && ops.Remove(installed) != 0) {
-            whole = false;
+        } else {
+            // Only a file can be what the swap renamed there; anything else (a folder of that name)
+            // was never the database's and stays.
+            const fs::file_status st = fs::symlink_status(installed, ec);
+            if (fs::exists(st) && !fs::is_directory(st) && ops.Remove(installed) != 0) whole = false;
         }
     }
     SyncFolder(folder);
@@ -115,9 +118,19 @@ void RemoveStaging(const fs::path& staging) {
 
 int InstallFileOps::MakeFolder(const fs::path& folder) { return ::mkdir(folder.c_str(), 0755) == 0 ? 0 : errno; }
 
-int InstallFileOps::Write(const fs::path& file, std::string_view bytes) {
+namespace {
+
+int WriteWithMode(const fs::path& file, std::string_view bytes, mode_t mode) {
     errno = 0;
-    return WriteFileAtomically(file, bytes).ok ? 0 : (errno != 0 ? errno : EIO);
+    return WriteFileAtomically(file, bytes, mode).ok ? 0 : (errno != 0 ? errno : EIO);
+}
+
+}  // namespace
+
+int InstallFileOps::Write(const fs::path& file, std::string_view bytes) { return WriteWithMode(file, bytes, DataFileMode); }
+
+int InstallFileOps::WriteExecutable(const fs::path& file, std::string_view bytes) {
+    return WriteWithMode(file, bytes, ProgramFileMode);
 }
 
 int InstallFileOps::Link(const fs::path& from, const fs::path& to) {
@@ -152,7 +165,8 @@ bool RecoverInterruptedUpdate(const fs::path& folder) {
     return RecoverInterruptedUpdate(folder, ops);
 }
 
-InstallResult InstallRelease(const fs::path& folder, const Release& release, InstallFileOps& ops) {
+InstallResult InstallRelease(const fs::path& folder, const Release& release, InstallFileOps& ops,
+                             ReplaceInstalled replace) {
     RecoverInterruptedUpdate(folder, ops);
     const fs::path staging = folder / StagingFolderName;
     std::error_code ec;
@@ -168,7 +182,7 @@ InstallResult InstallRelease(const fs::path& folder, const Release& release, Ins
         if (!text) return Failure(EIO, DateFileName);
         installed = InstalledDateValue(*text);
     }
-    if (installed >= InstalledDateValue(*date)) {
+    if (replace == ReplaceInstalled::WhenOlder && installed >= InstalledDateValue(*date)) {
         InstallResult r;
         r.status = InstallResult::NotNewer;
         return r;
@@ -223,6 +237,8 @@ InstallResult InstallRelease(const fs::path& folder, const Release& release, Ins
     for (const char* name : InstalledNames) {
         const std::optional<fs::path> existing = FindInFolder(folder, name);
         JournalEntry e{existing ? existing->filename().string() : std::string(name), existing.has_value()};
+        // A folder where a file of the database goes: no file can be renamed over it.
+        if (fs::is_directory(fs::symlink_status(folder / e.name, ec))) return fail(EISDIR, e.name);
         if (existing) {
             if (const int err = ops.Link(*existing, staging / "old" / e.name)) return fail(err, e.name);
         }
@@ -250,4 +266,28 @@ InstallResult InstallRelease(const fs::path& folder, const Release& release, Ins
     InstallResult r;
     r.status = InstallResult::Installed;
     return r;
+}
+
+std::optional<std::string> InstalledDatabaseFault(const fs::path& folder) {
+    const std::optional<fs::path> dateFile = FindInFolder(folder, DateFileName);
+    if (!dateFile) return std::nullopt;
+    const std::optional<std::string> dateText = ReadWholeFile(*dateFile, ReleaseDateCap);
+    if (!dateText) return std::string("The date file ") + DateFileName + " cannot be read.";
+    const ReleaseCheckItems check = ReleaseCheckOf(*dateText);
+    if (check.given && !check.check) {
+        return std::string("The date file ") + DateFileName + " holds items that are no check of its files.";
+    }
+    const std::array<const char*, 2> names = {AirportFileName, RunwayFileName};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::optional<fs::path> file = FindInFolder(folder, names[i]);
+        if (!file) return std::string("The file ") + names[i] + " is missing.";
+        if (!check.check) continue;
+        const std::optional<std::string> bytes = ReadWholeFile(*file, DatabaseFileCap);
+        if (!bytes) return std::string("The file ") + names[i] + " cannot be read.";
+        const ReleaseFileCheck& described = i == 0 ? check.check->airports : check.check->runways;
+        if (!MatchesCheck(described, *bytes)) {
+            return std::string("The file ") + names[i] + " is not the one the date file describes.";
+        }
+    }
+    return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include "entry/airportdb/db_release.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ public:
     virtual int MakeFolder(const std::filesystem::path& folder);
     // Through the program's atomic writer; a file is whole or not there.
     virtual int Write(const std::filesystem::path& file, std::string_view bytes);
+    // The same for the program itself: the file is executable from the moment it has its name.
+    virtual int WriteExecutable(const std::filesystem::path& file, std::string_view bytes);
     // A second name for an installed file, so that the backup costs no copy; a copy when the
     // file system has no hard links.
     virtual int Link(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -41,11 +44,21 @@ struct InstallResult {
     std::string file;   // Failed: the name of the file or folder it failed on
 };
 
-// Installs `release` when its date is newer than the installed one and its files pass the checks;
-// otherwise, and on any failure, the installed database stays as it was. Finishes first what an
-// interrupted earlier install left.
+// Which installed database a release may replace: only an older one (an update, a newer shipped
+// release), or whatever is installed (an installed database that failed its own check).
+enum class ReplaceInstalled { WhenOlder, Always };
+
+// Installs `release` when its date is newer than the installed one (or whatever its date, with
+// ReplaceInstalled::Always) and its files pass the checks; otherwise, and on any failure, the
+// installed database stays as it was. Finishes first what an interrupted earlier install left.
 InstallResult InstallRelease(const std::filesystem::path& programFolder, const Release& release,
-                             InstallFileOps& ops);
+                             InstallFileOps& ops, ReplaceInstalled replace = ReplaceInstalled::WhenOlder);
+
+// What is wrong with the installed database, as a plain sentence: one of its files is missing or
+// cannot be read, or a database file is not the one its date file's check describes (cut short,
+// changed). Nothing when it is whole, when no date file is installed (any release is newer then),
+// or when the date file carries no check to hold the files to.
+std::optional<std::string> InstalledDatabaseFault(const std::filesystem::path& programFolder);
 
 // Puts back the database an interrupted install left half replaced, and removes what it staged.
 // Runs at the start of the program and before every install; true when it had to put files back.

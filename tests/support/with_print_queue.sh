@@ -5,7 +5,8 @@
 # CUPS_SERVER names the socket (the program's Qt printing reads it as lpstat does). It also gets
 # Q763_PRINT_PDF_DIR, the folder the PDF queue writes its files to. The spooler is stopped when the
 # command ends. The machine's own printing system, its queues and its default printer are never
-# touched. Exits 77 (a skipped test) when cupsd or the PDF queue's driver is not installed.
+# touched. Exits 77 (a skipped test) when cupsd or the PDF queue's driver is not installed, or when
+# the driver's backend cannot be run by this user.
 #   with_print_queue.sh COMMAND [ARGUMENT...]
 set -u
 
@@ -17,6 +18,13 @@ missing=""
 command -v lpadmin >/dev/null 2>&1 || missing="$missing lpadmin"
 if [ -n "$missing" ]; then
     echo "skipped: not installed:$missing"
+    exit 77
+fi
+# The PDF queue's backend may be run only by root (Debian installs it so): a spooler of a user's own
+# cannot drive it.
+backend=/usr/lib/cups/backend/cups-pdf
+if [ -f "$backend" ] && [ ! -x "$backend" ]; then
+    echo "skipped: the PDF queue's backend $backend runs only as root"
     exit 77
 fi
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,6 +58,22 @@ TEST(WriteFileAtomically, WrittenFileIsOwnerReadWriteOthersRead) {
         EXPECT_EQ(fs::status(file).permissions(), kWritten);
         EXPECT_EQ(Contents(file), "b");
     }
+}
+
+// The mode asked for is the file's from the moment it has its name, whatever the process's
+// file-creation mask and the old file's mode: the program is written executable in one step.
+TEST(WriteFileAtomically, WrittenFileHasTheModeAskedWhateverTheMask) {
+    const fs::path file = FreshTestFolder("atomic_mode_asked") / "q763";
+    const mode_t mask = ::umask(077);
+    const bool fresh = WriteFileAtomically(file, "program 1", ProgramFileMode).ok;
+    const fs::perms freshMode = fs::status(file).permissions();
+    fs::permissions(file, static_cast<fs::perms>(DataFileMode));
+    const bool again = WriteFileAtomically(file, "program 2", ProgramFileMode).ok;
+    ::umask(mask);
+    ASSERT_TRUE(fresh && again);
+    EXPECT_EQ(freshMode, static_cast<fs::perms>(ProgramFileMode));
+    EXPECT_EQ(fs::status(file).permissions(), static_cast<fs::perms>(ProgramFileMode));
+    EXPECT_EQ(Contents(file), "program 2");
 }
 
 // The process id of a process that has ended.

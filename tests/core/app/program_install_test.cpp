@@ -1,9 +1,12 @@
 #include "core/app/program_install.h"
 
+#include "core/app/atomic_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -26,6 +29,16 @@ std::map<std::string, std::string> Contents(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& e : fs::directory_iterator(folder)) {
         if (e.is_regular_file()) files[e.path().filename().string()] = Read(e.path());
+    }
+    return files;
+}
+
+// Each file's length and a hash of its bytes: compares folders holding the database without
+// printing megabytes on a failure.
+std::map<std::string, std::string> Fingerprints(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& [name, bytes] : Contents(folder)) {
+        files[name] = std::to_string(bytes.size()) + " bytes, hash " + std::to_string(std::hash<std::string>{}(bytes));
     }
     return files;
 }
@@ -135,6 +148,111 @@ TEST(ProgramInstall, TheAirportDatabaseGoesInOnlyThroughTheCheckedInstall) {
         EXPECT_EQ(after, before) << c.what;
         EXPECT_FALSE(fs::exists(in.folder / StagingFolderName)) << c.what;
     }
+}
+
+// An install ended between writing the executable and setting its mode left the right bytes without
+// the execute bits; the next install must not take the file for installed, or the program never
+// starts again.
+TEST(ProgramInstall, AnExecutableWithTheRightBytesButNotExecutableIsWrittenAgain) {
+    for (const fs::perms left : {fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                     fs::perms::others_read,
+                                 fs::perms::owner_read | fs::perms::owner_write}) {
+        Install in("install_mode");
+        ASSERT_TRUE(in.Run().ok);
+        fs::permissions(in.folder / ProgramFileName, left);
+        const ProgramInstallResult r = in.Run();
+        ASSERT_TRUE(r.ok) << r.lines.back();
+        EXPECT_EQ(fs::status(in.folder / ProgramFileName).permissions(), static_cast<fs::perms>(ProgramFileMode));
+        EXPECT_EQ(Read(in.folder / ProgramFileName), Read(in.staged / ProgramFileName));
+    }
+}
+
+// An installed database that fails its own check is replaced by the shipped one, whatever the dates
+// say; a whole one stays, and a damaged shipped one never replaces anything.
+TEST(ProgramInstall, AnInstalledDatabaseThatFailsItsCheckIsReplacedByTheShippedOne) {
+    const auto cut = [](const fs::path& f) {
+        const std::string bytes = Read(f);
+        Write(f, bytes.substr(0, bytes.size() / 2));
+    };
+    const auto change = [](const fs::path& f) {
+        std::string bytes = Read(f);
+        bytes[bytes.size() / 3] ^= 1;
+        Write(f, bytes);
+    };
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& folder)> damage;
+        bool shippedDamaged = false;
+        bool replaced = true;
+    } cases[] = {
+        {"the airport file removed", [](const fs::path& f) { fs::remove(f / "Dvbhp1.hlp"); }},
+        {"the runway file removed", [](const fs::path& f) { fs::remove(f / "Dvbhp2.hlp"); }},
+        {"the airport file cut to half", [&](const fs::path& f) { cut(f / "Dvbhp1.hlp"); }},
+        {"a byte of the runway file changed", [&](const fs::path& f) { change(f / "Dvbhp2.hlp"); }},
+        {"a newer installed release with its airport file cut",
+         [&](const fs::path& f) {
+             std::string text = Read(f / DateFileName);
+             Write(f / DateFileName, text.replace(0, text.find(','), "20991231"));
+             cut(f / "Dvbhp1.hlp");
+         }},
+        {"a date file whose check is no check",
+         [](const fs::path& f) {
+             const std::string text = Read(f / DateFileName);
+             Write(f / DateFileName, text.substr(0, text.find(',')) + ",12,34\r\n");
+         }},
+        {"a whole newer installed release stays",
+         [](const fs::path& f) {
+             std::string text = Read(f / DateFileName);
+             Write(f / DateFileName, text.replace(0, text.find(','), "20991231"));
+         },
+         false, false},
+        {"a damaged shipped release replaces nothing", [](const fs::path& f) { fs::remove(f / "Dvbhp1.hlp"); }, true,
+         false},
+    };
+    for (const auto& c : cases) {
+        Install in("install_database_check");
+        ASSERT_TRUE(in.Run().ok) << c.what;
+        c.damage(in.folder);
+        const std::map<std::string, std::string> before = Fingerprints(in.folder);
+        if (c.shippedDamaged) change(in.staged / "Dvbhp1.hlp");
+
+        const ProgramInstallResult r = in.Run();
+        EXPECT_EQ(r.ok, !c.shippedDamaged) << c.what << ": " << r.lines.back();
+        if (c.replaced) {
+            EXPECT_EQ(Fingerprints(in.folder), Fingerprints(in.staged)) << c.what;
+        } else {
+            EXPECT_EQ(Fingerprints(in.folder), before) << c.what;
+        }
+        EXPECT_FALSE(fs::exists(in.folder / StagingFolderName)) << c.what;
+    }
+}
+
+// A folder where the date file goes: the install says so and leaves nothing staged; and the journal
+// that an earlier install left in that state is cleared, the database files put back.
+TEST(ProgramInstall, AFolderInPlaceOfTheDateFileLeavesNoUpdateBehind) {
+    Install in("install_date_folder");
+    ASSERT_TRUE(in.Run().ok);
+    fs::remove(in.folder / DateFileName);
+    fs::create_directory(in.folder / DateFileName);
+    const std::map<std::string, std::string> before = Fingerprints(in.folder);
+    const ProgramInstallResult r = in.Run();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(Fingerprints(in.folder), before);
+    EXPECT_FALSE(fs::exists(in.folder / StagingFolderName));
+
+    // What a swap stopped at the date file leaves: the journal, the backups, the new files in place.
+    const fs::path staging = in.folder / StagingFolderName;
+    fs::create_directories(staging / "old");
+    fs::create_directories(staging / "new");
+    for (const char* name : {"Dvbhp1.hlp", "Dvbhp2.hlp"}) {
+        fs::copy_file(in.folder / name, staging / "old" / name);
+        Write(in.folder / name, "new\r\n");
+    }
+    Write(staging / "swap.journal", "present Dvbhp1.hlp\npresent Dvbhp2.hlp\nabsent DBdatumc.txt\n");
+    EXPECT_FALSE(in.Run().ok);
+    EXPECT_EQ(Fingerprints(in.folder), before);
+    EXPECT_FALSE(fs::exists(staging));
+    EXPECT_TRUE(fs::is_directory(in.folder / DateFileName));
 }
 
 TEST(ProgramInstall, AMissingStagedFolderIsReported) {

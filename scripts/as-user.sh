@@ -1,0 +1,40 @@
+#!/bin/sh
+# Stops a command of the project that would do as root what belongs to a user: started through sudo,
+# or by root for a folder in another user's home (the project, or the program folder named after
+# the command). Its files would then belong to root, and the program would run as root. Says how to
+# run it instead and exits 1; root working in folders of its own (a CI machine, a clean root) goes on.
+#
+#   sh scripts/as-user.sh "COMMAND AS THE USER TYPES IT" [FOLDER...]
+set -eu
+command=$1
+shift
+[ "$(id -u)" -eq 0 ] || exit 0
+
+# The user in whose home a folder lies and who owns it (or its nearest parent that exists), when
+# that user is not root; nothing otherwise.
+home_owner() {
+  f=$1
+  while [ ! -e "$f" ] && [ "$f" != / ] && [ "$f" != . ]; do f=$(dirname "$f"); done
+  uid=$(stat -c %u "$f")
+  [ "$uid" -ne 0 ] || return 0
+  entry=$(getent passwd "$uid") || return 0
+  home=$(echo "$entry" | cut -d: -f6)
+  case "$1/" in "$home"/*) echo "$entry" | cut -d: -f1 ;; esac
+}
+
+user=""
+if [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+  user=$SUDO_USER
+else
+  for folder in "$PWD" "$@"; do
+    user=$(home_owner "$folder")
+    [ -z "$user" ] || break
+  done
+fi
+[ -n "$user" ] || exit 0
+
+echo "This command runs as the user of the program, not as root (its files and the program would" >&2
+echo "belong to root). Run it as $user, without sudo, in $PWD:" >&2
+echo "    $command" >&2
+echo "It calls sudo itself, and only when Debian packages are missing." >&2
+exit 1
