@@ -18,6 +18,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Whether the installed date file gives the date of `shippedDateFile` but is not the same file: the
+// shipped release then holds other files under the same date.
+bool SameDateOtherFiles(const fs::path& programFolder, const std::string& shippedDateFile) {
+    const std::optional<fs::path> file = FindInFolder(programFolder, DateFileName);
+    const std::optional<std::string> installed = file ? ReadWholeFile(*file, ReleaseDateCap) : std::nullopt;
+    if (!installed || *installed == shippedDateFile) return false;
+    const std::optional<std::string> installedDate = ReleaseDate(*installed);
+    return installedDate && installedDate == ReleaseDate(shippedDateFile);
+}
+
 // The most bytes a shipped file other than the database may hold (the executable with its debugging
 // information is the largest).
 constexpr std::size_t ShippedFileMaxBytes = 512u * 1024 * 1024;
@@ -114,12 +124,17 @@ ProgramInstallResult InstallProgram(const fs::path& staged, const fs::path& prog
     RecoverInterruptedUpdate(programFolder, ops);
     const std::optional<std::string> fault = InstalledDatabaseFault(programFolder);
     if (fault) out.lines.push_back("the installed airport database fails its check: " + *fault);
+    // A shipped database of the installed one's date but with other files is the same source
+    // converted again (airports filed under a further code, say): it takes the installed one's place.
+    const bool sameDateOtherFiles = !fault && SameDateOtherFiles(programFolder, release.dateFile);
+    if (sameDateOtherFiles) out.lines.push_back("the installed airport database differs from the shipped one of its date");
+    const bool replace = fault || sameDateOtherFiles;
     const InstallResult r = InstallRelease(programFolder, release, ops,
-                                           fault ? ReplaceInstalled::Always : ReplaceInstalled::WhenOlder);
+                                           replace ? ReplaceInstalled::Always : ReplaceInstalled::WhenOlder);
     switch (r.status) {
         case InstallResult::Installed:
-            out.lines.push_back((fault ? "replaced it with the shipped airport database of "
-                                       : "installed the airport database of ") +
+            out.lines.push_back((replace ? "replaced it with the shipped airport database of "
+                                         : "installed the airport database of ") +
                                 ReleaseDate(release.dateFile).value_or(""));
             break;
         case InstallResult::NotNewer:

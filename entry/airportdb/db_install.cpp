@@ -187,10 +187,13 @@ InstallResult InstallRelease(const fs::path& folder, const Release& release, Ins
         r.status = InstallResult::NotNewer;
         return r;
     }
-    // A date file that says more than its date must say the files' lengths and digests.
+    // A release goes in only when its date file gives the length and SHA-256 of both its files: a
+    // file cut at a line end, or with a line left out, still passes every check of its lines, and
+    // only the release's own check shows it.
     const ReleaseCheckItems check = ReleaseCheckOf(release.dateFile);
-    if (check.given && !check.check) {
-        return Damaged("The date file of the release holds items that are no check of its files.");
+    if (!check.check) {
+        return Damaged(check.given ? "The date file of the release holds items that are no check of its files."
+                                   : "The date file of the release gives no check of its files.");
     }
 
     if (const int e = ops.MakeFolder(staging)) return Failure(e, StagingFolderName);

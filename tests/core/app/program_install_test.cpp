@@ -1,6 +1,7 @@
 #include "core/app/program_install.h"
 
 #include "core/app/atomic_file.h"
+#include "core/app/sha256.h"
 
 #include <gtest/gtest.h>
 
@@ -225,6 +226,31 @@ TEST(ProgramInstall, AnInstalledDatabaseThatFailsItsCheckIsReplacedByTheShippedO
         }
         EXPECT_FALSE(fs::exists(in.folder / StagingFolderName)) << c.what;
     }
+}
+
+// The shipped database converted again from the same source (airports filed under a further code)
+// keeps the installed one's date; it must still reach a program folder that holds the earlier
+// conversion, which is whole by its own check.
+TEST(ProgramInstall, AShippedDatabaseOfTheInstalledDateWithOtherFilesReplacesIt) {
+    Install in("install_database_same_date");
+    ASSERT_TRUE(in.Run().ok);
+    const std::string shipped = Read(in.folder / DateFileName);
+    const std::string date = shipped.substr(0, shipped.find(','));
+    // The earlier conversion: the airport file without its last line, with a check of its own.
+    std::string airports = Read(in.folder / "Dvbhp1.hlp");
+    airports.erase(airports.rfind('\n', airports.size() - 2) + 1);
+    const std::string runways = Read(in.folder / "Dvbhp2.hlp");
+    Write(in.folder / "Dvbhp1.hlp", airports);
+    Write(in.folder / DateFileName, date + "," + std::to_string(airports.size()) + "," + Sha256Hex(airports) + "," +
+                                        std::to_string(runways.size()) + "," + Sha256Hex(runways) + "\r\n");
+
+    const ProgramInstallResult r = in.Run();
+    EXPECT_TRUE(r.ok) << r.lines.back();
+    EXPECT_EQ(Fingerprints(in.folder), Fingerprints(in.staged));
+    // Installed again, the same files stay as they are.
+    const std::map<std::string, std::string> installed = Contents(in.folder);
+    EXPECT_TRUE(in.Run().ok);
+    EXPECT_EQ(Contents(in.folder), installed);
 }
 
 // A folder where the date file goes: the install says so and leaves nothing staged; and the journal

@@ -161,14 +161,14 @@ private:
     bool failed_ = false;
 };
 
-Release NewRelease() { return {NewDate, NewAirports(), NewRunways()}; }
+Release NewRelease() { return {CheckedDateFile(), NewAirports(), NewRunways()}; }
 
 TEST(InstallRelease, AGoodReleaseReplacesAllThreeFilesUnderTheirInstalledNames) {
     const fs::path dir = InstalledFolder("install_good");
     const auto before = FolderContents(dir);
     InstallFileOps ops;
     EXPECT_EQ(InstallRelease(dir, NewRelease(), ops).status, InstallResult::Installed);
-    EXPECT_EQ(FolderContents(dir), AfterInstall(before));
+    EXPECT_EQ(FolderContents(dir), AfterCheckedInstall(before));
     // Written files are readable by everyone, whatever the old ones allowed.
     EXPECT_EQ(fs::status(dir / "dvbhp2.hlp").permissions() & fs::perms::all, fs::perms(0644));
 }
@@ -179,7 +179,7 @@ TEST(InstallRelease, AFreshFolderGetsTheDatabase) {
     EXPECT_EQ(InstallRelease(dir, NewRelease(), ops).status, InstallResult::Installed);
     EXPECT_EQ(FolderContents(dir), (std::map<std::string, std::string>{{"Dvbhp1.hlp", NewAirports()},
                                                                        {"Dvbhp2.hlp", NewRunways()},
-                                                                       {"DBdatumc.txt", "20250101\r\n"}}));
+                                                                       {"DBdatumc.txt", CheckedDateFile()}}));
 }
 
 TEST(InstallRelease, AReleaseWithItsOwnCheckInstallsAndKeepsTheCheckInItsDateFile) {
@@ -199,6 +199,10 @@ TEST(InstallRelease, FilesThatAreNotTheOnesTheDateFileDescribesAreRefused) {
     for (const AlteredRelease& a : AlteredReleases()) cases.push_back({a.what, CheckedDateFile(), a.airports, a.runways});
     // The check itself damaged: the date file cut in the airport file's digest.
     cases.push_back({"date file cut", CheckedDateFile().substr(0, 60), NewAirports(), NewRunways()});
+    // No check at all: the date alone, with whole files and with the runway file cut at a line end.
+    cases.push_back({"date alone", std::string(NewDate) + "\r\n", NewAirports(), NewRunways()});
+    cases.push_back({"date alone, runways cut", std::string(NewDate) + "\r\n", NewAirports(),
+                     NewRunways().substr(0, NewRunways().find('\n') + 1)});
     for (const Case& c : cases) {
         const fs::path dir = InstalledFolder("install_unchecked");
         const auto before = FolderContents(dir);
@@ -309,7 +313,7 @@ private:
 TEST(InstallRelease, AKillBeforeAnyFileStepLeavesTheOldDatabaseUntilTheSwapAndTheNewOneAfter) {
     const fs::path dir = InstalledFolder("install_stepped");
     const auto oldFiles = FolderContents(dir);
-    const auto newFiles = AfterInstall(oldFiles);
+    const auto newFiles = AfterCheckedInstall(oldFiles);
     int steps = 0;
     {
         const fs::path probe = InstalledFolder("install_stepped_probe");
@@ -376,7 +380,7 @@ private:
 TEST(InstallRelease, AKilledInstallLeavesTheOldOrTheNewDatabaseNeverAMix) {
     const fs::path dir = InstalledFolder("install_killed");
     const auto oldFiles = FolderContents(dir);
-    const auto newFiles = AfterInstall(oldFiles);
+    const auto newFiles = AfterCheckedInstall(oldFiles);
     // How long one install takes here, so that the kills spread over all of it.
     long installUs = 0;
     {
