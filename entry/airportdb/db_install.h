@@ -50,8 +50,8 @@ enum class ReplaceInstalled { WhenOlder, Always };
 
 // Installs `release` when its date is newer than the installed one (or whatever its date, with
 // ReplaceInstalled::Always), its date file gives the length and SHA-256 of both files and its files
-// pass the checks; otherwise, and on any failure, the
-// installed database stays as it was. Finishes first what an interrupted earlier install left.
+// pass the checks; otherwise, and on any failure, the installed database stays as it was. Finishes
+// first what an interrupted earlier install left.
 InstallResult InstallRelease(const std::filesystem::path& programFolder, const Release& release,
                              InstallFileOps& ops, ReplaceInstalled replace = ReplaceInstalled::WhenOlder);
 
