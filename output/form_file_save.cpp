@@ -346,9 +346,14 @@ void FormFileSave::SetPanels(const QString& one, const QString& two) {
 // characters: each paragraph costs the text box several microseconds to make, and a file of millions
 // of short lines would take half a minute. The box shows and edits the lines as it shows paragraphs,
 // and the editor's text, copied, saved or printed, has a line end in both places.
-std::unique_ptr<QTextDocument> FormFileSave::NewDocument(const QString& text, const std::function<void(double)>& done) const {
-    const QTextDocument* old = RichTextBox1->document();
+std::unique_ptr<QTextDocument> FormFileSave::NewDocument(const QString& text, const std::function<void(double)>& done) {
+    QTextDocument* old = RichTextBox1->document();
+    // While the progress lets events through, the box shows an empty document: the layout of the one
+    // it shows goes on in the background, and of a large one would take the time of the fill.
+    QTextDocument placeholder;
+    if (done) RichTextBox1->setDocument(&placeholder);
     auto doc = std::make_unique<QTextDocument>();
+    doc->setObjectName("EditorDocument");
     doc->setDefaultFont(old->defaultFont());
     doc->setDefaultTextOption(old->defaultTextOption());
     doc->setDocumentMargin(old->documentMargin());
@@ -358,6 +363,9 @@ std::unique_ptr<QTextDocument> FormFileSave::NewDocument(const QString& text, co
     f.setLeftMargin(static_cast<double>(IndentTwips) / TwipsPerPixel);
     f.setRightMargin(static_cast<double>(IndentTwips) / TwipsPerPixel);
     c.setBlockFormat(f);
+    // One edit step: a cursor that moves by itself has the document laid out, and the layout would
+    // go on in the background while the progress lets events through.
+    c.beginEditBlock();
     constexpr qsizetype Piece = 1 << 20;
     for (qsizetype at = 0; at < text.size();) {
         qsizetype end = std::min(text.size(), at + Piece);
@@ -379,15 +387,21 @@ std::unique_ptr<QTextDocument> FormFileSave::NewDocument(const QString& text, co
         at = end;
         if (done) done(static_cast<double>(at) / static_cast<double>(text.size()));
     }
+    c.endEditBlock();
     doc->setUndoRedoEnabled(old->isUndoRedoEnabled());
     doc->setModified(false);
+    if (done) RichTextBox1->setDocument(old);
     return doc;
 }
 
 void FormFileSave::ShowDocument(std::unique_ptr<QTextDocument> doc) {
     QTextDocument* shown = doc.release();
-    shown->setParent(RichTextBox1);  // the box deletes the document it replaces
+    // A document the editor made goes with its replacement; the box's own first one the box deletes.
+    QTextDocument* old = RichTextBox1->document();
+    const bool made = old->objectName() == "EditorDocument";
+    shown->setParent(RichTextBox1);
     RichTextBox1->setDocument(shown);
+    if (made) delete old;
     RichTextBox1->setTextCursor(QTextCursor(shown));
 }
 
@@ -517,7 +531,9 @@ void FormFileSave::SaveAs() {
         bytes.clear();
         bytes.shrink_to_fit();
         progress.Step(75);
-        if (written.ok) FlattenWithTail([&progress](double part) { progress.Step(75 + static_cast<long long>(part * 25)); });
+        // Refilled without letting events through: the laid-out document shown until then would go on
+        // laying itself out meanwhile.
+        if (written.ok) FlattenWithTail({});
         progress.Step(100);
     }
     if (!written.ok) {

@@ -83,7 +83,7 @@ public:
 
 private:
     void WBspecialPrint();
-    std::unique_ptr<QTextDocument> NewDocument(const QString& text, const std::function<void(double)>& done) const;
+    std::unique_ptr<QTextDocument> NewDocument(const QString& text, const std::function<void(double)>& done);
     void ShowDocument(std::unique_ptr<QTextDocument> doc);
     void SetDocumentText(const QString& text);
     std::string SavedBytes(const std::string& path, bool& charactersLost, WorkProgress& progress) const;

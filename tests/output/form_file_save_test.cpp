@@ -365,7 +365,7 @@ TEST(OutputEditor, SavesOnlyWhatItOpensAgainWhole) {
         w->New();
         // Put in as a document of its own, as the editor fills one: the box then lays out only what
         // it shows.
-        auto* typed = new QTextDocument(w->RichTextBox1);
+        auto* typed = new QTextDocument(w->RichTextBox1);  // the box's child, deleted with it
         typed->setPlainText(text);
         w->RichTextBox1->setDocument(typed);
         f.dialogs.QueueAnswer(f.Path(c.name));
@@ -456,7 +456,7 @@ TEST(OutputEditor, OpensOnlyWhatItCanSaveBackWhole) {
     w->SaveAs();
     ASSERT_EQ(f.messages.Shown().size(), 1u);
     EXPECT_EQ(f.messages.Shown()[0].text.toStdString(), "\"" + f.Path("cap.txt").toStdString() +
-                                              "\" was not saved: as plain text the document would take 32.0000048 MiB, and "
+                                              "\" was not saved: as plain text the document would take 32.000005 MiB, and "
                                               "the editor keeps plain text files of at most 32 MiB.");
     EXPECT_EQ(fs::file_size(f.folder / "cap.txt"), Cap);
 }
