@@ -87,47 +87,30 @@ TEST(Printing, EditorDocumentReachesTheDefaultPrintQueue) {
 }
 
 // A line longer than the page is wide goes on in the next printed line: every word of it is on the
-// paper the queue makes, inside the margins.
+// page the editor hands to the printer (a PDF file: the queue's own PDF writer drops the text mapping).
 TEST(Printing, LongLinesWrapOnThePage) {
-    const char* folderName = std::getenv("Q763_PRINT_PDF_DIR");
-    if (!folderName || !*folderName) GTEST_SKIP() << "no print queue was started for this run";
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
-    const fs::path folder = folderName;
-    const std::set<fs::path> before = PdfFiles(folder);
-
     CalcState s;
-    s.AppPath = FreshTestFolder("printing-wrap").string();
+    const fs::path folder = FreshTestFolder("printing-wrap");
+    s.AppPath = folder.string();
     RecordedMessageBoxes messages;
     ScriptedFileDialogs dialogs;
-    DefaultPrinterTarget printer;
+    PdfFileTarget printer(QString::fromStdString((folder / "page.pdf").string()));
     EditorServices services{&messages, &dialogs, &printer, {}, [] { return std::string("today"); }};
     OutputEditor editor(s, services);
     FormFileSave* w = editor.Open("Takeoff", nullptr);
     w->New();
     std::string line = "LONG LINE:";
     for (int i = 0; i < 60; ++i) line += " w" + std::string(i < 10 ? "0" : "") + std::to_string(i);
-    ASSERT_GT(line.size(), 250u);
+    ASSERT_GE(line.size(), 250u);
     w->RichTextBox1->setPlainText(QString::fromStdString(line + "\nEND"));
     w->Print();
     ASSERT_TRUE(messages.Shown().empty()) << messages.Shown()[0].text.toStdString();
-
-    fs::path pdf;
-    ASSERT_TRUE(WaitFor([&] {
-        for (const fs::path& f : PdfFiles(folder)) {
-            if (!before.count(f)) pdf = f;
-        }
-        return !pdf.empty();
-    })) << "no PDF appeared in " << folder;
-    std::string text;
-    WaitFor([&] {
-        text = Output("pdftotext '" + pdf.string() + "' - 2>/dev/null");
-        return text.find("END") != std::string::npos;
-    });
+    const std::string text = Output("pdftotext '" + (folder / "page.pdf").string() + "' - 2>/dev/null");
     for (int i = 0; i < 60; ++i) {
         const std::string word = "w" + std::string(i < 10 ? "0" : "") + std::to_string(i);
         EXPECT_TRUE(std::regex_search(text, std::regex("\\b" + word + "\\b"))) << word << " is not on the page:\n" << text;
     }
-    fs::remove(pdf);
 }
 
 }  // namespace
