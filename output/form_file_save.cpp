@@ -12,6 +12,7 @@
 #include "platform/rich_text_qt.h"
 #include "platform/twips.h"
 #include "platform/wait_cursor.h"
+#include "platform/work_progress.h"
 #include "platform/window_fonts.h"
 
 #include <QAction>
@@ -44,14 +45,36 @@ namespace {
 
 const QString FileFilter = "Text Files (*.txt);;Rich Text Files (*.rtf)";
 constexpr int IndentTwips = 200;
-// The largest file the editor saves and opens: one cap for both, so that whatever it saves opens again
-// whole. It is the rich-text reader's own, and leaves room for 16 MB of text with its line ends and
-// the control words of rich text.
-constexpr std::size_t MaxDocumentBytes = RtfMaxInputBytes;
-static_assert(MaxDocumentBytes >= 2 * (16u << 20));
+// The length up to which short lines are joined into one paragraph of the text box.
+constexpr qsizetype LinesParagraphChars = 4096;
+// The largest file the editor saves, by format, and opens: whatever it saves opens again whole, and
+// it opens a file only when Save would write it back whole under its own name. Plain text holds 16 MiB
+// characters with a line end after each; rich text is the reader's own cap, which holds 16 MiB
+// characters of any script as the writer writes them.
+constexpr std::size_t MaxPlainTextBytes = 32u << 20;
+constexpr std::size_t MaxRichTextBytes = RtfMaxInputBytes;
+constexpr std::size_t MaxOpenedBytes = std::max(MaxPlainTextBytes, MaxRichTextBytes);
+static_assert(MaxPlainTextBytes >= 2 * (16u << 20));
+// The most a character of the editor's text takes in rich text (a Unicode escape and its blank),
+// and more than the control words of the document's start and its one paragraph format take.
+constexpr std::size_t RichTextBytesPerCharacter = 8;
+constexpr std::size_t RichTextHeadBytes = 4096;
+static_assert(MaxRichTextBytes >= RichTextBytesPerCharacter * (16u << 20) + RichTextHeadBytes);
 
-QString MegabytesOf(std::size_t bytes) { return QString::number(static_cast<double>(bytes) / (1u << 20), 'f', 1) + " MB"; }
-const QString DocumentCapText = QString::number(MaxDocumentBytes >> 20) + " MB";
+std::size_t CapFor(const std::string& name) { return IsRichTextName(name) ? MaxRichTextBytes : MaxPlainTextBytes; }
+QString FormatOf(const std::string& name) { return IsRichTextName(name) ? "rich text" : "plain text"; }
+
+// Sizes in MiB, the unit the file dialog shows; the size with as many decimals as it takes to differ
+// from the cap it is measured against (a cap is a whole number of MiB).
+QString MiBText(std::size_t bytes, int decimals) {
+    return QLocale().toString(static_cast<double>(bytes) / (1u << 20), 'f', decimals) + " MiB";
+}
+QString SizeAgainst(std::size_t bytes, std::size_t cap) {
+    int decimals = 1;
+    while (decimals < 7 && MiBText(bytes, decimals) == MiBText(cap, decimals)) ++decimals;
+    return MiBText(bytes, decimals);
+}
+QString CapText(std::size_t cap) { return QString::number(cap >> 20) + " MiB"; }
 
 const QString PlainTextLossQuestion =
     "This document holds characters that a plain text file cannot keep; they will be saved as \"?\".\n"
@@ -114,30 +137,66 @@ QPushButton* Button(QWidget* parent, const QString& caption, int widthTw, const 
     return b;
 }
 
-// Text of a file the editor opens: rich text flattened to its text, plain text as UTF-8 when it is
-// valid UTF-8, else as Windows-1252. Line breaks become "\n".
-QString LoadedText(const std::string& bytes) {
+// Text of a file the editor opens, and `tail` after it: rich text flattened to its text, plain text
+// as UTF-8 when it is valid UTF-8 (a byte-order mark at its start is no part of the text), else as
+// Windows-1252. Line breaks become "\n". The bytes go as they are read: a large file's text is
+// copied as few times as can be.
+QString LoadedText(std::string bytes, std::string_view tail) {
     std::string text;
     if (LooksLikeRtf(bytes)) {
         text = ReadRtfPlainText(bytes, "\n");
     } else {
-        const QString utf8 = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-        const bool validUtf8 = utf8.toUtf8() == QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-        text = validUtf8 ? bytes : Utf8FromWindows1252(bytes);
+        constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+        const bool marked = std::string_view(bytes).substr(0, 3) == ByteOrderMark;
+        if (IsValidUtf8(std::string_view(bytes).substr(marked ? 3 : 0))) {
+            if (marked) bytes.erase(0, 3);
+            text = std::move(bytes);
+        } else {
+            text = Utf8FromWindows1252(bytes);
+        }
     }
-    QString loaded = QString::fromStdString(text);
-    loaded.replace("\r\n", "\n");
-    loaded.replace('\r', '\n');
-    return loaded;
+    bytes = std::string();
+    // CR LF and a lone CR to LF, in place.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            text[kept++] = '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            text[kept++] = text[i];
+        }
+    }
+    text.resize(kept);
+    text += tail;
+    return QString::fromStdString(text);
 }
 
+// The text in UTF-8 with CR LF line ends, in one pass (a replace in the string would move the
+// text after every line end).
 std::string CrLf(const QString& text) {
-    QString t = text;
-    t.replace('\n', "\r\n");
-    return t.toStdString();
+    const std::string utf8 = text.toStdString();
+    std::string out;
+    out.reserve(utf8.size() + static_cast<std::size_t>(std::count(utf8.begin(), utf8.end(), '\n')) + 2);
+    for (char c : utf8) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
 }
 
 QString ReasonOf(const std::error_code& ec) { return QString::fromStdString(ec.message()); }
+
+// What a plain-text save of the text writes, in bytes: a byte a character (a pair of surrogates is
+// one), two for a line end, and the line end after the last line.
+std::size_t PlainTextSaveSize(const QString& text) {
+    std::size_t size = 2;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate()) continue;
+        size += c == '\n' ? 2 : 1;
+    }
+    return size;
+}
 
 }  // namespace
 
@@ -258,7 +317,16 @@ FormFileSave::FormFileSave(CalcState& s, EditorServices services, QWidget* paren
     PutTextInIt();
 }
 
-QString FormFileSave::Text() const { return RichTextBox1->toPlainText(); }
+// The box's characters with its paragraph and line breaks as "\n"; a no-break space stays one, as
+// the files keep it.
+QString FormFileSave::Text() const {
+    QString text = RichTextBox1->document()->toRawText();
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1) c = u'\n';
+    }
+    return text;
+}
 
 bool FormFileSave::Edited() const { return RichTextBox1->document()->isModified(); }
 
@@ -271,28 +339,79 @@ void FormFileSave::SetPanels(const QString& one, const QString& two) {
 // clear of the box's edges (and a saved rich-text file looks like the screen). The text goes into a
 // new document that is not yet shown, which then replaces the box's own: filled while shown, the box
 // lays the whole text out at once, which takes many seconds for a large file. The paragraphs take the
-// indents as they are made, for the same reason. A replaced text is no step to undo.
-void FormFileSave::SetDocumentText(const QString& text) {
-    const QTextDocument* old = RichTextBox1->document();
-    auto* doc = new QTextDocument(RichTextBox1);  // the box deletes the document it replaces
+// indents as they are made, for the same reason. It is filled a piece at a time, each ending at a
+// line's end, so that a long fill shows its progress. A replaced text is no step to undo.
+//
+// Short lines go several to a paragraph of the box, split by line separators, up to a few thousand
+// characters: each paragraph costs the text box several microseconds to make, and a file of millions
+// of short lines would take half a minute. The box shows and edits the lines as it shows paragraphs,
+// and the editor's text, copied, saved or printed, has a line end in both places.
+std::unique_ptr<QTextDocument> FormFileSave::NewDocument(const QString& text, const std::function<void(double)>& done) {
+    QTextDocument* old = RichTextBox1->document();
+    // While the progress lets events through, the box shows an empty document: the layout of the one
+    // it shows goes on in the background, and of a large one would take the time of the fill.
+    QTextDocument placeholder;
+    if (done) RichTextBox1->setDocument(&placeholder);
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setObjectName("EditorDocument");
     doc->setDefaultFont(old->defaultFont());
     doc->setDefaultTextOption(old->defaultTextOption());
     doc->setDocumentMargin(old->documentMargin());
     doc->setUndoRedoEnabled(false);
-    QTextCursor c(doc);
+    QTextCursor c(doc.get());
     QTextBlockFormat f;
     f.setLeftMargin(static_cast<double>(IndentTwips) / TwipsPerPixel);
     f.setRightMargin(static_cast<double>(IndentTwips) / TwipsPerPixel);
     c.setBlockFormat(f);
-    c.insertText(text);
+    // One edit step: a cursor that moves by itself has the document laid out, and the layout would
+    // go on in the background while the progress lets events through.
+    c.beginEditBlock();
+    constexpr qsizetype Piece = 1 << 20;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype end = std::min(text.size(), at + Piece);
+        if (end < text.size()) {
+            const qsizetype lineEnd = text.indexOf(u'\n', end);
+            end = lineEnd < 0 ? text.size() : lineEnd + 1;
+        }
+        QString piece = text.mid(at, end - at);
+        qsizetype paragraphStart = 0;
+        for (qsizetype i = 0; i < piece.size(); ++i) {
+            if (piece[i] != u'\n') continue;
+            if (i - paragraphStart < LinesParagraphChars) {
+                piece[i] = QChar::LineSeparator;
+            } else {
+                paragraphStart = i + 1;
+            }
+        }
+        c.insertText(piece);
+        at = end;
+        if (done) done(static_cast<double>(at) / static_cast<double>(text.size()));
+    }
+    c.endEditBlock();
     doc->setUndoRedoEnabled(old->isUndoRedoEnabled());
     doc->setModified(false);
-    RichTextBox1->setDocument(doc);
-    RichTextBox1->setTextCursor(QTextCursor(doc));
+    if (done) RichTextBox1->setDocument(old);
+    return doc;
 }
 
+void FormFileSave::ShowDocument(std::unique_ptr<QTextDocument> doc) {
+    QTextDocument* shown = doc.release();
+    // A document the editor made goes with its replacement; the box's own first one the box deletes.
+    QTextDocument* old = RichTextBox1->document();
+    const bool made = old->objectName() == "EditorDocument";
+    shown->setParent(RichTextBox1);
+    RichTextBox1->setDocument(shown);
+    if (made) delete old;
+    RichTextBox1->setTextCursor(QTextCursor(shown));
+}
+
+void FormFileSave::SetDocumentText(const QString& text) { ShowDocument(NewDocument(text, {})); }
+
 // After a save or an open the box holds its own plain text and five blanks; formatting is dropped.
-void FormFileSave::FlattenWithTail() { SetDocumentText(Text() + "     "); }
+// A new document: blanks added at the end of the box's own would have it lay the whole text out.
+void FormFileSave::FlattenWithTail(const std::function<void(double)>& done) {
+    ShowDocument(NewDocument(Text() + "     ", done));
+}
 
 void FormFileSave::PutTextInIt() {
     RichTextBox1->setFont(DocumentFont());
@@ -352,6 +471,26 @@ struct HiddenWhileAsking {
 
 }  // namespace
 
+// The bytes Save As writes under the name, and whether characters that plain text cannot keep are
+// lost in them.
+std::string FormFileSave::SavedBytes(const std::string& path, bool& charactersLost, WorkProgress& progress) const {
+    charactersLost = false;
+    if (IsRichTextName(path)) {
+        RtfDocument doc = RtfDocumentOf(*RichTextBox1->document());
+        progress.Step(40);
+        std::string bytes = WriteRtf(doc);
+        progress.Step(70);
+        return bytes;
+    }
+    const std::string text = CrLf(Text()) + "\r\n";
+    progress.Step(30);
+    std::string bytes = Windows1252FromUtf8(text);
+    progress.Step(50);
+    charactersLost = Utf8FromWindows1252(bytes) != text;
+    progress.Step(70);
+    return bytes;
+}
+
 void FormFileSave::SaveAs() {
     HiddenWhileAsking hidden(RichTextBox1);
     const QString name = services_.dialogs->Ask(this, {FileDialogRequest::Kind::Save, "Save As", DocumentsFolder(), FileFilter});
@@ -359,22 +498,21 @@ void FormFileSave::SaveAs() {
     const std::string path = name.toStdString();
     std::string bytes;
     bool charactersLost = false;
-    if (IsRichTextName(path)) {
-        bytes = WriteRtf(RtfDocumentOf(*RichTextBox1->document()));
-    } else {
-        const std::string text = CrLf(Text()) + "\r\n";
-        bytes = Windows1252FromUtf8(text);
-        charactersLost = Utf8FromWindows1252(bytes) != text;
+    {
+        WaitCursor wait;
+        WorkProgress progress(this, "Saving \"" + name + "\"...", 100);
+        bytes = SavedBytes(path, charactersLost, progress);
     }
     // Above the cap the file could not be opened again whole: nothing is written.
-    if (bytes.size() > MaxDocumentBytes) {
-        services_.messages->Warn(this, "\"" + name + "\" was not saved: the document would take " +
-                                           MegabytesOf(bytes.size()) + ", and the editor keeps files of at most " +
-                                           DocumentCapText + ".");
+    const std::size_t cap = CapFor(path);
+    if (bytes.size() > cap) {
+        services_.messages->Warn(this, "\"" + name + "\" was not saved: as " + FormatOf(path) + " the document would take " +
+                                           SizeAgainst(bytes.size(), cap) + ", and the editor keeps " + FormatOf(path) +
+                                           " files of at most " + CapText(cap) + ".");
         return;
     }
     if (charactersLost && services_.messages->Ask(this, {PlainTextLossQuestion, {}, MessageIcon::Question,
-                                                         MessageButtons::YesNo}) != MessageAnswer::Yes) {
+                                                         MessageButtons::YesNo, MessageAnswer::No}) != MessageAnswer::Yes) {
         return;
     }
     std::error_code ec;
@@ -384,7 +522,20 @@ void FormFileSave::SaveAs() {
                    MessageButtons::YesNo});
         if (replace != MessageAnswer::Yes) return;
     }
-    const WriteResult written = WriteFileAtomically(path, bytes);
+    WriteResult written;
+    {
+        WaitCursor wait;
+        WorkProgress progress(this, "Saving \"" + name + "\"...", 100);
+        progress.Step(70);
+        written = WriteFileAtomically(path, bytes);
+        bytes.clear();
+        bytes.shrink_to_fit();
+        progress.Step(75);
+        // Refilled without letting events through: the laid-out document shown until then would go on
+        // laying itself out meanwhile.
+        if (written.ok) FlattenWithTail({});
+        progress.Step(100);
+    }
     if (!written.ok) {
         services_.messages->Warn(this, QString::fromStdString(written.message));
         return;
@@ -392,28 +543,57 @@ void FormFileSave::SaveAs() {
     currentFile_ = name;
     ShowFileAccessInfo(name);
     SetPanels("File in Use: " + name, "File Type: " + QString::fromStdString(s_.FileTypeText));
-    FlattenWithTail();
 }
 
+// Opens the file when Save As under its own name would write it back whole: its text, in the format
+// its name gives, within that format's cap.
 void FormFileSave::Open() {
     HiddenWhileAsking hidden(RichTextBox1);
     const QString name = services_.dialogs->Ask(this, {FileDialogRequest::Kind::Open, "Open", DocumentsFolder(), FileFilter});
     if (name.isEmpty()) return;  // cancelled: the document stays as it is
     const std::string path = name.toStdString();
-    std::optional<QString> loaded;
+    std::unique_ptr<QTextDocument> doc;
     QString reason = "it is not a readable file.";
     {
         WaitCursor wait;
+        WorkProgress progress(this, "Opening \"" + name + "\"...", 100);
         std::error_code ec;
-        if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) > MaxDocumentBytes) {
-            reason = "the file is larger than the " + DocumentCapText + " the editor takes.";
-        } else if (std::optional<std::string> bytes = ReadWholeFile(path, MaxDocumentBytes)) {
-            loaded = LoadedText(*bytes);
-            bytes.reset();
-            SetDocumentText(*loaded + "     ");  // flattened to its plain text, with the five blanks
+        const std::uintmax_t fileSize = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
+        std::optional<std::string> bytes;
+        if (fileSize > MaxOpenedBytes) {
+            reason = "the file takes " + SizeAgainst(fileSize, MaxOpenedBytes) + ", and the editor opens files of at most " +
+                     CapText(MaxOpenedBytes) + ".";
+        } else {
+            bytes = ReadWholeFile(path, MaxOpenedBytes);
         }
+        progress.Step(5);
+        if (bytes) {
+            const QString text = LoadedText(std::move(*bytes), "     ");  // its plain text, with the five blanks
+            bytes.reset();
+            progress.Step(20);
+            const std::size_t cap = CapFor(path);
+            const bool rich = IsRichTextName(path);
+            // Rich text: the most the text can take as the writer writes it; only a text that may
+            // reach the cap is measured by writing it.
+            std::size_t saved = rich ? RichTextHeadBytes + RichTextBytesPerCharacter * static_cast<std::size_t>(text.size())
+                                     : PlainTextSaveSize(text);
+            if (saved <= cap || rich) {
+                doc = NewDocument(text, [&progress](double part) { progress.Step(20 + static_cast<long long>(part * 70)); });
+            }
+            if (rich && saved > cap) saved = WriteRtf(RtfDocumentOf(*doc)).size();
+            if (saved > cap) {
+                doc.reset();
+                reason = "saved again as " + FormatOf(path) + " it would take " + SizeAgainst(saved, cap) +
+                         ", and the editor keeps " + FormatOf(path) + " files of at most " + CapText(cap) + ".";
+            }
+        }
+        if (doc) {
+            ShowDocument(std::move(doc));
+            reason.clear();
+        }
+        progress.Step(100);
     }
-    if (!loaded) {
+    if (!reason.isEmpty()) {
         services_.messages->Warn(this, "Could not open \"" + name + "\": " + reason);
         return;
     }

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,7 +22,9 @@ class QLabel;
 class QPushButton;
 class QStatusBar;
 class QTextEdit;
+class QTextDocument;
 class QToolBar;
+class WorkProgress;
 class QAction;
 
 struct EditorServices {
@@ -80,8 +83,11 @@ public:
 
 private:
     void WBspecialPrint();
+    std::unique_ptr<QTextDocument> NewDocument(const QString& text, const std::function<void(double)>& done);
+    void ShowDocument(std::unique_ptr<QTextDocument> doc);
     void SetDocumentText(const QString& text);
-    void FlattenWithTail();
+    std::string SavedBytes(const std::string& path, bool& charactersLost, WorkProgress& progress) const;
+    void FlattenWithTail(const std::function<void(double)>& done);
     void SetPanels(const QString& one, const QString& two);
 
     CalcState& s_;

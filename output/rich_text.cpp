@@ -289,6 +289,7 @@ private:
         }
         fontName_.clear();
         fontCharset_ = -1;
+        fontEntryEnded_ = true;
     }
 
     // One character that is not a code-page byte (a Unicode escape, a symbol word), after \u
@@ -393,7 +394,8 @@ private:
         GroupState& st = State();
         if (st.destination == Destination::Skip) return;
         if (st.destination == Destination::FontTable) {
-            AppendUtf8(fontName_, c);
+            // What follows an entry's ";" up to the next font's number belongs to no font's name.
+            if (!fontEntryEnded_) AppendUtf8(fontName_, c);
             return;
         }
         if (st.destination == Destination::ColourTable) {
@@ -516,6 +518,22 @@ private:
         State().firstWord = false;
     }
 
+    void UnicodeEscape(long param) {
+        long v = param;
+        if (v < 0) v += 65536;
+        char32_t c = static_cast<char32_t>(std::clamp<long>(v, 0, 0xFFFF));
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            highSurrogate_ = c;
+        } else if (c >= 0xDC00 && c <= 0xDFFF && highSurrogate_ != 0) {
+            Character(0x10000 + ((highSurrogate_ - 0xD800) << 10) + (c - 0xDC00));
+            highSurrogate_ = 0;
+        } else {
+            highSurrogate_ = 0;
+            Character(c);
+        }
+        skipPending_ = State().unicodeSkip;
+    }
+
     void Word(const std::string& w, bool hasParam, long param) {
         FormatMayChange();
         GroupState& st = State();
@@ -526,6 +544,12 @@ private:
             // field results are never written this way.
             st.ignorableNext = false;
             st.destination = Destination::Skip;
+            return;
+        }
+        // Unicode, in the text and in font names: the code point, then skip the fallback characters
+        // that stand in for it. Looked for first, as text outside the code page is all escapes.
+        if (w == "u" && hasParam) {
+            if (st.destination == Destination::Text || st.destination == Destination::FontTable) UnicodeEscape(param);
             return;
         }
         if (SkippedDestinations().count(w) > 0) {
@@ -554,24 +578,6 @@ private:
             return;
         }
         if (st.destination == Destination::Skip) return;
-        // Unicode, in the text and in font names: the code point, then skip the fallback characters
-        // that stand in for it.
-        if (w == "u" && hasParam) {
-            long v = param;
-            if (v < 0) v += 65536;
-            char32_t c = static_cast<char32_t>(std::clamp<long>(v, 0, 0xFFFF));
-            if (c >= 0xD800 && c <= 0xDBFF) {
-                highSurrogate_ = c;
-            } else if (c >= 0xDC00 && c <= 0xDFFF && highSurrogate_ != 0) {
-                Character(0x10000 + ((highSurrogate_ - 0xD800) << 10) + (c - 0xDC00));
-                highSurrogate_ = 0;
-            } else {
-                highSurrogate_ = 0;
-                Character(c);
-            }
-            skipPending_ = st.unicodeSkip;
-            return;
-        }
         // Words that stand for a character, in the text and in font names alike (the writer puts a
         // tab or a line separator of a font name this way).
         if (w == "line") return Character(0x2028);
@@ -585,7 +591,8 @@ private:
             if (w == "f") {
                 if (!fontName_.empty() || fontCharset_ >= 0) FinishFontEntry();
                 st.fontNumber = p;
-            } else if (w == "fcharset" && hasParam) {
+                fontEntryEnded_ = false;
+            } else if (w == "fcharset" && hasParam && !fontEntryEnded_) {
                 fontCharset_ = p;
             }
             return;
@@ -693,6 +700,7 @@ private:
     std::map<int, FontEntry> fonts_;
     std::string fontName_;
     int fontCharset_ = -1;  // of the font table entry being read
+    bool fontEntryEnded_ = false;  // the entry's ";" is read; the next \f begins another
     int documentCodePage_ = WesternCodePage;
     std::string pendingBytes_;  // bytes of a character not yet complete
     int pendingCodePage_ = WesternCodePage;
@@ -714,10 +722,16 @@ private:
 // ---- Writer ----
 
 // Text as the writer puts it in the file. In a font name a ";" would end the font's entry: it goes
-// as an escaped byte, which the reader keeps in the name.
-std::string EscapedText(std::string_view utf8, bool fontName = false) {
+// as an escaped byte, which the reader keeps in the name. A character outside Windows-1252 goes as a
+// Unicode escape with no fallback (the file says \uc0); a blank or a digit right after one takes a
+// blank between, which the reader drops, so that it neither ends nor extends the escape's number.
+// `afterEscape` carries over from text written just before (a run in the same format).
+std::string EscapedText(std::string_view utf8, bool fontName = false, bool* afterEscapeCarried = nullptr) {
     std::string out;
+    bool afterEscape = afterEscapeCarried != nullptr && *afterEscapeCarried;
     for (char32_t c : CodePoints(utf8)) {
+        if (afterEscape && (c == ' ' || (c >= '0' && c <= '9'))) out += ' ';
+        afterEscape = false;
         if (fontName && c == ';') {
             out += "\\'3b";
         } else if (c == '\\' || c == '{' || c == '}') {
@@ -742,8 +756,9 @@ std::string EscapedText(std::string_view utf8, bool fontName = false) {
             } else {
                 auto unicode = [&out](unsigned v) {
                     const int signedValue = v > 32767 ? static_cast<int>(v) - 65536 : static_cast<int>(v);
-                    out += "\\u" + std::to_string(signedValue) + "?";
+                    out += "\\u" + std::to_string(signedValue);
                 };
+                afterEscape = true;
                 if (c >= 0x10000) {
                     const char32_t v = c - 0x10000;
                     unicode(0xD800 + (v >> 10));
@@ -754,6 +769,7 @@ std::string EscapedText(std::string_view utf8, bool fontName = false) {
             }
         }
     }
+    if (afterEscapeCarried != nullptr) *afterEscapeCarried = afterEscape;
     return out;
 }
 
@@ -791,7 +807,7 @@ std::string WriteRtf(const RtfDocument& doc) {
     }
     if (fonts.empty()) fonts.push_back("Courier New");
 
-    std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl";
+    std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc0{\\fonttbl";
     for (std::size_t i = 0; i < fonts.size(); ++i) {
         out += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 " + EscapedText(fonts[i], true) + ";}";
     }
@@ -801,19 +817,38 @@ std::string WriteRtf(const RtfDocument& doc) {
                "\\blue" + std::to_string(c & 0xFF) + ";";
     }
     out += "}\r\n\\viewkind4";
+    // A paragraph's properties and a run's format hold in the file until they change: a paragraph
+    // like the one before it, or a run in the format of the run before it, takes no control words.
+    // Plain text then costs its characters and a paragraph mark a line.
+    const RtfParagraph* lastParagraph = nullptr;
+    const RtfCharFormat* lastFormat = nullptr;
+    const auto sameProperties = [](const RtfParagraph& a, const RtfParagraph& b) {
+        return a.Align == b.Align && a.LeftIndentTw == b.LeftIndentTw && a.RightIndentTw == b.RightIndentTw &&
+               a.FirstIndentTw == b.FirstIndentTw && a.SpaceBeforeTw == b.SpaceBeforeTw &&
+               a.SpaceAfterTw == b.SpaceAfterTw;
+    };
     for (const RtfParagraph& p : doc.Paragraphs) {
-        out += "\\pard";
+        const bool sameAsBefore = lastParagraph != nullptr && sameProperties(*lastParagraph, p);
+        lastParagraph = &p;
+        if (!sameAsBefore) out += "\\pard";
         static const char* align[] = {"\\ql", "\\qc", "\\qr", "\\qj"};
-        out += align[static_cast<int>(p.Align)];
-        auto number = [&out](const char* word, int v) {
-            if (v != 0) out += std::string(word) + std::to_string(v);
+        if (!sameAsBefore) out += align[static_cast<int>(p.Align)];
+        auto number = [&out, sameAsBefore](const char* word, int v) {
+            if (v != 0 && !sameAsBefore) out += std::string(word) + std::to_string(v);
         };
         number("\\li", p.LeftIndentTw);
         number("\\ri", p.RightIndentTw);
         number("\\fi", p.FirstIndentTw);
         number("\\sb", p.SpaceBeforeTw);
         number("\\sa", p.SpaceAfterTw);
+        if (!sameAsBefore) out += ' ';  // ends the paragraph's words before text in the same format
+        bool afterEscape = false;
         for (const RtfRun& r : p.Runs) {
+            if (lastFormat != nullptr && *lastFormat == r.Format) {
+                out += EscapedText(r.Text, false, &afterEscape);
+                continue;
+            }
+            lastFormat = &r.Format;
             const auto font = std::find(fonts.begin(), fonts.end(), r.Format.Font) - fonts.begin();
             out += "\\plain\\f" + std::to_string(font) +
                    "\\fs" + std::to_string(static_cast<int>(std::lround(r.Format.PointSize * 2)));
@@ -825,7 +860,8 @@ std::string WriteRtf(const RtfDocument& doc) {
                 out += "\\cf" + std::to_string(index);
             }
             out += ' ';  // the one blank that ends the control words; text blanks after it are kept
-            out += EscapedText(r.Text);
+            afterEscape = false;
+            out += EscapedText(r.Text, false, &afterEscape);
         }
         out += "\\par\r\n";
     }

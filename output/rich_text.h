@@ -59,8 +59,9 @@ struct RtfReadReport {
 };
 
 // Largest input the reader takes, and the deepest group nesting it follows (deeper groups are read
-// as text-less).
-inline constexpr std::size_t RtfMaxInputBytes = 32u << 20;
+// as text-less). The size holds 16 MiB characters of any script as the writer puts them (a Unicode
+// escape takes at most 8 bytes), with room for paragraphs and formatting.
+inline constexpr std::size_t RtfMaxInputBytes = 160u << 20;
 inline constexpr int RtfMaxGroupDepth = 256;
 
 // True when the bytes begin, after blanks or a UTF-8 byte-order mark, with "{\rtf".
@@ -73,6 +74,7 @@ RtfDocument ReadRtf(std::string_view bytes, RtfReadReport* report = nullptr);
 std::string ReadRtfPlainText(std::string_view bytes, std::string_view eol = "\r\n", RtfReadReport* report = nullptr);
 
 // Windows-1252 RTF: characters outside the code page as \u escapes; every paragraph ends with \par.
+// Paragraph properties and run formats are written where they change.
 std::string WriteRtf(const RtfDocument& doc);
 
 // The text of the document, paragraphs separated by `eol`.

@@ -18,6 +18,9 @@ struct MessageRequest {
     QString title;  // empty: the program's own title
     MessageIcon icon = MessageIcon::Information;
     MessageButtons buttons = MessageButtons::Ok;
+    // The button Return presses in a Yes/No question: Yes, unless a Yes would cost the user
+    // something he may not mean.
+    MessageAnswer defaultAnswer = MessageAnswer::Yes;
 };
 
 class MessageBoxes {

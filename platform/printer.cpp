@@ -6,7 +6,10 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QWidget>
 
 #include <algorithm>
@@ -67,7 +70,20 @@ PrintResult PrintTextDocument(const QTextDocument& document, PrintTarget& target
     QPainter painter;
     if (!painter.begin(printer.get())) return {false, "The printer could not be started."};
 
+    // The copy wraps its lines at the page's width, whatever the screen's document does: a line
+    // longer than the page goes on in the next line, at a word's end where it has one, so no part
+    // of it is lost past the paper's edge.
     std::unique_ptr<QTextDocument> doc(document.clone());
+    QTextOption wrapping = doc->defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc->setDefaultTextOption(wrapping);
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        if (!block.blockFormat().nonBreakableLines()) continue;
+        QTextCursor cursor(block);
+        QTextBlockFormat breakable = block.blockFormat();
+        breakable.setNonBreakableLines(false);
+        cursor.setBlockFormat(breakable);
+    }
     doc->documentLayout()->setPaintDevice(printer.get());
     const QRectF page = printer->pageRect(QPrinter::DevicePixel);
     doc->setPageSize(page.size());

@@ -93,11 +93,22 @@ RtfDocument RtfDocumentOf(const QTextDocument& source) {
                 f.Colour = (static_cast<std::uint32_t>(c.red()) << 16) | (static_cast<std::uint32_t>(c.green()) << 8) |
                            static_cast<std::uint32_t>(c.blue());
             }
-            const QString text = fragment.text();
-            if (!p.Runs.empty() && p.Runs.back().Format == f) {
-                p.Runs.back().Text += text.toStdString();
-            } else {
-                p.Runs.push_back(RtfRun{text.toStdString(), f});
+            // A line separator ends a paragraph of the file: the editor joins short lines into one
+            // paragraph of the box this way, and its text has a line end there.
+            const QStringList lines = fragment.text().split(QChar::LineSeparator);
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (i > 0) {
+                    RtfParagraph next = p;
+                    next.Runs.clear();
+                    doc.Paragraphs.push_back(std::move(p));
+                    p = std::move(next);
+                }
+                if (lines[i].isEmpty()) continue;
+                if (!p.Runs.empty() && p.Runs.back().Format == f) {
+                    p.Runs.back().Text += lines[i].toStdString();
+                } else {
+                    p.Runs.push_back(RtfRun{lines[i].toStdString(), f});
+                }
             }
         }
         doc.Paragraphs.push_back(std::move(p));

@@ -21,8 +21,11 @@ namespace {
 constexpr std::string_view kTempPrefix = ".q763-";
 constexpr std::string_view kTempSuffix = ".tmp";
 
-WriteResult Failure(const fs::path& file) {
-    return WriteResult{false, "The file " + PrintableText(file.filename().string()) + " could not be written."};
+// The sentence names the file and the reason the system gave ("No space left on device").
+WriteResult Failure(const fs::path& file, int error) {
+    std::string sentence = "The file " + PrintableText(file.filename().string()) + " could not be written";
+    if (error != 0) sentence += ": " + std::generic_category().message(error);
+    return WriteResult{false, sentence + "."};
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -124,17 +127,23 @@ WriteResult WriteFileAtomically(const fs::path& file, std::string_view bytes, mo
     RemoveLeftovers(file);
     fs::path temp;
     const int fd = OpenTemporary(file, temp);
-    if (fd < 0) return Failure(file);
+    if (fd < 0) return Failure(file, errno);
 
     // The mode asked for, whatever the old file allowed (a file the program once could not read or
-    // write does not stay so) and whatever the process's file-creation mask takes away.
-    bool ok = ::fchmod(fd, mode) == 0;
-    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), file.c_str()) == 0;
+    // write does not stay so) and whatever the process's file-creation mask takes away. The first
+    // step that fails gives its reason.
+    int error = 0;
+    const auto step = [&error](bool done) {
+        if (!done && error == 0) error = errno != 0 ? errno : EIO;
+        return done;
+    };
+    bool ok = step(::fchmod(fd, mode) == 0);
+    ok = ok && step(WriteAll(fd, bytes)) && step(::fsync(fd) == 0);
+    ok = step(::close(fd) == 0) && ok;
+    ok = ok && step(::rename(temp.c_str(), file.c_str()) == 0);
     if (!ok) {
         ::unlink(temp.c_str());
-        return Failure(file);
+        return Failure(file, error);
     }
     SyncFolder(file.parent_path());
     return WriteResult{true, {}};

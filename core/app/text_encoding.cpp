@@ -100,6 +100,20 @@ std::string Windows1252FromUtf8(std::string_view text) {
     return out;
 }
 
+bool IsValidUtf8(std::string_view bytes) {
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        char32_t c = 0;
+        const std::size_t length = DecodeUtf8(bytes, pos, c);
+        if (length == 0) return false;
+        pos += length;
+    }
+    return true;
+}
+
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
     if (a.size() != b.size()) return false;

@@ -17,6 +17,10 @@ char32_t Windows1252Char(unsigned char b);
 // part of a valid UTF-8 sequence is taken as a Windows-1252 byte already and kept as it is.
 std::string Windows1252FromUtf8(std::string_view text);
 
+// True when the bytes are well-formed UTF-8 throughout (no overlong forms, no surrogates, nothing
+// beyond U+10FFFF).
+bool IsValidUtf8(std::string_view bytes);
+
 // True when the two texts are equal but for the case of the letters A to Z.
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 

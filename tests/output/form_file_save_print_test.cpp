@@ -86,4 +86,31 @@ TEST(Printing, EditorDocumentReachesTheDefaultPrintQueue) {
     fs::remove(pdf);
 }
 
+// A line longer than the page is wide goes on in the next printed line: every word of it is on the
+// page the editor hands to the printer (a PDF file: the queue's own PDF writer drops the text mapping).
+TEST(Printing, LongLinesWrapOnThePage) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
+    CalcState s;
+    const fs::path folder = FreshTestFolder("printing-wrap");
+    s.AppPath = folder.string();
+    RecordedMessageBoxes messages;
+    ScriptedFileDialogs dialogs;
+    PdfFileTarget printer(QString::fromStdString((folder / "page.pdf").string()));
+    EditorServices services{&messages, &dialogs, &printer, {}, [] { return std::string("today"); }};
+    OutputEditor editor(s, services);
+    FormFileSave* w = editor.Open("Takeoff", nullptr);
+    w->New();
+    std::string line = "LONG LINE:";
+    for (int i = 0; i < 60; ++i) line += " w" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+    ASSERT_GE(line.size(), 250u);
+    w->RichTextBox1->setPlainText(QString::fromStdString(line + "\nEND"));
+    w->Print();
+    ASSERT_TRUE(messages.Shown().empty()) << messages.Shown()[0].text.toStdString();
+    const std::string text = Output("pdftotext '" + (folder / "page.pdf").string() + "' - 2>/dev/null");
+    for (int i = 0; i < 60; ++i) {
+        const std::string word = "w" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+        EXPECT_TRUE(std::regex_search(text, std::regex("\\b" + word + "\\b"))) << word << " is not on the page:\n" << text;
+    }
+}
+
 }  // namespace

@@ -5,7 +5,9 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QTextCursor>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QScreen>
@@ -14,10 +16,14 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <fstream>
 
 #include "core/app/text_encoding.h"
@@ -26,6 +32,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "platform/work_progress.h"
 #include "support/test_paths.h"
 #include "support/ui_wait.h"
 
@@ -195,19 +202,41 @@ TEST(OutputEditor, AFailedSaveKeepsTheOldFileNameTextAndPanels) {
     const QString text = w->Text();
     const QString panel1 = w->Panel1->text();
     fs::create_directory(f.folder / "adir");
-    for (const char* bad : {"missing-folder/doc.txt", "adir"}) {
+    WriteFile(f.folder / "big.rtf", "the old file");
+    // The message names the file and the reason the system gave. A file larger than the process may
+    // write stands in for a full disk: the system refuses the write itself.
+    struct Case {
+        const char* bad;
+        const char* message;
+        rlim_t fileSizeLimit;
+    };
+    const Case cases[] = {
+        {"missing-folder/doc.txt", "The file doc.txt could not be written: No such file or directory.", RLIM_INFINITY},
+        {"adir", "The file adir could not be written: Is a directory.", RLIM_INFINITY},
+        {"big.rtf", "The file big.rtf could not be written: File too large.", 100},
+    };
+    for (const Case& c : cases) {
         f.messages.Clear();
-        f.dialogs.QueueAnswer(f.Path(bad));
-        f.messages.QueueAnswer(MessageAnswer::Yes);  // "adir" exists: the replace question
+        f.dialogs.QueueAnswer(f.Path(c.bad));
+        f.messages.QueueAnswer(MessageAnswer::Yes);  // the file exists: the replace question
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limit = old;
+        limit.rlim_cur = std::min(c.fileSizeLimit, old.rlim_max);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
         w->SaveAs();
-        EXPECT_EQ(w->CurrentFileName(), f.Path("good.txt")) << bad;
-        EXPECT_EQ(w->Text(), text) << bad;
-        EXPECT_EQ(w->Panel1->text(), panel1) << bad;
-        ASSERT_FALSE(f.messages.Shown().empty()) << bad;
-        EXPECT_TRUE(f.messages.Shown().back().text.contains("could not", Qt::CaseInsensitive)) << bad;
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldSignal);
+        EXPECT_EQ(w->CurrentFileName(), f.Path("good.txt")) << c.bad;
+        EXPECT_EQ(w->Text(), text) << c.bad;
+        EXPECT_EQ(w->Panel1->text(), panel1) << c.bad;
+        ASSERT_FALSE(f.messages.Shown().empty()) << c.bad;
+        EXPECT_EQ(f.messages.Shown().back().text.toStdString(), c.message);
         EXPECT_TRUE(w->RichTextBox1->isVisibleTo(w));
     }
     EXPECT_TRUE(fs::is_directory(f.folder / "adir"));
+    EXPECT_EQ(ReadFile(f.folder / "big.rtf"), "the old file");
 }
 
 TEST(OutputEditor, OpenReplacesTheDocumentOnlyWhenTheFileIsRead) {
@@ -238,6 +267,20 @@ TEST(OutputEditor, OpenReplacesTheDocumentOnlyWhenTheFileIsRead) {
     f.dialogs.QueueAnswer(f.Path("old.txt"));
     w->Open();
     EXPECT_EQ(w->Text(), "line \u00BA\nnext\n     ");
+
+    // UTF-8 with a byte-order mark, as Notepad writes it: UTF-8 without the mark, and a plain-text
+    // save keeps its letters in the code page without asking.
+    WriteFile(f.folder / "notepad.txt", "\xEF\xBB\xBFNotepad file: Caf\xC3\xA9 r\xC3\xA9sum\xC3\xA9\r\n");
+    f.dialogs.QueueAnswer(f.Path("notepad.txt"));
+    w->Open();
+    EXPECT_EQ(w->Text().toStdString(), "Notepad file: Caf\u00E9 r\u00E9sum\u00E9\n     ");
+    f.messages.Clear();
+    f.dialogs.QueueAnswer(f.Path("notepad.txt"));
+    f.messages.QueueAnswer(MessageAnswer::Yes);  // replace the file
+    w->SaveAs();
+    ASSERT_EQ(f.messages.Shown().size(), 1u);
+    EXPECT_TRUE(f.messages.Shown()[0].text.contains("already exists"));
+    EXPECT_EQ(ReadFile(f.folder / "notepad.txt"), "Notepad file: Caf\xE9 r\xE9sum\xE9\r\n     \r\n");
 }
 
 // A long document, over the small-file size of the program's own files, opens again as it was
@@ -278,25 +321,39 @@ TEST(OutputEditor, WhatItSavesItOpensAgainAlsoWhenLarge) {
 // message names the cap. A file above the cap is not opened at all, so no part of it is lost at the
 // next save.
 TEST(OutputEditor, SavesOnlyWhatItOpensAgainWhole) {
-    // Long lines (few paragraphs keep the test quick) of about 4,000 characters, which write to a
-    // byte of a plain-text file and 1.25 bytes of rich text per character of the editor.
-    const QString piece = QString("Temperature 15 \u00BAC, 5 \u20AC, ").repeated(166);
-    const auto document = [&piece](int lines) {
+    // Long lines (few paragraphs keep the test quick) of about 4,000 characters. The Western lines
+    // write to a byte of a plain-text file and 1.25 bytes of rich text per character of the editor;
+    // 16 MiB characters, in any script, fit rich text, and the rich-text cap takes 16 MiB of the
+    // characters that rich text spends the most on.
+    const QString western = QString("Temperature 15 \u00BAC, 5 \u20AC, ").repeated(166);
+    const QString accented = QString("Caf\u00E9 na\u00EFve r\u00E9sum\u00E9 \u00E0 \u00C5land, \u00BA \u00A0").repeated(100);
+    const QString cyrillic = QString("\u0421\u044A\u0435\u0448\u044C \u0436\u0435 \u0435\u0449\u0451 \u044D\u0442\u0438\u0445 ").repeated(200);
+    const QString japanese = QString("\u6771\u4EAC\u90FD\u306E\u5929\u6C17\u3002\uFF11\u9AD8\u3044").repeated(400);
+    constexpr qsizetype SixteenMiB = qsizetype{16} << 20;
+    // Lines of the piece, to `characters` in all.
+    const auto document = [](const QString& piece, qsizetype characters) {
         QString text;
-        text.reserve(lines * (piece.size() + 16));
-        for (int i = 0; i < lines; ++i) text += QString("Line %1: ").arg(i, 5) + piece + "\n";
+        text.reserve(characters);
+        for (int i = 0; text.size() < characters; ++i) {
+            text += QString("Line %1: ").arg(i, 5) + piece;
+            text.truncate(std::min(text.size(), characters - 1));
+            text += "\n";
+        }
         return text;
     };
     struct Case {
         const char* name;
-        int lines;
+        const QString& piece;
+        qsizetype characters;
         bool saved;
     };
     const Case cases[] = {
-        {"near.txt", 4600, true},   // about 18 MB: over the old opening cap
-        {"near.rtf", 6000, true},   // about 30 MB of rich text
-        {"over.txt", 8800, false},  // about 35 MB
-        {"over.rtf", 8000, false},  // about 40 MB of rich text
+        {"near.txt", western, 4600 * 4000, true},  // about 18 MB: over the old opening cap
+        {"near.rtf", western, 6000 * 4000, true},  // about 30 MB of rich text
+        {"over.txt", western, 8800 * 4000, false},  // about 35 MB
+        {"western.rtf", accented, SixteenMiB, true},
+        {"cyrillic.rtf", cyrillic, SixteenMiB, true},
+        {"over.rtf", japanese, SixteenMiB * 3 / 2, false},  // about 24 M characters, 170 MB
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -304,16 +361,21 @@ TEST(OutputEditor, SavesOnlyWhatItOpensAgainWhole) {
         OutputEditor editor(f.s, f.services);
         FormFileSave* w = editor.Open("Takeoff", nullptr);
         WriteFile(f.folder / c.name, "the old file");
-        const QString text = document(c.lines);
+        const QString text = document(c.piece, c.characters);
         w->New();
-        w->RichTextBox1->setPlainText(text);
+        // Put in as a document of its own, as the editor fills one: the box then lays out only what
+        // it shows.
+        auto* typed = new QTextDocument(w->RichTextBox1);  // the box's child, deleted with it
+        typed->setPlainText(text);
+        w->RichTextBox1->setDocument(typed);
         f.dialogs.QueueAnswer(f.Path(c.name));
         f.messages.QueueAnswer(MessageAnswer::Yes);  // replace the old file
         w->SaveAs();
         if (!c.saved) {
             EXPECT_EQ(ReadFile(f.folder / c.name), "the old file");
             ASSERT_EQ(f.messages.Shown().size(), 1u);
-            EXPECT_TRUE(f.messages.Shown()[0].text.contains("32 MB")) << f.messages.Shown()[0].text.toStdString();
+            EXPECT_TRUE(f.messages.Shown()[0].text.contains(IsRichTextName(c.name) ? "160 MiB" : "32 MiB"))
+                << f.messages.Shown()[0].text.toStdString();
             EXPECT_TRUE(f.messages.Shown()[0].text.contains(c.name));
             EXPECT_EQ(w->CurrentFileName(), "");
             EXPECT_TRUE(w->Text() == text);
@@ -346,8 +408,57 @@ TEST(OutputEditor, SavesOnlyWhatItOpensAgainWhole) {
         EXPECT_EQ(w->CurrentFileName(), "") << name;
         ASSERT_EQ(f.messages.Shown().size(), 1u) << name;
         EXPECT_TRUE(f.messages.Shown()[0].text.contains(name)) << f.messages.Shown()[0].text.toStdString();
-        EXPECT_TRUE(f.messages.Shown()[0].text.contains("32 MB")) << f.messages.Shown()[0].text.toStdString();
+        EXPECT_TRUE(f.messages.Shown()[0].text.contains("160 MiB")) << f.messages.Shown()[0].text.toStdString();
     }
+}
+
+// A file opens only when Save As under its own name writes it back whole: a plain-text file of many
+// short lines with LF line ends grows by a byte a line as the editor writes CR LF. A document that
+// Save would write to exactly the cap opens, one a byte larger is refused, the sizes in the unit the
+// file dialog shows with the digits that tell them apart.
+TEST(OutputEditor, OpensOnlyWhatItCanSaveBackWhole) {
+    constexpr std::size_t Cap = 32u << 20;
+    constexpr std::size_t Lines = 3050402;  // of 9 characters: 11 bytes each as saved
+    std::string lines;
+    lines.reserve(Lines * 10 + 8);
+    for (std::size_t i = 0; i < Lines; ++i) lines += "123456789\n";
+    // Saved: the lines with CR LF, the last line, the five blanks and the closing CR LF.
+    ASSERT_EQ(Lines * 11 + 3 + 7, Cap);
+    EditorFixture f("editor-open-cap");
+    WriteFile(f.folder / "cap.txt", lines + "abc");
+    WriteFile(f.folder / "over.txt", lines + "abcd");
+    OutputEditor editor(f.s, f.services);
+    FormFileSave* w = editor.Open("Takeoff", nullptr);
+    const QString before = w->Text();
+
+    f.dialogs.QueueAnswer(f.Path("over.txt"));
+    w->Open();
+    ASSERT_EQ(f.messages.Shown().size(), 1u);
+    EXPECT_EQ(f.messages.Shown()[0].text.toStdString(), "Could not open \"" + f.Path("over.txt").toStdString() +
+                                              "\": saved again as plain text it would take 32.000001 MiB, and the "
+                                              "editor keeps plain text files of at most 32 MiB.");
+    EXPECT_TRUE(w->Text() == before);
+    EXPECT_EQ(w->CurrentFileName(), "");
+
+    f.messages.Clear();
+    f.dialogs.QueueAnswer(f.Path("cap.txt"));
+    w->Open();
+    EXPECT_TRUE(f.messages.Shown().empty()) << f.messages.Shown().front().text.toStdString();
+    EXPECT_EQ(w->CurrentFileName(), f.Path("cap.txt"));
+    EXPECT_EQ(static_cast<std::size_t>(w->Text().size()), Lines * 10 + 3 + 5);
+    f.dialogs.QueueAnswer(f.Path("cap.txt"));
+    f.messages.QueueAnswer(MessageAnswer::Yes);  // replace the file
+    w->SaveAs();
+    EXPECT_EQ(fs::file_size(f.folder / "cap.txt"), Cap);
+    // Saved, it holds five blanks more: now above the cap, it is not saved.
+    f.messages.Clear();
+    f.dialogs.QueueAnswer(f.Path("cap.txt"));
+    w->SaveAs();
+    ASSERT_EQ(f.messages.Shown().size(), 1u);
+    EXPECT_EQ(f.messages.Shown()[0].text.toStdString(), "\"" + f.Path("cap.txt").toStdString() +
+                                              "\" was not saved: as plain text the document would take 32.000005 MiB, and "
+                                              "the editor keeps plain text files of at most 32 MiB.");
+    EXPECT_EQ(fs::file_size(f.folder / "cap.txt"), Cap);
 }
 
 // Saving as plain text what Windows-1252 cannot hold asks first; No writes nothing and leaves the
@@ -387,6 +498,7 @@ TEST(OutputEditor, PlainTextThatLosesCharactersAsksFirst) {
         EXPECT_EQ(asked, c.asked ? 1 : 0);
         if (c.asked) {
             EXPECT_EQ(f.messages.Shown()[0].buttons, MessageButtons::YesNo);
+            EXPECT_EQ(f.messages.Shown()[0].defaultAnswer, MessageAnswer::No);  // Return keeps the editor
         }
         const std::string file = ReadFile(f.folder / c.name);
         if (c.written == nullptr) {
@@ -401,6 +513,72 @@ TEST(OutputEditor, PlainTextThatLosesCharactersAsksFirst) {
             EXPECT_EQ(w->CurrentFileName(), f.Path(c.name));
         }
     }
+}
+
+// A long open or save shows Qt's progress dialog, moving, with the wait cursor, and the program's
+// windows get their events meanwhile: a timer of the test's own goes on firing. (The dialog is told
+// to appear at once; on screen it waits half a second.)
+TEST(OutputEditor, LongOpensAndSavesShowTheirProgress) {
+    EditorFixture f("editor-progress");
+    std::string lines;
+    for (int i = 0; i < 300000; ++i) lines += "Line " + std::to_string(i) + " of a long file\n";
+    WriteFile(f.folder / "long.txt", lines);
+    OutputEditor editor(f.s, f.services);
+    FormFileSave* w = editor.Open("Takeoff", nullptr);
+    const int showAfter = WorkProgress::ShowAfterMs();
+    WorkProgress::ShowAfterMs() = 0;
+    struct Seen {
+        int ticks = 0;
+        std::set<int> values;  // of the visible progress dialog
+        bool waitCursor = false;
+    };
+    Seen seen;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&seen, w] {
+        ++seen.ticks;
+        for (QProgressDialog* d : w->findChildren<QProgressDialog*>()) {
+            if (d->isVisible()) seen.values.insert(d->value());
+        }
+        seen.waitCursor = seen.waitCursor ||
+                          (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+    });
+    timer.start(0);
+    for (const char* command : {"Open", "Save As"}) {
+        seen = Seen{};
+        f.dialogs.QueueAnswer(f.Path(std::string(command) == "Open" ? "long.txt" : "long.rtf"));
+        if (std::string(command) == "Open") {
+            w->Open();
+        } else {
+            w->SaveAs();
+        }
+        EXPECT_GT(seen.ticks, 0) << command;
+        EXPECT_GE(seen.values.size(), 2u) << command;
+        EXPECT_TRUE(seen.waitCursor) << command;
+    }
+    timer.stop();
+    WorkProgress::ShowAfterMs() = showAfter;
+    EXPECT_TRUE(f.messages.Shown().empty());
+    EXPECT_EQ(w->CurrentFileName(), f.Path("long.rtf"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A no-break space is a character of the code page: both formats keep it, at every save.
+TEST(OutputEditor, NoBreakSpacesStayInEverySave) {
+    EditorFixture f("editor-no-break");
+    OutputEditor editor(f.s, f.services);
+    FormFileSave* w = editor.Open("Takeoff", nullptr);
+    w->New();
+    w->RichTextBox1->setPlainText("15\u00A0\u00BAC");
+    f.dialogs.QueueAnswer(f.Path("a.txt"));
+    w->SaveAs();
+    EXPECT_EQ(ReadFile(f.folder / "a.txt"), "15\xA0\xBA" "C\r\n");
+    for (const char* name : {"b.rtf", "c.rtf"}) {
+        f.dialogs.QueueAnswer(f.Path(name));
+        w->SaveAs();
+        EXPECT_EQ(RtfPlainText(ReadRtf(ReadFile(f.folder / name)), "\n"), "15\u00A0\u00BAC" + std::string(name[0] == 'b' ? 5 : 10, ' '))
+            << name;
+    }
+    EXPECT_TRUE(f.messages.Shown().empty());
 }
 
 // A word processor's file in another code page opens with its own letters.

@@ -47,8 +47,11 @@ TEST(RichTextOffice, DocumentsTravelToTheWordProcessorAndBack) {
     RtfParagraph indent;
     indent.LeftIndentTw = 200;
     indent.RightIndentTw = 200;
+    // Letters outside the code page, with a digit and a blank right after some of them.
+    const char* OtherScripts = "\u041C\u043E\u0441\u043A\u0432\u0430 2026 \u0391\u03B8\u03AE\u03BD\u03B1\u0141\u00F3d\u017A \u6771\u4EAC7 x";
     RtfDocument ours = RtfFromPlainText(
-        "TAKEOFF, For  XQ-BTD   Ed. 3\nTemperature..........  15 \u00BAC\nCost 5 \u20AC {x} \\ y", courier, indent);
+        std::string("TAKEOFF, For  XQ-BTD   Ed. 3\nTemperature..........  15 \u00BAC\nCost 5 \u20AC {x} \\ y\n") + OtherScripts,
+        courier, indent);
     RtfCharFormat bold = courier;
     bold.Bold = true;
     ours.Paragraphs[0].Runs.push_back({" bold part", bold});
@@ -58,7 +61,7 @@ TEST(RichTextOffice, DocumentsTravelToTheWordProcessorAndBack) {
     std::string text = ReadFile(dir / "txt" / "ours.txt");
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.erase(0, 3);
     for (const char* line : {"TAKEOFF, For  XQ-BTD   Ed. 3 bold part", "Temperature..........  15 \u00BAC",
-                             "Cost 5 \u20AC {x} \\ y"}) {
+                             "Cost 5 \u20AC {x} \\ y", OtherScripts}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     }
 
@@ -69,7 +72,7 @@ TEST(RichTextOffice, DocumentsTravelToTheWordProcessorAndBack) {
     const RtfDocument read = ReadRtf(theirs);
     const std::string back = RtfPlainText(read, "\n");
     for (const char* line : {"TAKEOFF, For  XQ-BTD   Ed. 3 bold part", "Temperature..........  15 \u00BAC",
-                             "Cost 5 \u20AC {x} \\ y"}) {
+                             "Cost 5 \u20AC {x} \\ y", OtherScripts}) {
         EXPECT_NE(back.find(line), std::string::npos) << line << "\n" << back;
     }
     bool sawBold = false;

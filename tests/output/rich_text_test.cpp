@@ -59,6 +59,22 @@ TEST(RichText, WriterKeepsBlanksAndEscapesForTheCodePage) {
     EXPECT_EQ(RtfPlainText(ReadRtf(rtf)), "  two blanks\r\nTemperature 15 \u00BAC\r\n");
 }
 
+// Plain text costs its characters and a paragraph mark a line: the paragraph and run properties are
+// written where they change, and a character outside the code page is one Unicode escape with no
+// fallback, a blank after it only where a blank or a digit follows.
+TEST(RichText, WriterSpendsLittleOnPlainText) {
+    const std::string text = "\u041C\u043E 5 \u041C1\u041Cx\n\u6771\u4EAC  \u00E9\n\nlast";
+    const std::string rtf = WriteRtf(RtfFromPlainText(text, Courier(), RtfParagraph{}));
+    EXPECT_NE(rtf.find("\\u1052\\u1086  5 \\u1052 1\\u1052x\\par\r\n\\u26481\\u20140   \\'e9\\par\r\n\\par\r\nlast\\par"),
+              std::string::npos)
+        << rtf;
+    EXPECT_EQ(RtfPlainText(ReadRtf(rtf), "\n"), text);
+    RtfDocument changing = RtfFromPlainText("a\nb", Courier(), RtfParagraph{});
+    changing.Paragraphs[1].LeftIndentTw = 200;
+    changing.Paragraphs[1].Runs[0].Format.Bold = true;
+    EXPECT_EQ(ReadRtf(WriteRtf(changing)), changing) << WriteRtf(changing);
+}
+
 TEST(RichText, ReaderDecodesSymbolsAndUnicodeFallbacks) {
     struct Case {
         const char* what;
@@ -106,6 +122,13 @@ TEST(RichText, ReaderDecodesBytesInTheCodePageInForce) {
          "Café Москва é"},
         {"font charset 238", R"({\rtf1\ansi{\fonttbl{\f0\fcharset238 Arial CE;}}\f0 )" + centralEuropean + "}", "Łódź"},
         {"font charset 161", R"({\rtf1\ansi{\fonttbl{\f0\fcharset161 Arial Greek;}}\f0 )" + greek + "}", "Αθήνα"},
+        // A character word after an entry's ";" belongs to no name: the entry keeps its name and set.
+        {"a tab after a font entry's end", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f4\fcharset161 Arial Greek;\tab }}\f4 )" + greek + "}",
+         "Αθήνα"},
+        {"a line and a dash after font entries' ends",
+         R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset0 Arial;\line}{\f1\fcharset161 Arial Greek;\emdash\fcharset204 x}})"
+         R"(\f1 )" + greek + "}",
+         "Αθήνα"},
         {"the default font's charset when no font is chosen",
          R"({\rtf1\ansi\deff1{\fonttbl{\f0\fcharset0 Arial;}{\f1\fcharset204 Arial Cyr;}})" + cyrillic + "}", "Москва"},
         {"a font without a charset takes the document's code page",
@@ -130,6 +153,9 @@ TEST(RichText, ReaderDecodesBytesInTheCodePageInForce) {
     const RtfDocument doc = ReadRtf(R"({\rtf1\ansi{\fonttbl{\f0\fcharset204 \'c0\'f0\'e0\'eb;}}\f0 x})");
     ASSERT_EQ(doc.Paragraphs.size(), 1u);
     EXPECT_EQ(doc.Paragraphs[0].Runs.at(0).Format.Font, "Арал");
+    const RtfDocument tabbed = ReadRtf(R"({\rtf1\ansi{\fonttbl{\f4\fcharset161 Arial Greek;\tab }}\f4 x})");
+    ASSERT_EQ(tabbed.Paragraphs.size(), 1u);
+    EXPECT_EQ(tabbed.Paragraphs[0].Runs.at(0).Format.Font, "Arial Greek");
 }
 
 // List bullets in the symbol fonts' private-use range read as the characters the fonts draw there.

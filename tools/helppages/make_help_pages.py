@@ -84,7 +84,9 @@ Some charts of this program are marked supplied: where the flight manual gives n
 6: """# File Saving
 ## The output editor
 - The editor builds the document of the window it was opened from when it opens. Opened again from another window, it builds that window's document; when you have edited the document it asks first.
-- Save As writes rich text when the file name ends in "rtf", and plain text for any other name. Saving over an existing file asks first, and a file that cannot be written is reported and left as it was.
+- Save As writes rich text when the file name ends in "rtf", and plain text for any other name. Saving over an existing file asks first, and a file that cannot be written is reported with the system's reason and left as it was.
+- A plain text file keeps only the letters and signs of the Western code page. When the document holds others, Save As asks first whether to save them as "?"; No, the answer Return gives, goes back to the editor and writes nothing. Rich text keeps every character.
+- A plain text file may take at most 32 MiB and a rich text file at most 160 MiB, which hold 16 MiB of text in any script; a larger document is not saved, and the file stays as it was. Open reads only a file the editor can save again whole under its own name.
 - Open reads a plain-text or rich-text file; New empties the editor; Delete removes the file in use after you confirm it.
 - Select All, Copy and Paste work on the editor's text; Paste adds a line break after the pasted text.
 ## The W&B report
