@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <string_view>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -357,6 +358,10 @@ TEST(OutputEditor, SavesOnlyWhatItOpensAgainWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+#ifdef __SANITIZE_ADDRESS__
+        // The sanitizers make the largest document take minutes; the plain build tries it.
+        if (std::string_view(c.name) == "over.rtf") continue;
+#endif
         EditorFixture f(std::string("editor-cap-") + c.name);
         OutputEditor editor(f.s, f.services);
         FormFileSave* w = editor.Open("Takeoff", nullptr);

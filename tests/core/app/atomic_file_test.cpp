@@ -160,13 +160,13 @@ TEST(WriteFileAtomically, TemporaryNameFitsBesideTheLongestFileName) {
     EXPECT_EQ(EntriesIn(dir), 1u);
 }
 
-TEST(WriteFileAtomically, FailureNamesTheFileAndLeavesTheFolderAsItWas) {
+TEST(WriteFileAtomically, FailureNamesTheFileAndTheReasonAndLeavesTheFolderAsItWas) {
     const fs::path dir = FreshTestFolder("atomic_fail");
 
     // The folder of the target does not exist.
     WriteResult noFolder = WriteFileAtomically(dir / "missing" / "Kel93p.ini", "x");
     EXPECT_FALSE(noFolder.ok);
-    EXPECT_EQ(noFolder.message, "The file Kel93p.ini could not be written.");
+    EXPECT_EQ(noFolder.message, "The file Kel93p.ini could not be written: No such file or directory.");
     EXPECT_FALSE(fs::exists(dir / "missing"));
 
     // The target is a folder that holds a file: the rename cannot replace it, and what it holds
@@ -176,7 +176,7 @@ TEST(WriteFileAtomically, FailureNamesTheFileAndLeavesTheFolderAsItWas) {
     std::ofstream(target / "inside.txt", std::ios::binary) << "whole";
     WriteResult onFolder = WriteFileAtomically(target, "replacement");
     EXPECT_FALSE(onFolder.ok);
-    EXPECT_EQ(onFolder.message, "The file TempoText.txt could not be written.");
+    EXPECT_EQ(onFolder.message, "The file TempoText.txt could not be written: Is a directory.");
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(Contents(target / "inside.txt"), "whole");
     EXPECT_EQ(EntriesIn(dir), 1u) << "the temporary file was removed";
@@ -199,7 +199,7 @@ TEST(WriteFileAtomically, WriteCutShortLeavesTheOldFileWhole) {
     std::signal(SIGXFSZ, savedHandler);
 
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, "The file WBconfig02.txt could not be written.");
+    EXPECT_EQ(result.message, "The file WBconfig02.txt could not be written: File too large.");
     EXPECT_EQ(Contents(file), "\"old\"\r\n");
     EXPECT_EQ(EntriesIn(dir), 1u) << "the temporary file was removed";
 }
