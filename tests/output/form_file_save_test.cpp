@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <string_view>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -359,8 +358,9 @@ TEST(OutputEditor, SavesOnlyWhatItOpensAgainWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
 #ifdef __SANITIZE_ADDRESS__
-        // The sanitizers make the largest document take minutes; the plain build tries it.
-        if (std::string_view(c.name) == "over.rtf") continue;
+        // The sanitizers make the documents of 16 MiB characters and more take minutes each; the
+        // plain build tries them.
+        if (c.characters >= SixteenMiB) continue;
 #endif
         EditorFixture f(std::string("editor-cap-") + c.name);
         OutputEditor editor(f.s, f.services);
