@@ -115,7 +115,7 @@ void CheckContamination(const LandingInputs& in, CalcState& s, std::string& list
         AddBasicItem(list, "Anti-Skid Must be On - Contaminated Runway!");
     }
     // A depth that is not a number is none of the depths the range holds.
-    const bool depthNumber = in.DepthText.empty() || ParseStrict(in.DepthText).has_value();
+    const bool depthNumber = IsBoxNumber(in.DepthText);
     if (DepthOutOfRange(s.RWYcond, s.LDContamDepthIn, depthNumber)) AddPlainItem(list, "RWY. Contaminant Depth Out Of Range");
     if (IsContaminated(s.RWYcond)) s.LDContamEqDepthMm = WaterEquivalentDepthMm(s.RWYcond, s.LDContamDepthMm);
 }

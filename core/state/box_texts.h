@@ -35,9 +35,8 @@ class BoxTexts {
 public:
     explicit BoxTexts(const std::array<std::string, Count>& texts) : text_(texts) {}
     double Value(int box) const { return Bounded(ParseLenient(text_[box])); }
-    // Whether the text is a number by the strict parse, an empty box counting as 0: a stray
-    // character ("7 820", "7;820") makes a text that stands for no number, however it starts.
-    bool IsNumber(int box) const { return text_[box].empty() || ParseStrict(text_[box]).has_value(); }
+    // Whether the text stands for a number at Go (IsBoxNumber).
+    bool IsNumber(int box) const { return IsBoxNumber(text_[box]); }
     // The value as a check reads it.
     CheckedBox Checked(int box) const { return {Value(box), IsNumber(box)}; }
     const std::string& Text(int box) const { return text_[box]; }

@@ -28,6 +28,11 @@ double ParseLenient(std::string_view text);
 // double.
 std::optional<double> ParseStrict(std::string_view text);
 
+// Whether a box's text stands for a number as the runs read it at Go: empty (counted as 0) or a
+// number by the strict parse. A stray character ("7 820", "7;820") makes a text that stands for no
+// number, however it starts.
+inline bool IsBoxNumber(std::string_view text) { return text.empty() || ParseStrict(text).has_value(); }
+
 // A number as the program's own files store it: the strict form without blanks, optionally followed
 // by an exponent ("1E+05"), as files written by earlier versions of the program may hold. Nothing for
 // any other text or for a value beyond the range of a double.

@@ -144,7 +144,7 @@ void CheckContamination(const TakeoffInputs& in, CalcState& s, std::string& list
 
     const double depthIn = s.TOContamDepthIn;
     // A depth that is not a number is none of the depths the range holds.
-    const bool depthNumber = in.DepthText.empty() || ParseStrict(in.DepthText).has_value();
+    const bool depthNumber = IsBoxNumber(in.DepthText);
     const auto outside = [depthIn, depthNumber](double maxIn) { return !depthNumber || depthIn < 0 || depthIn > maxIn; };
     const auto depthOutOfRange = [&list](const char* range) {
         list += "Runway Contaminant Depth Out of Range";
