@@ -227,6 +227,8 @@ public:
         eol_ = eol;
     }
 
+    void ReportProgressTo(const std::function<void(double)>* done) { done_ = done; }
+
     RtfDocument Read() {
         stack_.push_back(GroupState{});
         while (pos_ < in_.size()) {
@@ -245,6 +247,10 @@ public:
             } else {
                 ++pos_;
                 TextByte(static_cast<unsigned char>(c), false);
+            }
+            if (pos_ >= nextReport_ && done_ != nullptr && *done_) {
+                (*done_)(static_cast<double>(pos_) / static_cast<double>(in_.size()));
+                nextReport_ = pos_ + ReportBytes;
             }
         }
         FlushBytes();
@@ -679,8 +685,12 @@ private:
         return words.count(w) > 0;
     }
 
+    static constexpr std::size_t ReportBytes = std::size_t{1} << 20;
+
     std::string_view in_;
     RtfReadReport* report_;
+    const std::function<void(double)>* done_ = nullptr;
+    std::size_t nextReport_ = ReportBytes;
     std::size_t pos_ = 0;
     int depth_ = 0;
     std::vector<GroupState> stack_;
@@ -773,28 +783,37 @@ std::string EscapedText(std::string_view utf8, bool fontName = false, bool* afte
     return out;
 }
 
+// A file that starts with a UTF-8 byte-order mark, as some editors write one, is read after it.
+std::string_view WithoutByteOrderMark(std::string_view bytes) {
+    return bytes.substr(0, 3) == "\xEF\xBB\xBF" ? bytes.substr(3) : bytes;
+}
+
 }  // namespace
 
 bool LooksLikeRtf(std::string_view bytes) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    bytes = WithoutByteOrderMark(bytes);
     while (!bytes.empty() && (bytes.front() == ' ' || bytes.front() == '\t' || bytes.front() == '\r' || bytes.front() == '\n')) {
         bytes.remove_prefix(1);
     }
     return bytes.substr(0, 5) == "{\\rtf";
 }
 
-RtfDocument ReadRtf(std::string_view bytes, RtfReadReport* report) { return Reader(bytes, report).Read(); }
+RtfDocument ReadRtf(std::string_view bytes, RtfReadReport* report) {
+    return Reader(WithoutByteOrderMark(bytes), report).Read();
+}
 
-std::string ReadRtfPlainText(std::string_view bytes, std::string_view eol, RtfReadReport* report) {
+std::string ReadRtfPlainText(std::string_view bytes, std::string_view eol, RtfReadReport* report,
+                             const std::function<void(double)>& done) {
     std::string text;
     text.reserve(std::min(bytes.size(), RtfMaxInputBytes));
-    Reader reader(bytes, report);
+    Reader reader(WithoutByteOrderMark(bytes), report);
+    reader.ReportProgressTo(&done);
     reader.KeepOnlyText(&text, eol);
     reader.Read();
     return text;
 }
 
-std::string WriteRtf(const RtfDocument& doc) {
+std::string WriteRtf(const RtfDocument& doc, const std::function<void(double)>& done) {
     std::vector<std::string> fonts;
     std::vector<std::uint32_t> colours;
     for (const RtfParagraph& p : doc.Paragraphs) {
@@ -807,7 +826,16 @@ std::string WriteRtf(const RtfDocument& doc) {
     }
     if (fonts.empty()) fonts.push_back("Courier New");
 
-    std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc0{\\fonttbl";
+    std::string out;
+    // Room for the most the text can take (five bytes a byte of text, as a tab takes), so that a large document is never copied as it grows: the memory not
+    // written is never touched.
+    std::size_t most = 4096;
+    for (const RtfParagraph& p : doc.Paragraphs) {
+        most += 64;
+        for (const RtfRun& r : p.Runs) most += 64 + r.Text.size() * 5;
+    }
+    out.reserve(most);
+    out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc0{\\fonttbl";
     for (std::size_t i = 0; i < fonts.size(); ++i) {
         out += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 " + EscapedText(fonts[i], true) + ";}";
     }
@@ -827,7 +855,13 @@ std::string WriteRtf(const RtfDocument& doc) {
                a.FirstIndentTw == b.FirstIndentTw && a.SpaceBeforeTw == b.SpaceBeforeTw &&
                a.SpaceAfterTw == b.SpaceAfterTw;
     };
+    constexpr std::size_t ReportBytes = std::size_t{1} << 20;
+    std::size_t nextReport = ReportBytes;
     for (const RtfParagraph& p : doc.Paragraphs) {
+        if (done && out.size() >= nextReport) {
+            done(static_cast<double>(&p - doc.Paragraphs.data()) / static_cast<double>(doc.Paragraphs.size()));
+            nextReport = out.size() + ReportBytes;
+        }
         const bool sameAsBefore = lastParagraph != nullptr && sameProperties(*lastParagraph, p);
         lastParagraph = &p;
         if (!sameAsBefore) out += "\\pard";

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -71,11 +72,14 @@ RtfDocument ReadRtf(std::string_view bytes, RtfReadReport* report = nullptr);
 
 // The text alone of what ReadRtf reads, as RtfPlainText gives it, without the document's runs and
 // paragraphs: for a large file, a good deal faster and smaller.
-std::string ReadRtfPlainText(std::string_view bytes, std::string_view eol = "\r\n", RtfReadReport* report = nullptr);
+// `done` hears how far the reading has come (0 to 1), a megabyte or so at a time.
+std::string ReadRtfPlainText(std::string_view bytes, std::string_view eol = "\r\n", RtfReadReport* report = nullptr,
+                             const std::function<void(double)>& done = {});
 
 // Windows-1252 RTF: characters outside the code page as \u escapes; every paragraph ends with \par.
-// Paragraph properties and run formats are written where they change.
-std::string WriteRtf(const RtfDocument& doc);
+// Paragraph properties and run formats are written where they change. `done` hears how far the
+// writing has come (0 to 1), a megabyte or so at a time.
+std::string WriteRtf(const RtfDocument& doc, const std::function<void(double)>& done = {});
 
 // The text of the document, paragraphs separated by `eol`.
 std::string RtfPlainText(const RtfDocument& doc, std::string_view eol = "\r\n");

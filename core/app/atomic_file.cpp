@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -28,15 +29,17 @@ WriteResult Failure(const fs::path& file, int error) {
     return WriteResult{false, sentence + "."};
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+bool WriteAll(int fd, std::string_view bytes, const std::function<void(double)>& written) {
+    constexpr std::size_t Piece = std::size_t{4} << 20;
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = ::write(fd, bytes.data() + done, std::min(Piece, bytes.size() - done));
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
         }
         done += static_cast<std::size_t>(n);
+        if (written) written(static_cast<double>(done) / static_cast<double>(bytes.size()));
     }
     return true;
 }
@@ -123,7 +126,8 @@ fs::path TemporaryPathFor(const fs::path& file, long pid, int attempt) {
     return file.parent_path() / name;
 }
 
-WriteResult WriteFileAtomically(const fs::path& file, std::string_view bytes, mode_t mode) {
+WriteResult WriteFileAtomically(const fs::path& file, std::string_view bytes, mode_t mode,
+                                const std::function<void(double)>& written) {
     RemoveLeftovers(file);
     fs::path temp;
     const int fd = OpenTemporary(file, temp);
@@ -138,7 +142,7 @@ WriteResult WriteFileAtomically(const fs::path& file, std::string_view bytes, mo
         return done;
     };
     bool ok = step(::fchmod(fd, mode) == 0);
-    ok = ok && step(WriteAll(fd, bytes)) && step(::fsync(fd) == 0);
+    ok = ok && step(WriteAll(fd, bytes, written)) && step(::fsync(fd) == 0);
     ok = step(::close(fd) == 0) && ok;
     ok = ok && step(::rename(temp.c_str(), file.c_str()) == 0);
     if (!ok) {

@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,9 @@ inline constexpr mode_t DataFileMode = 0644;
 // The same and executable by everyone: the program itself.
 inline constexpr mode_t ProgramFileMode = 0755;
 
+// `written` hears how far a large write has come (0 to 1), a few megabytes at a time.
 WriteResult WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                                mode_t mode = DataFileMode);
+                                mode_t mode = DataFileMode, const std::function<void(double)>& written = {});
 
 // The temporary file a write of `file` by process `pid` uses (attempt 0 first, further attempts when
 // that name is taken): a hidden name of fixed length in the same folder, short enough beside any

@@ -53,7 +53,8 @@ fs::path ResolveInFolder(const fs::path& folder, const std::string& name) {
     return folder / PlainName(name);
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& file, std::size_t maxBytes) {
+std::optional<std::string> ReadWholeFile(const fs::path& file, std::size_t maxBytes,
+                                         const std::function<void(double)>& read) {
     // Opened without waiting, so that a pipe cannot hold the program up; only a regular file is read.
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return std::nullopt;
@@ -61,7 +62,10 @@ std::optional<std::string> ReadWholeFile(const fs::path& file, std::size_t maxBy
     std::optional<std::string> bytes;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) <= maxBytes) {
         bytes.emplace();
-        bytes->reserve(static_cast<std::size_t>(st.st_size));
+        const auto size = static_cast<std::size_t>(st.st_size);
+        bytes->reserve(size);
+        constexpr std::size_t ReportBytes = std::size_t{4} << 20;
+        std::size_t nextReport = ReportBytes;
         char buf[8192];
         for (;;) {
             const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -77,6 +81,10 @@ std::optional<std::string> ReadWholeFile(const fs::path& file, std::size_t maxBy
                 break;
             }
             bytes->append(buf, static_cast<std::size_t>(n));
+            if (read && bytes->size() >= nextReport) {
+                read(static_cast<double>(bytes->size()) / static_cast<double>(std::max(size, bytes->size())));
+                nextReport = bytes->size() + ReportBytes;
+            }
         }
     }
     ::close(fd);

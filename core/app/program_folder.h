@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,8 @@ inline constexpr std::size_t SmallFileMaxBytes = 1024 * 1024;
 
 // Reads a whole file as bytes; nothing when it is missing or cannot be read, when it is not a regular
 // file (a folder, a pipe, a device: nothing would end or the read could block), or when it holds
-// more than `maxBytes` bytes.
+// more than `maxBytes` bytes. `read` hears how far a large file has come (0 to 1), a few megabytes at
+// a time.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file,
-                                         std::size_t maxBytes = SmallFileMaxBytes);
+                                         std::size_t maxBytes = SmallFileMaxBytes,
+                                         const std::function<void(double)>& read = {});

@@ -20,8 +20,13 @@ void AppendUtf8(std::string& out, char32_t c) {
     } else if (c < 0x800) {
         out += static_cast<char>(0xC0 | (c >> 6));
         out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
+    } else if (c < 0x10000) {
         out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
@@ -69,6 +74,11 @@ char32_t Windows1252Char(unsigned char b) {
     return b;  // ASCII and 0xA0-0xFF are Latin-1
 }
 
+int Windows1252Byte(char32_t c) {
+    const char b = ByteOfChar(c);
+    return b == '?' && c != U'?' ? -1 : static_cast<unsigned char>(b);
+}
+
 std::string Utf8FromWindows1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
@@ -112,6 +122,37 @@ bool IsValidUtf8(std::string_view bytes) {
         pos += length;
     }
     return true;
+}
+
+std::optional<std::string> Utf8FromMarkedUtf16(std::string_view bytes) {
+    bool bigEndian = false;
+    if (bytes.substr(0, 2) == "\xFE\xFF") {
+        bigEndian = true;
+    } else if (bytes.substr(0, 2) != "\xFF\xFE") {
+        return std::nullopt;
+    }
+    bytes.remove_prefix(2);
+    if (bytes.size() % 2 != 0) return std::nullopt;
+    const auto unit = [&](std::size_t i) -> char32_t {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? (char32_t{first} << 8) | second : (char32_t{second} << 8) | first;
+    };
+    std::string out;
+    out.reserve(bytes.size() / 2 * 3);
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        char32_t c = unit(i);
+        if (c >= 0xDC00 && c <= 0xDFFF) return std::nullopt;  // a second half without its first
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 2 >= bytes.size()) return std::nullopt;
+            const char32_t low = unit(i + 2);
+            if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
+            c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+            i += 2;
+        }
+        AppendUtf8(out, c);
+    }
+    return out;
 }
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {

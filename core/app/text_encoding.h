@@ -3,6 +3,7 @@
 // without regard to ASCII case.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ std::string Utf8FromWindows1252(std::string_view bytes);
 // The character of one Windows-1252 byte, the unassigned bytes as above.
 char32_t Windows1252Char(unsigned char b);
 
+// The Windows-1252 byte of a character, or -1 when the code page has none for it.
+int Windows1252Byte(char32_t c);
+
 // UTF-8 to Windows-1252 bytes. A character the code page cannot hold becomes '?'; a byte that is not
 // part of a valid UTF-8 sequence is taken as a Windows-1252 byte already and kept as it is.
 std::string Windows1252FromUtf8(std::string_view text);
@@ -20,6 +24,11 @@ std::string Windows1252FromUtf8(std::string_view text);
 // True when the bytes are well-formed UTF-8 throughout (no overlong forms, no surrogates, nothing
 // beyond U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);
+
+// The text of bytes that start with a UTF-16 byte-order mark (either byte order), in UTF-8 without
+// the mark; nothing when they have no mark or are not UTF-16 throughout (an odd length, half of a
+// surrogate pair).
+std::optional<std::string> Utf8FromMarkedUtf16(std::string_view bytes);
 
 // True when the two texts are equal but for the case of the letters A to Z.
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);

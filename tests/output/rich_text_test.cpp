@@ -269,6 +269,10 @@ TEST(RichText, RecognisesRichTextByItsOpening) {
     EXPECT_TRUE(LooksLikeRtf("\xEF\xBB\xBF  \r\n{\\rtf1 x}"));
     EXPECT_FALSE(LooksLikeRtf("{\\rt"));
     EXPECT_FALSE(LooksLikeRtf("text {\\rtf1}"));
+    // A file that some editors start with a UTF-8 byte-order mark is read after it, the text alone too.
+    const std::string marked = "\xEF\xBB\xBF{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Caf\\'e9\\par}";
+    EXPECT_EQ(RtfPlainText(ReadRtf(marked), "\n"), "Caf\xC3\xA9");
+    EXPECT_EQ(ReadRtfPlainText(marked, "\n"), "Caf\xC3\xA9");
 }
 
 // Random bytes and random mutations of a real document: the reader ends, what it gives writes and

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,36 @@ TEST(TextEncoding, InvalidUtf8BytesAreKeptAsWindows1252) {
         {"\xC2\xA9\xA9", "\xA9\xA9"},                // a valid sign, then a stray byte
     };
     for (const auto& [utf8, expected] : cases) EXPECT_EQ(Windows1252FromUtf8(utf8), expected);
+}
+
+// A file that a Windows editor saves as "Unicode": UTF-16 with its byte-order mark, in either byte
+// order, read whole; anything that is not UTF-16 throughout is no such file.
+TEST(TextEncoding, MarkedUtf16IsReadAsItsText) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::optional<std::string> utf8;
+    };
+    const std::vector<Case> cases = {
+        {"little-endian", std::string("\xFF\xFE" "C\0" "a\0" "f\0" "\xE9\0" " \0" "\x1C\x04" "\r\0\n\0", 18),
+         "Caf\xC3\xA9 \xD0\x9C\r\n"},
+        {"big-endian", std::string("\xFE\xFF" "\0C" "\x04\x1C" "\x20\xAC", 8), "C\xD0\x9C\xE2\x82\xAC"},
+        {"a character beyond the first plane", std::string("\xFF\xFE" "\x3D\xD8\x00\xDE" "!\0", 8), "\xF0\x9F\x98\x80!"},
+        {"the mark alone", "\xFF\xFE", ""},
+        {"no mark", std::string("C\0a\0", 4), std::nullopt},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" "abc", std::nullopt},
+        {"an odd length", std::string("\xFF\xFE" "C\0a", 5), std::nullopt},
+        {"a first half alone at the end", std::string("\xFF\xFE" "\x3D\xD8", 4), std::nullopt},
+        {"a first half before another character", std::string("\xFF\xFE" "\x3D\xD8" "a\0", 6), std::nullopt},
+        {"a second half alone", std::string("\xFF\xFE" "\x00\xDE", 4), std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Utf8FromMarkedUtf16(c.bytes), c.utf8) << c.what;
+}
+
+TEST(TextEncoding, ByteOfACharacter) {
+    const std::vector<std::pair<char32_t, int>> cases = {
+        {U'a', 'a'}, {U'?', '?'}, {0xBA, 0xBA}, {0x20AC, 0x80}, {0x81, 0x81}, {0x80, -1}, {0x41C, -1}, {0x1F600, -1}};
+    for (const auto& [c, byte] : cases) EXPECT_EQ(Windows1252Byte(c), byte) << static_cast<unsigned>(c);
 }
 
 }  // namespace
