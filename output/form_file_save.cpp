@@ -6,6 +6,7 @@
 #include "installation_values.h"
 #include "output/flight_documents.h"
 #include "output/rich_text.h"
+#include "platform/editor_text_box.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
@@ -26,11 +27,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
-#include <QTextEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolBar>
@@ -45,8 +45,6 @@ namespace {
 
 const QString FileFilter = "Text Files (*.txt);;Rich Text Files (*.rtf)";
 constexpr int IndentTwips = 200;
-// The length up to which short lines are joined into one paragraph of the text box.
-constexpr qsizetype LinesParagraphChars = 4096;
 // The largest file the editor saves, by format, and opens: whatever it saves opens again whole, and
 // it opens a file only when Save would write it back whole under its own name. Plain text holds 16 MiB
 // characters with a line end after each; rich text is the reader's own cap, which holds 16 MiB
@@ -137,57 +135,122 @@ QPushButton* Button(QWidget* parent, const QString& caption, int widthTw, const 
     return b;
 }
 
-// Text of a file the editor opens, and `tail` after it: rich text flattened to its text, plain text
-// as UTF-8 when it is valid UTF-8 (a byte-order mark at its start is no part of the text), else as
-// Windows-1252. Line breaks become "\n". The bytes go as they are read: a large file's text is
-// copied as few times as can be.
-QString LoadedText(std::string bytes, std::string_view tail) {
-    std::string text;
-    if (LooksLikeRtf(bytes)) {
-        text = ReadRtfPlainText(bytes, "\n");
-    } else {
-        constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-        const bool marked = std::string_view(bytes).substr(0, 3) == ByteOrderMark;
-        if (IsValidUtf8(std::string_view(bytes).substr(marked ? 3 : 0))) {
-            if (marked) bytes.erase(0, 3);
-            text = std::move(bytes);
-        } else {
-            text = Utf8FromWindows1252(bytes);
-        }
-    }
-    bytes = std::string();
-    // CR LF and a lone CR to LF, in place.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            text[kept++] = '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            text[kept++] = text[i];
-        }
-    }
-    text.resize(kept);
-    text += tail;
-    return QString::fromStdString(text);
+using Progress = std::function<void(double)>;
+
+// The part of a step from `from` to `to` (0 to 1), as a part of the whole.
+Progress Part(const Progress& whole, double from, double to) {
+    if (!whole) return {};
+    return [whole, from, to](double part) { whole(from + part * (to - from)); };
 }
 
-// The text in UTF-8 with CR LF line ends, in one pass (a replace in the string would move the
-// text after every line end).
-std::string CrLf(const QString& text) {
-    const std::string utf8 = text.toStdString();
-    std::string out;
-    out.reserve(utf8.size() + static_cast<std::size_t>(std::count(utf8.begin(), utf8.end(), '\n')) + 2);
-    for (char c : utf8) {
-        if (c == '\n') out += '\r';
-        out += c;
+// UTF-8 or Windows-1252 bytes into the characters of a text, with `tail` after them, a megabyte at
+// a time: the text is made once, at its full length, and never copied.
+QString DecodedText(std::string_view bytes, bool utf8, std::string_view tail, const Progress& done) {
+    constexpr std::size_t Piece = std::size_t{1} << 20;
+    QString text(static_cast<qsizetype>(bytes.size() + tail.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    for (std::size_t at = 0; at < bytes.size(); at += Piece) {
+        const std::string_view piece = bytes.substr(at, Piece);
+        if (utf8) {
+            out = decoder.appendToBuffer(out, QByteArrayView(piece.data(), static_cast<qsizetype>(piece.size())));
+        } else {
+            for (char b : piece) *out++ = QChar(static_cast<char16_t>(Windows1252Char(static_cast<unsigned char>(b))));
+        }
+        if (done) done(static_cast<double>(at + piece.size()) / static_cast<double>(bytes.size()));
     }
+    for (char c : tail) *out++ = QChar::fromLatin1(c);
+    text.truncate(out - text.constData());
+    return text;
+}
+
+// Text of a file the editor opens, and `tail` after it: rich text flattened to its text, plain text
+// as UTF-16 when it starts with a UTF-16 byte-order mark and is UTF-16 throughout, as UTF-8 when it
+// is valid UTF-8 (a byte-order mark at its start is no part of the text), else as Windows-1252. Every
+// kind of line end becomes "\n", as the editor's text has them.
+QString LoadedText(const std::string& bytes, std::string_view tail, const Progress& done) {
+    std::string converted;  // the text in UTF-8, where the file holds it otherwise
+    std::string_view text = bytes;
+    bool utf8 = true;
+    if (LooksLikeRtf(bytes)) {
+        converted = ReadRtfPlainText(bytes, "\n", nullptr, Part(done, 0, 0.6));
+        text = converted;
+    } else if (std::optional<std::string> utf16 = Utf8FromMarkedUtf16(bytes)) {
+        converted = std::move(*utf16);
+        text = converted;
+    } else {
+        constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+        if (text.substr(0, 3) == ByteOrderMark && IsValidUtf8(text.substr(3))) {
+            text.remove_prefix(3);
+        } else {
+            utf8 = IsValidUtf8(text);
+        }
+    }
+    QString loaded = DecodedText(text, utf8, tail, Part(done, converted.empty() ? 0 : 0.6, 1));
+    NormalizeLineEnds(loaded);
+    return loaded;
+}
+
+// What a plain-text save writes: the text in Windows-1252 with CR LF line ends and a line end after
+// the last line, in one pass; `charactersLost` tells whether a character had no byte and went as "?".
+std::string PlainTextBytes(const QString& text, bool& charactersLost, const Progress& done) {
+    constexpr qsizetype Piece = qsizetype{1} << 20;
+    charactersLost = false;
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()) + static_cast<std::size_t>(text.count(u'\n')) + 2);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\n') {
+            out += "\r\n";
+        } else if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            out += '?';  // a character beyond the code page's plane
+            charactersLost = true;
+            ++i;
+        } else {
+            const int b = Windows1252Byte(c.unicode());
+            charactersLost = charactersLost || b < 0;
+            out += b < 0 ? '?' : static_cast<char>(b);
+        }
+        if (done && i % Piece == Piece - 1) done(static_cast<double>(i) / static_cast<double>(n));
+    }
+    out += "\r\n";
     return out;
+}
+
+// The text as the rich-text file the editor writes: a paragraph a line, in the document's font, with
+// the indents the box shows.
+std::string RichTextOf(const QString& text, const QFont& font, const Progress& done = {}) {
+    RtfCharFormat format;
+    format.Font = font.family().toStdString();
+    // A font sized in pixels reports no point size: 96 pixels to the inch.
+    format.PointSize = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+    RtfParagraph style;
+    style.LeftIndentTw = IndentTwips;
+    style.RightIndentTw = IndentTwips;
+    // A paragraph a line, each line's text turned to UTF-8 on its own: no copy of the whole text.
+    RtfDocument doc;
+    const qsizetype n = text.size();
+    qsizetype reported = 0;
+    for (qsizetype at = 0;;) {
+        qsizetype end = text.indexOf(u'\n', at);
+        if (end < 0) end = n;
+        RtfParagraph& p = doc.Paragraphs.emplace_back(style);
+        if (end > at) p.Runs.push_back(RtfRun{QStringView(text).mid(at, end - at).toUtf8().toStdString(), format});
+        if (end == n) break;
+        at = end + 1;
+        if (done && at - reported >= (qsizetype{1} << 20)) {
+            reported = at;
+            done(0.3 * static_cast<double>(at) / static_cast<double>(n));
+        }
+    }
+    return WriteRtf(doc, Part(done, 0.3, 1));
 }
 
 QString ReasonOf(const std::error_code& ec) { return QString::fromStdString(ec.message()); }
 
 // What a plain-text save of the text writes, in bytes: a byte a character (a pair of surrogates is
-// one), two for a line end, and the line end after the last line.
+// one), two for a line end, and the line end after the last line. The text's line ends are "\n".
 std::size_t PlainTextSaveSize(const QString& text) {
     std::size_t size = 2;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -275,11 +338,13 @@ FormFileSave::FormFileSave(CalcState& s, EditorServices services, QWidget* paren
     edit->addAction("Copy Selected Text", this, &FormFileSave::Copy);
     edit->addAction("Paste", this, &FormFileSave::Paste);
 
-    // The document box. Pasted and dropped text comes in plain, so the documents stay in one font.
-    RichTextBox1 = new QTextEdit(this);
+    // The document box: plain text in one font (pasted and dropped text comes in plain). The left and
+    // right indents keep the text clear of the box's edges; the box shows them as its margin.
+    RichTextBox1 = new EditorTextBox(this);
     RichTextBox1->setObjectName("RichTextBox1");
-    RichTextBox1->setAcceptRichText(false);
-    RichTextBox1->setLineWrapMode(QTextEdit::NoWrap);
+    RichTextBox1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RichTextBox1->document()->setDocumentMargin(RichTextBox1->document()->documentMargin() +
+                                                static_cast<double>(IndentTwips) / TwipsPerPixel);
     QFont courier;
     courier.setFamily("Courier");
     courier.setStyleHint(QFont::Monospace);
@@ -317,16 +382,8 @@ FormFileSave::FormFileSave(CalcState& s, EditorServices services, QWidget* paren
     PutTextInIt();
 }
 
-// The box's characters with its paragraph and line breaks as "\n"; a no-break space stays one, as
-// the files keep it.
-QString FormFileSave::Text() const {
-    QString text = RichTextBox1->document()->toRawText();
-    for (QChar& c : text) {
-        const char16_t u = c.unicode();
-        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1) c = u'\n';
-    }
-    return text;
-}
+// The box's characters with its line ends as "\n"; a no-break space stays one, as the files keep it.
+QString FormFileSave::Text() const { return RichTextBox1->Text(); }
 
 bool FormFileSave::Edited() const { return RichTextBox1->document()->isModified(); }
 
@@ -335,83 +392,9 @@ void FormFileSave::SetPanels(const QString& one, const QString& two) {
     Panel2->setText(two);
 }
 
-// The text as plain text, with left and right paragraph indents on every paragraph so the text keeps
-// clear of the box's edges (and a saved rich-text file looks like the screen). The text goes into a
-// new document that is not yet shown, which then replaces the box's own: filled while shown, the box
-// lays the whole text out at once, which takes many seconds for a large file. The paragraphs take the
-// indents as they are made, for the same reason. It is filled a piece at a time, each ending at a
-// line's end, so that a long fill shows its progress. A replaced text is no step to undo.
-//
-// Short lines go several to a paragraph of the box, split by line separators, up to a few thousand
-// characters: each paragraph costs the text box several microseconds to make, and a file of millions
-// of short lines would take half a minute. The box shows and edits the lines as it shows paragraphs,
-// and the editor's text, copied, saved or printed, has a line end in both places.
-std::unique_ptr<QTextDocument> FormFileSave::NewDocument(const QString& text, const std::function<void(double)>& done) {
-    QTextDocument* old = RichTextBox1->document();
-    // While the progress lets events through, the box shows an empty document: the layout of the one
-    // it shows goes on in the background, and of a large one would take the time of the fill.
-    QTextDocument placeholder;
-    if (done) RichTextBox1->setDocument(&placeholder);
-    auto doc = std::make_unique<QTextDocument>();
-    doc->setObjectName("EditorDocument");
-    doc->setDefaultFont(old->defaultFont());
-    doc->setDefaultTextOption(old->defaultTextOption());
-    doc->setDocumentMargin(old->documentMargin());
-    doc->setUndoRedoEnabled(false);
-    QTextCursor c(doc.get());
-    QTextBlockFormat f;
-    f.setLeftMargin(static_cast<double>(IndentTwips) / TwipsPerPixel);
-    f.setRightMargin(static_cast<double>(IndentTwips) / TwipsPerPixel);
-    c.setBlockFormat(f);
-    // One edit step: a cursor that moves by itself has the document laid out, and the layout would
-    // go on in the background while the progress lets events through.
-    c.beginEditBlock();
-    constexpr qsizetype Piece = 1 << 20;
-    for (qsizetype at = 0; at < text.size();) {
-        qsizetype end = std::min(text.size(), at + Piece);
-        if (end < text.size()) {
-            const qsizetype lineEnd = text.indexOf(u'\n', end);
-            end = lineEnd < 0 ? text.size() : lineEnd + 1;
-        }
-        QString piece = text.mid(at, end - at);
-        qsizetype paragraphStart = 0;
-        for (qsizetype i = 0; i < piece.size(); ++i) {
-            if (piece[i] != u'\n') continue;
-            if (i - paragraphStart < LinesParagraphChars) {
-                piece[i] = QChar::LineSeparator;
-            } else {
-                paragraphStart = i + 1;
-            }
-        }
-        c.insertText(piece);
-        at = end;
-        if (done) done(static_cast<double>(at) / static_cast<double>(text.size()));
-    }
-    c.endEditBlock();
-    doc->setUndoRedoEnabled(old->isUndoRedoEnabled());
-    doc->setModified(false);
-    if (done) RichTextBox1->setDocument(old);
-    return doc;
-}
-
-void FormFileSave::ShowDocument(std::unique_ptr<QTextDocument> doc) {
-    QTextDocument* shown = doc.release();
-    // A document the editor made goes with its replacement; the box's own first one the box deletes.
-    QTextDocument* old = RichTextBox1->document();
-    const bool made = old->objectName() == "EditorDocument";
-    shown->setParent(RichTextBox1);
-    RichTextBox1->setDocument(shown);
-    if (made) delete old;
-    RichTextBox1->setTextCursor(QTextCursor(shown));
-}
-
-void FormFileSave::SetDocumentText(const QString& text) { ShowDocument(NewDocument(text, {})); }
-
-// After a save or an open the box holds its own plain text and five blanks; formatting is dropped.
-// A new document: blanks added at the end of the box's own would have it lay the whole text out.
-void FormFileSave::FlattenWithTail(const std::function<void(double)>& done) {
-    ShowDocument(NewDocument(Text() + "     ", done));
-}
+// The text goes into a new document, not yet shown, which then replaces the box's own: a replaced
+// text is no step to undo.
+void FormFileSave::SetDocumentText(const QString& text) { RichTextBox1->ShowDocument(RichTextBox1->NewDocument(text)); }
 
 void FormFileSave::PutTextInIt() {
     RichTextBox1->setFont(DocumentFont());
@@ -471,24 +454,13 @@ struct HiddenWhileAsking {
 
 }  // namespace
 
-// The bytes Save As writes under the name, and whether characters that plain text cannot keep are
-// lost in them.
-std::string FormFileSave::SavedBytes(const std::string& path, bool& charactersLost, WorkProgress& progress) const {
+// The bytes Save As writes of the text under the name, and whether characters that plain text cannot
+// keep are lost in them.
+std::string FormFileSave::SavedBytes(const std::string& path, const QString& text, bool& charactersLost,
+                                     const std::function<void(double)>& done) const {
     charactersLost = false;
-    if (IsRichTextName(path)) {
-        RtfDocument doc = RtfDocumentOf(*RichTextBox1->document());
-        progress.Step(40);
-        std::string bytes = WriteRtf(doc);
-        progress.Step(70);
-        return bytes;
-    }
-    const std::string text = CrLf(Text()) + "\r\n";
-    progress.Step(30);
-    std::string bytes = Windows1252FromUtf8(text);
-    progress.Step(50);
-    charactersLost = Utf8FromWindows1252(bytes) != text;
-    progress.Step(70);
-    return bytes;
+    if (IsRichTextName(path)) return RichTextOf(text, RichTextBox1->document()->defaultFont(), done);
+    return PlainTextBytes(text, charactersLost, done);
 }
 
 void FormFileSave::SaveAs() {
@@ -496,12 +468,14 @@ void FormFileSave::SaveAs() {
     const QString name = services_.dialogs->Ask(this, {FileDialogRequest::Kind::Save, "Save As", DocumentsFolder(), FileFilter});
     if (name.isEmpty()) return;  // cancelled: nothing changes
     const std::string path = name.toStdString();
+    QString text;
     std::string bytes;
     bool charactersLost = false;
     {
         WaitCursor wait;
-        WorkProgress progress(this, "Saving \"" + name + "\"...", 100);
-        bytes = SavedBytes(path, charactersLost, progress);
+        WorkProgress progress(this, "Saving \"" + name + "\"...");
+        text = RichTextBox1->Text(progress.Part(0, 0.2));
+        bytes = SavedBytes(path, text, charactersLost, progress.Part(0.2, 0.7));
     }
     // Above the cap the file could not be opened again whole: nothing is written.
     const std::size_t cap = CapFor(path);
@@ -525,16 +499,16 @@ void FormFileSave::SaveAs() {
     WriteResult written;
     {
         WaitCursor wait;
-        WorkProgress progress(this, "Saving \"" + name + "\"...", 100);
-        progress.Step(70);
-        written = WriteFileAtomically(path, bytes);
-        bytes.clear();
-        bytes.shrink_to_fit();
-        progress.Step(75);
-        // Refilled without letting events through: the laid-out document shown until then would go on
-        // laying itself out meanwhile.
-        if (written.ok) FlattenWithTail({});
-        progress.Step(100);
+        WorkProgress progress(this, "Saving \"" + name + "\"...");
+        progress.Step(0.7);
+        written = WriteFileAtomically(path, bytes, DataFileMode, progress.Part(0.7, 0.75));
+        bytes = std::string();
+        // The box then holds the text it saved and five blanks.
+        if (written.ok) {
+            text += "     ";
+            RichTextBox1->ShowDocument(RichTextBox1->NewDocument(text, progress.Part(0.75, 1)));
+        }
+        progress.Step(1);
     }
     if (!written.ok) {
         services_.messages->Warn(this, QString::fromStdString(written.message));
@@ -556,7 +530,7 @@ void FormFileSave::Open() {
     QString reason = "it is not a readable file.";
     {
         WaitCursor wait;
-        WorkProgress progress(this, "Opening \"" + name + "\"...", 100);
+        WorkProgress progress(this, "Opening \"" + name + "\"...");
         std::error_code ec;
         const std::uintmax_t fileSize = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0;
         std::optional<std::string> bytes;
@@ -564,34 +538,30 @@ void FormFileSave::Open() {
             reason = "the file takes " + SizeAgainst(fileSize, MaxOpenedBytes) + ", and the editor opens files of at most " +
                      CapText(MaxOpenedBytes) + ".";
         } else {
-            bytes = ReadWholeFile(path, MaxOpenedBytes);
+            bytes = ReadWholeFile(path, MaxOpenedBytes, progress.Part(0, 0.1));
         }
-        progress.Step(5);
         if (bytes) {
-            const QString text = LoadedText(std::move(*bytes), "     ");  // its plain text, with the five blanks
+            const QString text = LoadedText(*bytes, "     ", progress.Part(0.1, 0.35));  // its plain text, with the five blanks
             bytes.reset();
-            progress.Step(20);
             const std::size_t cap = CapFor(path);
             const bool rich = IsRichTextName(path);
             // Rich text: the most the text can take as the writer writes it; only a text that may
             // reach the cap is measured by writing it.
             std::size_t saved = rich ? RichTextHeadBytes + RichTextBytesPerCharacter * static_cast<std::size_t>(text.size())
                                      : PlainTextSaveSize(text);
-            if (saved <= cap || rich) {
-                doc = NewDocument(text, [&progress](double part) { progress.Step(20 + static_cast<long long>(part * 70)); });
-            }
-            if (rich && saved > cap) saved = WriteRtf(RtfDocumentOf(*doc)).size();
-            if (saved > cap) {
-                doc.reset();
+            if (rich && saved > cap) saved = RichTextOf(text, RichTextBox1->document()->defaultFont(), progress.Part(0.35, 0.5)).size();
+            if (saved <= cap) {
+                doc = RichTextBox1->NewDocument(text, progress.Part(0.5, 1));
+            } else {
                 reason = "saved again as " + FormatOf(path) + " it would take " + SizeAgainst(saved, cap) +
                          ", and the editor keeps " + FormatOf(path) + " files of at most " + CapText(cap) + ".";
             }
         }
         if (doc) {
-            ShowDocument(std::move(doc));
+            RichTextBox1->ShowDocument(std::move(doc));
             reason.clear();
         }
-        progress.Step(100);
+        progress.Step(1);
     }
     if (!reason.isEmpty()) {
         services_.messages->Warn(this, "Could not open \"" + name + "\": " + reason);
@@ -626,16 +596,19 @@ void FormFileSave::Delete() {
     SetDocumentText({});
 }
 
+// The selection, or the whole text when nothing is selected, in the document's font with the indents
+// the box shows; the printer wraps a long line at the page's width.
 void FormFileSave::Print() {
-    const QTextCursor cursor = RichTextBox1->textCursor();
-    QTextDocument selection;
-    const QTextDocument* what = RichTextBox1->document();
-    if (cursor.hasSelection()) {
-        selection.setDefaultFont(RichTextBox1->document()->defaultFont());
-        QTextCursor(&selection).insertFragment(cursor.selection());
-        what = &selection;
-    }
-    const PrintResult printed = PrintTextDocument(*what, *services_.printer, windowTitle());
+    const QString text = RichTextBox1->textCursor().hasSelection() ? RichTextBox1->SelectedText() : Text();
+    QTextDocument paper;
+    paper.setDefaultFont(RichTextBox1->document()->defaultFont());
+    QTextCursor cursor(&paper);
+    QTextBlockFormat indents;
+    indents.setLeftMargin(static_cast<double>(IndentTwips) / TwipsPerPixel);
+    indents.setRightMargin(static_cast<double>(IndentTwips) / TwipsPerPixel);
+    cursor.setBlockFormat(indents);
+    InsertEditorText(cursor, text, false);
+    const PrintResult printed = PrintTextDocument(paper, *services_.printer, windowTitle());
     if (!printed.ok) {
         services_.messages->Ask(this, {"Printing Error\r\nMake sure your printer is\r\nturned on and properly connected",
                                        {}, MessageIcon::Warning, MessageButtons::Ok});
@@ -647,8 +620,7 @@ void FormFileSave::SelectAll() { RichTextBox1->selectAll(); }
 void FormFileSave::Copy() {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
-    const QTextCursor cursor = RichTextBox1->textCursor();
-    clipboard->setText(cursor.hasSelection() ? cursor.selection().toPlainText() : QString());
+    clipboard->setText(RichTextBox1->SelectedText());
     RichTextBox1->setFocus();
 }
 
@@ -658,10 +630,9 @@ void FormFileSave::Paste() {
     RichTextBox1->setFocus();
     QTextCursor cursor = RichTextBox1->textCursor();
     cursor.setPosition(cursor.selectionStart());
-    QString pasted = QApplication::clipboard()->text();
-    pasted.replace("\r\n", "\n");
-    pasted.replace('\r', '\n');
-    cursor.insertText(pasted + "\n");
+    QString pasted = QApplication::clipboard()->text() + "\n";
+    NormalizeLineEnds(pasted);
+    InsertEditorText(cursor, pasted, true);
     SetDocumentText(Text() + "\n");
     RichTextBox1->document()->setModified(true);
 }

@@ -21,10 +21,9 @@ class PrintTarget;
 class QLabel;
 class QPushButton;
 class QStatusBar;
-class QTextEdit;
+class EditorTextBox;
 class QTextDocument;
 class QToolBar;
-class WorkProgress;
 class QAction;
 
 struct EditorServices {
@@ -56,7 +55,7 @@ public:
     QPushButton* CommandCopy = nullptr;
     QPushButton* CommandPaste = nullptr;
     QPushButton* Command6 = nullptr;     // Exit
-    QTextEdit* RichTextBox1 = nullptr;
+    EditorTextBox* RichTextBox1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QLabel* Panel1 = nullptr;
     QLabel* Panel2 = nullptr;
@@ -83,11 +82,9 @@ public:
 
 private:
     void WBspecialPrint();
-    std::unique_ptr<QTextDocument> NewDocument(const QString& text, const std::function<void(double)>& done);
-    void ShowDocument(std::unique_ptr<QTextDocument> doc);
     void SetDocumentText(const QString& text);
-    std::string SavedBytes(const std::string& path, bool& charactersLost, WorkProgress& progress) const;
-    void FlattenWithTail(const std::function<void(double)>& done);
+    std::string SavedBytes(const std::string& path, const QString& text, bool& charactersLost,
+                           const std::function<void(double)>& done) const;
     void SetPanels(const QString& one, const QString& two);
 
     CalcState& s_;

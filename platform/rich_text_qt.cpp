@@ -36,8 +36,6 @@ QTextBlockFormat BlockFormatOf(const RtfParagraph& p) {
     return bf;
 }
 
-int Twips(double px) { return static_cast<int>(std::lround(px * TwipsPerPixel)); }
-
 }  // namespace
 
 void SetRtfDocument(QTextDocument& target, const RtfDocument& doc) {
@@ -56,62 +54,4 @@ void SetRtfDocument(QTextDocument& target, const RtfDocument& doc) {
         }
     }
     cursor.endEditBlock();
-}
-
-RtfDocument RtfDocumentOf(const QTextDocument& source) {
-    RtfDocument doc;
-    const QFont base = source.defaultFont();
-    for (QTextBlock block = source.begin(); block.isValid(); block = block.next()) {
-        RtfParagraph p;
-        const QTextBlockFormat bf = block.blockFormat();
-        const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
-        p.Align = a == Qt::AlignHCenter ? RtfAlign::Center
-                  : a == Qt::AlignRight ? RtfAlign::Right
-                  : a == Qt::AlignJustify ? RtfAlign::Justify
-                                          : RtfAlign::Left;
-        p.LeftIndentTw = Twips(bf.leftMargin());
-        p.RightIndentTw = Twips(bf.rightMargin());
-        p.FirstIndentTw = Twips(bf.textIndent());
-        p.SpaceBeforeTw = Twips(bf.topMargin());
-        p.SpaceAfterTw = Twips(bf.bottomMargin());
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid()) continue;
-            const QTextCharFormat cf = fragment.charFormat();
-            RtfCharFormat f;
-            // The family asked for, not the one the system found in its place.
-            const QStringList families = cf.fontFamilies().toStringList();
-            f.Font = (!families.isEmpty() ? families.front() : base.family()).toStdString();
-            // A font sized in pixels reports no point size: 96 pixels to the inch.
-            const double basePoints = base.pointSizeF() > 0 ? base.pointSizeF() : base.pixelSize() * 72.0 / 96.0;
-            f.PointSize = cf.fontPointSize() > 0 ? cf.fontPointSize() : basePoints;
-            f.Bold = cf.fontWeight() >= QFont::Bold;
-            f.Italic = cf.fontItalic();
-            f.Underline = cf.fontUnderline();
-            if (cf.hasProperty(QTextFormat::ForegroundBrush)) {
-                const QColor c = cf.foreground().color();
-                f.Colour = (static_cast<std::uint32_t>(c.red()) << 16) | (static_cast<std::uint32_t>(c.green()) << 8) |
-                           static_cast<std::uint32_t>(c.blue());
-            }
-            // A line separator ends a paragraph of the file: the editor joins short lines into one
-            // paragraph of the box this way, and its text has a line end there.
-            const QStringList lines = fragment.text().split(QChar::LineSeparator);
-            for (qsizetype i = 0; i < lines.size(); ++i) {
-                if (i > 0) {
-                    RtfParagraph next = p;
-                    next.Runs.clear();
-                    doc.Paragraphs.push_back(std::move(p));
-                    p = std::move(next);
-                }
-                if (lines[i].isEmpty()) continue;
-                if (!p.Runs.empty() && p.Runs.back().Format == f) {
-                    p.Runs.back().Text += lines[i].toStdString();
-                } else {
-                    p.Runs.push_back(RtfRun{lines[i].toStdString(), f});
-                }
-            }
-        }
-        doc.Paragraphs.push_back(std::move(p));
-    }
-    return doc;
 }

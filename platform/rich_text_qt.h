@@ -1,4 +1,4 @@
-// Rich text in a QTextDocument: our RTF model turned into blocks and character formats and back.
+// Rich text in a QTextDocument: our RTF model turned into blocks and character formats.
 // Indents and spacing are twips in the model and pixels in the document (15 twips a pixel).
 #pragma once
 
@@ -8,6 +8,3 @@ class QTextDocument;
 
 // Replaces the document's content with `doc`.
 void SetRtfDocument(QTextDocument& target, const RtfDocument& doc);
-
-// The document's content, a paragraph per block, a run per fragment.
-RtfDocument RtfDocumentOf(const QTextDocument& source);

@@ -1,9 +1,13 @@
 #include "platform/work_progress.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -16,8 +20,8 @@ int& WorkProgress::ShowAfterMs() {
     return ms;
 }
 
-WorkProgress::WorkProgress(QWidget* parent, const QString& label, long long total)
-    : dialog_(std::make_unique<QProgressDialog>(label, QString(), 0, Steps, parent)), total_(std::max(1LL, total)) {
+WorkProgress::WorkProgress(QWidget* parent, const QString& label)
+    : dialog_(std::make_unique<QProgressDialog>(label, QString(), 0, Steps, parent)) {
     dialog_->setObjectName("WorkProgress");
     dialog_->setWindowTitle(QCoreApplication::applicationName());
     dialog_->setWindowModality(Qt::ApplicationModal);
@@ -30,9 +34,32 @@ WorkProgress::WorkProgress(QWidget* parent, const QString& label, long long tota
 
 WorkProgress::~WorkProgress() = default;
 
-void WorkProgress::Step(long long done) {
-    const long long clamped = std::clamp(done, 0LL, total_);
-    dialog_->setValue(static_cast<int>(clamped * Steps / total_));
+void WorkProgress::Step(double done) {
+    dialog_->setValue(static_cast<int>(std::lround(std::clamp(done, 0.0, 1.0) * Steps)));
     // Paint and timer events of every window; input waits for the step's end.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!painted_ && dialog_->isVisible()) PaintOnceShown();
+}
+
+std::function<void(double)> WorkProgress::Part(double from, double to) {
+    return [this, from, to](double part) { Step(from + std::clamp(part, 0.0, 1.0) * (to - from)); };
+}
+
+// The window system maps a new window and asks for its picture only after a round trip (through the
+// window manager, on a desktop); the part of the step after this report may take a while, so the
+// dialog waits here until it can be painted and paints its label and bar at once, rather than
+// standing as a blank frame until the next report.
+void WorkProgress::PaintOnceShown() {
+    constexpr int MapWaitMs = 1000;
+    QElapsedTimer waited;
+    waited.start();
+    QWindow* window = dialog_->windowHandle();
+    QTimer wake;  // ends each wait for events, so that the ceiling is looked at
+    wake.start(50);
+    while (window != nullptr && !window->isExposed() && waited.elapsed() < MapWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
+    if (window != nullptr && !window->isExposed()) return;  // tried again at the next report
+    dialog_->repaint();
+    painted_ = true;
 }

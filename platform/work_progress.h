@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QProgressDialog;
@@ -13,19 +14,24 @@ class QWidget;
 
 class WorkProgress {
 public:
-    // `total` is the measure of the whole step (bytes, characters), as Step reports it.
-    WorkProgress(QWidget* parent, const QString& label, long long total);
+    WorkProgress(QWidget* parent, const QString& label);
     ~WorkProgress();
     WorkProgress(const WorkProgress&) = delete;
     WorkProgress& operator=(const WorkProgress&) = delete;
 
-    // `done` of `total` is done: the dialog shows it, and the windows get their waiting events.
-    void Step(long long done);
+    // `done` (0 to 1) of the step is done: the dialog shows it, and the windows get their waiting
+    // events.
+    void Step(double done);
+    // The progress of a part of the step, from `from` to `to` of the whole: what the part reports
+    // (0 to 1) moves the dialog over its share.
+    std::function<void(double)> Part(double from, double to);
 
     // How long a step goes on before the dialog appears, in milliseconds; tests set 0.
     static int& ShowAfterMs();
 
 private:
+    void PaintOnceShown();
+
     std::unique_ptr<QProgressDialog> dialog_;
-    long long total_;
+    bool painted_ = false;
 };

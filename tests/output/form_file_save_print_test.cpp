@@ -1,6 +1,6 @@
 #include "output/form_file_save.h"
 
-#include <QTextEdit>
+#include "platform/editor_text_box.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTextCursor>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -12,7 +14,7 @@
 #include <QStyleOptionButton>
 #include <QScreen>
 #include <QTest>
-#include <QTextEdit>
+#include "platform/editor_text_box.h"
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -35,6 +37,7 @@
 #include "platform/work_progress.h"
 #include "support/test_paths.h"
 #include "support/ui_wait.h"
+#include "support/watchdog.h"
 
 namespace fs = std::filesystem;
 
@@ -46,6 +49,16 @@ std::string ReadFile(const fs::path& file) {
 }
 
 void WriteFile(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+// Counts the paint events a widget gets.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++count;
+        return false;
+    }
+    int count = 0;
+};
 
 // One program state with the editor's services answered by the test.
 struct EditorFixture {
@@ -368,11 +381,7 @@ TEST(OutputEditor, SavesOnlyWhatItOpensAgainWhole) {
         WriteFile(f.folder / c.name, "the old file");
         const QString text = document(c.piece, c.characters);
         w->New();
-        // Put in as a document of its own, as the editor fills one: the box then lays out only what
-        // it shows.
-        auto* typed = new QTextDocument(w->RichTextBox1);  // the box's child, deleted with it
-        typed->setPlainText(text);
-        w->RichTextBox1->setDocument(typed);
+        w->RichTextBox1->ShowDocument(w->RichTextBox1->NewDocument(text));
         f.dialogs.QueueAnswer(f.Path(c.name));
         f.messages.QueueAnswer(MessageAnswer::Yes);  // replace the old file
         w->SaveAs();
@@ -418,52 +427,185 @@ TEST(OutputEditor, SavesOnlyWhatItOpensAgainWhole) {
 }
 
 // A file opens only when Save As under its own name writes it back whole: a plain-text file of many
-// short lines with LF line ends grows by a byte a line as the editor writes CR LF. A document that
-// Save would write to exactly the cap opens, one a byte larger is refused, the sizes in the unit the
-// file dialog shows with the digits that tell them apart.
+// short lines with LF line ends grows by a byte a line as the editor writes CR LF, and a line or
+// paragraph separator inside a line is a line end of the editor's text, which Save writes as CR LF.
+// A document that Save would write to exactly the cap opens, one a byte larger is refused, the sizes
+// in the unit the file dialog shows with the digits that tell them apart.
 TEST(OutputEditor, OpensOnlyWhatItCanSaveBackWhole) {
     constexpr std::size_t Cap = 32u << 20;
-    constexpr std::size_t Lines = 3050402;  // of 9 characters: 11 bytes each as saved
-    std::string lines;
-    lines.reserve(Lines * 10 + 8);
-    for (std::size_t i = 0; i < Lines; ++i) lines += "123456789\n";
+    constexpr std::size_t Lines = 3050402;  // 11 bytes each as saved
     // Saved: the lines with CR LF, the last line, the five blanks and the closing CR LF.
-    ASSERT_EQ(Lines * 11 + 3 + 7, Cap);
-    EditorFixture f("editor-open-cap");
-    WriteFile(f.folder / "cap.txt", lines + "abc");
-    WriteFile(f.folder / "over.txt", lines + "abcd");
+    static_assert(Lines * 11 + 3 + 7 == Cap);
+    struct Case {
+        const char* what;
+        std::string lines[2];    // in turn; each saves to 11 bytes
+        std::size_t lineChars;  // characters of a line in the editor's text
+    };
+    const Case cases[] = {
+        {"LF line ends", {"123456789\n", "123456789\n"}, 10},
+        {"line and paragraph separators", {"1234567\xE2\x80\xA8\n", "1234567\xE2\x80\xA9\n"}, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string lines;
+        lines.reserve(Lines * 11 + 8);
+        for (std::size_t i = 0; i < Lines; ++i) lines += c.lines[i % 2];
+        EditorFixture f("editor-open-cap");
+        WriteFile(f.folder / "cap.txt", lines + "abc");
+        WriteFile(f.folder / "over.txt", lines + "abcd");
+        lines = std::string();
+        OutputEditor editor(f.s, f.services);
+        FormFileSave* w = editor.Open("Takeoff", nullptr);
+        const QString before = w->Text();
+
+        f.dialogs.QueueAnswer(f.Path("over.txt"));
+        w->Open();
+        ASSERT_EQ(f.messages.Shown().size(), 1u);
+        EXPECT_EQ(f.messages.Shown()[0].text.toStdString(), "Could not open \"" + f.Path("over.txt").toStdString() +
+                                                  "\": saved again as plain text it would take 32.000001 MiB, and the "
+                                                  "editor keeps plain text files of at most 32 MiB.");
+        EXPECT_TRUE(w->Text() == before);
+        EXPECT_EQ(w->CurrentFileName(), "");
+
+        f.messages.Clear();
+        f.dialogs.QueueAnswer(f.Path("cap.txt"));
+        w->Open();
+        EXPECT_TRUE(f.messages.Shown().empty()) << f.messages.Shown().front().text.toStdString();
+        EXPECT_EQ(w->CurrentFileName(), f.Path("cap.txt"));
+        EXPECT_EQ(static_cast<std::size_t>(w->Text().size()), Lines * c.lineChars + 3 + 5);
+        f.dialogs.QueueAnswer(f.Path("cap.txt"));
+        f.messages.QueueAnswer(MessageAnswer::Yes);  // replace the file
+        w->SaveAs();
+        EXPECT_EQ(fs::file_size(f.folder / "cap.txt"), Cap);
+        // Saved, it holds five blanks more: now above the cap, it is not saved.
+        f.messages.Clear();
+        f.dialogs.QueueAnswer(f.Path("cap.txt"));
+        w->SaveAs();
+        ASSERT_EQ(f.messages.Shown().size(), 1u);
+        EXPECT_EQ(f.messages.Shown()[0].text.toStdString(), "\"" + f.Path("cap.txt").toStdString() +
+                                                  "\" was not saved: as plain text the document would take 32.000005 MiB, and "
+                                                  "the editor keeps plain text files of at most 32 MiB.");
+        EXPECT_EQ(fs::file_size(f.folder / "cap.txt"), Cap);
+    }
+}
+
+// Whatever the lines of what it opens, the editor answers as it shows it: the File menu drops down and
+// paints, the end of the document comes into view, a character typed there is undone, and Save under
+// the file's own name writes the text back. Each file is one the editor once hung on, for minutes or
+// for good, laying out the whole text (millions of lines, or line separators on one line of the file)
+// or a line of millions of characters; the step has a ceiling far beyond what it needs.
+TEST(OutputEditor, AnswersWhateverTheLinesOfWhatItOpens) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    std::string shortLines;
+    for (int i = 0; i < 600000; ++i) {
+        char line[16];
+        std::snprintf(line, sizeof line, "%08d\r\n", i);
+        shortLines += line;
+    }
+    std::string separators;
+    for (int i = 0; i < 1000000; ++i) separators += "\xE2\x80\xA8";
+    std::string oneLine;
+    for (int i = 0; i < 800000; ++i) oneLine += "Runway 04 ";
+    const Case cases[] = {
+        {"short-lines.txt", shortLines},
+        {"separators.txt", separators},
+        {"one-line.txt", oneLine},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorFixture f(std::string("editor-answers-") + c.name);
+        WriteFile(f.folder / c.name, c.bytes);
+        QString expected = QString::fromStdString(c.bytes);
+        NormalizeLineEnds(expected);
+        expected += "     ";
+        OutputEditor editor(f.s, f.services);
+        FormFileSave* w = editor.Open("Takeoff", nullptr);
+        w->resize(800, 900);
+        w->show();
+        Watchdog ceiling(std::string("opening and showing ") + c.name, std::chrono::seconds(120));
+        f.dialogs.QueueAnswer(f.Path(c.name));
+        w->Open();
+        ASSERT_TRUE(f.messages.Shown().empty()) << f.messages.Shown().front().text.toStdString();
+
+        QMenu* file = w->menuBar()->actions().front()->menu();
+        PaintCount menuPaints(file);
+        file->popup(w->mapToGlobal(QPoint(0, 0)));
+        EXPECT_TRUE(WaitFor([&] { return menuPaints.count > 0; }));
+        file->hide();
+
+        w->RichTextBox1->moveCursor(QTextCursor::End);
+        w->RichTextBox1->ensureCursorVisible();
+        EXPECT_TRUE(WaitFor([w] { return w->RichTextBox1->viewport()->rect().contains(w->RichTextBox1->cursorRect()); }));
+        QTest::keyClick(w->RichTextBox1, 'z');
+        EXPECT_TRUE(w->Text() == expected + "z");
+        w->RichTextBox1->undo();
+        EXPECT_TRUE(w->Text() == expected) << w->Text().size() << " characters of " << expected.size();
+
+        f.dialogs.QueueAnswer(f.Path(c.name));
+        f.messages.QueueAnswer(MessageAnswer::Yes);  // replace the file
+        w->SaveAs();
+        QString crlf = expected;
+        crlf.replace("\n", "\r\n");
+        EXPECT_TRUE(ReadFile(f.folder / c.name) == crlf.toStdString() + "\r\n");
+        EXPECT_EQ(f.messages.Shown().size(), 1u);  // the replace question alone
+    }
+}
+
+// A text file with a UTF-16 byte-order mark, as Windows editors save "Unicode", opens as its text in
+// either byte order, and a plain-text save asks before it loses what the code page cannot hold; a
+// rich-text file that starts with a UTF-8 mark opens without it.
+TEST(OutputEditor, OpensUnicodeTextAndMarkedRichText) {
+    const QString text = "Caf\u00E9 \u041C\u043E\u0441\u043A\u0432\u0430 \U0001F600\nnext";
+    const auto utf16 = [&](bool bigEndian) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        QString crlf = text;
+        crlf.replace("\n", "\r\n");
+        for (QChar c : crlf) {
+            const char high = static_cast<char>(c.unicode() >> 8), low = static_cast<char>(c.unicode() & 0xFF);
+            bytes += bigEndian ? high : low;
+            bytes += bigEndian ? low : high;
+        }
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        QString opened;
+    };
+    const Case cases[] = {
+        {"little.txt", utf16(false), text + "     "},
+        {"big.txt", utf16(true), text + "     "},
+        {"odd.txt", std::string("\xFF\xFE" "a\0b", 5), QString("\u00FF\u00FE" "a") + QChar(0) + "b     "},
+        {"marked.rtf", "\xEF\xBB\xBF{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Caf\\'e9\\par next}", "Caf\u00E9\nnext     "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorFixture f(std::string("editor-unicode-") + c.name);
+        WriteFile(f.folder / c.name, c.bytes);
+        OutputEditor editor(f.s, f.services);
+        FormFileSave* w = editor.Open("Takeoff", nullptr);
+        f.dialogs.QueueAnswer(f.Path(c.name));
+        w->Open();
+        EXPECT_TRUE(f.messages.Shown().empty());
+        EXPECT_EQ(w->Text().toStdString(), c.opened.toStdString());
+    }
+    // Saved as plain text, the Cyrillic letters and the emoji would go as "?": asked first, No keeps
+    // the file as it was.
+    EditorFixture f("editor-unicode-save");
+    WriteFile(f.folder / "unicode.txt", utf16(false));
     OutputEditor editor(f.s, f.services);
     FormFileSave* w = editor.Open("Takeoff", nullptr);
-    const QString before = w->Text();
-
-    f.dialogs.QueueAnswer(f.Path("over.txt"));
+    f.dialogs.QueueAnswer(f.Path("unicode.txt"));
     w->Open();
-    ASSERT_EQ(f.messages.Shown().size(), 1u);
-    EXPECT_EQ(f.messages.Shown()[0].text.toStdString(), "Could not open \"" + f.Path("over.txt").toStdString() +
-                                              "\": saved again as plain text it would take 32.000001 MiB, and the "
-                                              "editor keeps plain text files of at most 32 MiB.");
-    EXPECT_TRUE(w->Text() == before);
-    EXPECT_EQ(w->CurrentFileName(), "");
-
-    f.messages.Clear();
-    f.dialogs.QueueAnswer(f.Path("cap.txt"));
-    w->Open();
-    EXPECT_TRUE(f.messages.Shown().empty()) << f.messages.Shown().front().text.toStdString();
-    EXPECT_EQ(w->CurrentFileName(), f.Path("cap.txt"));
-    EXPECT_EQ(static_cast<std::size_t>(w->Text().size()), Lines * 10 + 3 + 5);
-    f.dialogs.QueueAnswer(f.Path("cap.txt"));
-    f.messages.QueueAnswer(MessageAnswer::Yes);  // replace the file
-    w->SaveAs();
-    EXPECT_EQ(fs::file_size(f.folder / "cap.txt"), Cap);
-    // Saved, it holds five blanks more: now above the cap, it is not saved.
-    f.messages.Clear();
-    f.dialogs.QueueAnswer(f.Path("cap.txt"));
+    f.dialogs.QueueAnswer(f.Path("unicode.txt"));
+    f.messages.QueueAnswer(MessageAnswer::No);
     w->SaveAs();
     ASSERT_EQ(f.messages.Shown().size(), 1u);
-    EXPECT_EQ(f.messages.Shown()[0].text.toStdString(), "\"" + f.Path("cap.txt").toStdString() +
-                                              "\" was not saved: as plain text the document would take 32.000005 MiB, and "
-                                              "the editor keeps plain text files of at most 32 MiB.");
-    EXPECT_EQ(fs::file_size(f.folder / "cap.txt"), Cap);
+    EXPECT_TRUE(f.messages.Shown()[0].text.startsWith("This document holds characters that a plain text file cannot keep"));
+    EXPECT_EQ(ReadFile(f.folder / "unicode.txt"), utf16(false));
 }
 
 // Saving as plain text what Windows-1252 cannot hold asks first; No writes nothing and leaves the

@@ -36,6 +36,7 @@
 #include "entry/forms/form1t.h"
 #include "output/form_file_save.h"
 #include "output/form_output_windows.h"
+#include "platform/editor_text_box.h"
 #include "output/form_splash.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
