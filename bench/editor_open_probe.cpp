@@ -1,24 +1,53 @@
-// Times the output editor opening and saving a large file, as a user meets it: from the command to
-// the document painted in the window, in wall time and in the process's CPU time, step by step.
-//   editor_open_probe FILE [SAVE-AS-NAME]
-//   editor_open_probe FILE --print PDF-FILE   (prints the opened document to a PDF file)
-// Run it with QT_QPA_PLATFORM=offscreen, or on an X display to see the progress dialog;
-// Q763_PROBE_HOLD_MS keeps the window open that long at the end.
+// Measures the output editor opening and saving a large file as a user meets it: the process's CPU
+// time from the command until the program is idle again (the text box's own work after the command
+// included), and the longest time in which the program did not answer (a timer of 10 ms that should
+// tick throughout; a gap is the longest wait between two ticks, wall time).
+//
+//   editor_open_probe --make FOLDER          writes the probe's files into FOLDER
+//   editor_open_probe FILE [SAVE-AS-NAME]    opens FILE, then saves it under SAVE-AS-NAME
+//   editor_open_probe FILE --print PDF-FILE  opens FILE, then prints it to a PDF file
+//
+// Run it with QT_QPA_PLATFORM=offscreen, or on an X display to see the windows; after the open the
+// File menu is pulled down, as a user would. Q763_PROBE_HOLD_MS keeps the window open that long at the
+// end. A command that has not come to rest after Q763_PROBE_CEILING_S seconds (120 unless set) is
+// reported as not idle, with the gap it had reached, and the probe ends there.
 #include "output/form_file_save.h"
+#include "output/rich_text.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTextEdit>
+// The probe builds on earlier versions of the editor too, for figures before and after a change.
+#if __has_include("platform/editor_text_box.h")
+#include "platform/editor_text_box.h"
+#endif
+#include <QTextDocument>
+#include <QTimer>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
 #include <string>
-#include <cstdio>
+#include <thread>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -28,50 +57,189 @@ double CpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
+void Write(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+    std::printf("%s: %zu bytes\n", file.string().c_str(), bytes.size());
+}
+
+std::string Repeated(const std::string& piece, std::size_t times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// A rich-text file of `characters` characters in lines of about 100 of the piece (UTF-8), as the
+// editor's own writer writes it.
+std::string RichText(const std::string& piece, std::size_t characters) {
+    RtfDocument doc;
+    RtfCharFormat format;
+    format.Font = "Courier New";
+    format.PointSize = 9.75;
+    const auto pieceChars = static_cast<std::size_t>(
+        std::count_if(piece.begin(), piece.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    const std::size_t perLine = std::max<std::size_t>(1, 100 / pieceChars);
+    const std::string line = Repeated(piece, perLine);
+    for (std::size_t written = 0; written < characters; written += perLine * pieceChars + 1) {
+        RtfParagraph p;
+        p.LeftIndentTw = p.RightIndentTw = 200;
+        p.Runs.push_back(RtfRun{line, format});
+        doc.Paragraphs.push_back(std::move(p));
+    }
+    return WriteRtf(doc);
+}
+
+int MakeFiles(const fs::path& folder) {
+    fs::create_directories(folder);
+    std::string lines;
+    for (int i = 0; i < 3000000; ++i) {
+        char line[16];
+        std::snprintf(line, sizeof line, "%08d\r\n", i);
+        lines += line;
+    }
+    Write(folder / "short-lines-30MB.txt", lines);
+    Write(folder / "short-lines-6MB.txt", lines.substr(0, 6000000));
+    Write(folder / "short-lines-3MB.txt", lines.substr(0, 3000000));
+    const std::string lineSeparator = "\xE2\x80\xA8";
+    Write(folder / "separators-3MB.txt", Repeated(lineSeparator, 1000000));
+    Write(folder / "separated-lines-33MB.txt",
+          Repeated(std::string(20, 'x') + lineSeparator + std::string(20, 'x') + "\n", 770000));
+    Write(folder / "one-line-30MB.txt", Repeated("Runway 04 ", 3000000));
+    Write(folder / "cyrillic-16Mi.rtf",
+          RichText("\xD0\xA1\xD1\x8A\xD0\xB5\xD1\x88\xD1\x8C \xD0\xB6\xD0\xB5 ", std::size_t{16} << 20));
+    Write(folder / "japanese-16Mi.rtf",
+          RichText("\xE6\x9D\xB1\xE4\xBA\xAC\xE9\x83\xBD\xE3\x81\xAE\xE5\xA4\xA9\xE6\xB0\x97\xE3\x80\x82", std::size_t{16} << 20));
+    return 0;
+}
+
+// Runs `command` inside the event loop and goes on until the program is idle: less than 20 ms of CPU
+// in the last half second. Reports the CPU time, the wall time and the longest gap between ticks. A
+// thread of its own ends the probe at the ceiling, since a program that does not answer never gets to
+// look at the time itself.
+struct Measured {
+    double cpu = 0;
+    double wall = 0;
+    double gap = 0;
+    bool idle = false;
+};
+
+void Report(const char* what, const Measured& m);
+
+Measured Measure(const char* what, const std::function<void()>& command, const std::function<void()>& afterCommand) {
+    Measured m;
+    QElapsedTimer wall;
+    wall.start();
+    const double start = CpuSeconds();
+    const char* ceilingText = std::getenv("Q763_PROBE_CEILING_S");
+    const double ceiling = ceilingText ? std::atof(ceilingText) : 120;
+    std::atomic<qint64> lastTick{0};
+    std::atomic<qint64> longestGap{0};
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    std::thread watch([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (ended.wait_for(lock, std::chrono::duration<double>(ceiling), [&] { return done; })) return;
+        Measured late;
+        late.cpu = CpuSeconds() - start;
+        late.wall = static_cast<double>(wall.elapsed()) / 1000;
+        late.gap = static_cast<double>(std::max(longestGap.load(), wall.elapsed() - lastTick.load())) / 1000;
+        Report(what, late);
+        std::fflush(stdout);
+        std::_Exit(3);
+    });
+    struct Sample {
+        qint64 ms;
+        double cpu;
+    };
+    std::deque<Sample> samples;
+    bool commandDone = false;
+    QEventLoop loop;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        const qint64 now = wall.elapsed();
+        longestGap = std::max(longestGap.load(), now - lastTick.load());
+        lastTick = now;
+        if (!commandDone) return;
+        const double cpu = CpuSeconds();
+        samples.push_back({now, cpu});
+        while (samples.size() > 1 && now - samples.front().ms > 500) samples.pop_front();
+        if (now - samples.front().ms >= 450 && cpu - samples.front().cpu < 0.02) {
+            m.idle = true;
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(0, [&] {
+        lastTick = wall.elapsed();
+        ticks.start(10);
+        command();
+        if (afterCommand) afterCommand();
+        commandDone = true;
+    });
+    loop.exec();
+    ticks.stop();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+    }
+    ended.notify_one();
+    watch.join();
+    m.cpu = CpuSeconds() - start;
+    // The half second of rest is no part of the command.
+    m.wall = static_cast<double>(wall.elapsed()) / 1000 - 0.5;
+    m.gap = static_cast<double>(longestGap.load()) / 1000;
+    return m;
+}
+
+void Report(const char* what, const Measured& m) {
+    std::printf("%s: %.2f s CPU%s, %.2f s wall, longest gap %s%.2f s\n", what, m.cpu, m.idle ? "" : " (not idle)", m.wall,
+                m.idle ? "" : "at least ", m.gap);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--make") return MakeFiles(argv[2]);
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: editor_open_probe FILE [SAVE-AS-NAME]\n");
+        std::fprintf(stderr, "usage: editor_open_probe --make FOLDER | FILE [SAVE-AS-NAME | --print PDF-FILE]\n");
         return 2;
     }
     CalcState s;
-    s.AppPath = "/tmp";
+    s.AppPath = fs::temp_directory_path().string();
     RecordedMessageBoxes messages;
     ScriptedFileDialogs dialogs;
-    FailingPrintTarget printer;
-    EditorServices services{&messages, &dialogs, &printer, {}, [] { return std::string("today"); }};
+    FailingPrintTarget noPrinter;
+    const bool print = argc > 3 && std::string(argv[2]) == "--print";
+    PdfFileTarget pdf(print ? QString::fromLocal8Bit(argv[3]) : QString());
+    EditorServices services{&messages, &dialogs, print ? static_cast<PrintTarget*>(&pdf) : &noPrinter, {},
+                            [] { return std::string("today"); }};
     OutputEditor editor(s, services);
     FormFileSave* w = editor.Open("Takeoff", nullptr);
     w->resize(800, 900);
     QApplication::processEvents();
 
-    QElapsedTimer wall;
     dialogs.QueueAnswer(QString::fromLocal8Bit(argv[1]));
-    double cpu = CpuSeconds();
-    wall.start();
-    w->Open();
-    std::printf("open: %.2f s wall, %.2f s CPU, %lld characters\n", static_cast<double>(wall.elapsed()) / 1000,
-                CpuSeconds() - cpu, static_cast<long long>(w->RichTextBox1->document()->characterCount()));
-    w->RichTextBox1->viewport()->grab();  // painted
-    std::printf("painted: %.2f s wall, %.2f s CPU\n", static_cast<double>(wall.elapsed()) / 1000, CpuSeconds() - cpu);
+    // After the open the File menu is pulled down, as a user would; a program that does not answer
+    // shows it late, and the gap says how late.
+    QMenu* fileMenu = w->menuBar()->actions().isEmpty() ? nullptr : w->menuBar()->actions().front()->menu();
+    const Measured opened = Measure("open", [w] { w->Open(); }, [w, fileMenu] {
+        if (fileMenu) fileMenu->popup(w->mapToGlobal(w->menuBar()->geometry().bottomLeft()));
+    });
+    Report("open", opened);
+    std::printf("characters: %lld\n", static_cast<long long>(w->RichTextBox1->document()->characterCount()));
     for (const MessageRequest& m : messages.Shown()) std::printf("message: %s\n", qPrintable(m.text));
-    if (argc > 3 && std::string(argv[2]) == "--print") {
-        PdfFileTarget pdf(QString::fromLocal8Bit(argv[3]));
-        EditorServices printing = services;
-        printing.printer = &pdf;
-        FormFileSave printer(s, printing);
-        printer.RichTextBox1->setPlainText(w->Text());
-        printer.Print();
+    if (fileMenu) fileMenu->hide();
+
+    if (print) {
+        Report("print", Measure("print", [w] { w->Print(); }, {}));
+        for (const MessageRequest& m : messages.Shown()) std::printf("message: %s\n", qPrintable(m.text));
     } else if (argc > 2) {
+        messages.Clear();
         messages.QueueAnswer(MessageAnswer::Yes);
         messages.QueueAnswer(MessageAnswer::Yes);
         dialogs.QueueAnswer(QString::fromLocal8Bit(argv[2]));
-        cpu = CpuSeconds();
-        wall.restart();
-        w->SaveAs();
-        std::printf("save: %.2f s wall, %.2f s CPU\n", static_cast<double>(wall.elapsed()) / 1000, CpuSeconds() - cpu);
+        Report("save", Measure("save", [w] { w->SaveAs(); }, {}));
         for (const MessageRequest& m : messages.Shown()) std::printf("message: %s\n", qPrintable(m.text));
     }
     if (const char* hold = std::getenv("Q763_PROBE_HOLD_MS")) {
