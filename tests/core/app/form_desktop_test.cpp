@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QComboBox>
 #include <QRegularExpression>
@@ -37,6 +38,7 @@
 #include "output/form_file_save.h"
 #include "output/form_output_windows.h"
 #include "platform/editor_text_box.h"
+#include "platform/work_progress.h"
 #include "output/form_splash.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
@@ -363,4 +365,25 @@ TEST(OnTheDesktop, TheEditorsQuestionsAfterItsFileDialogShowTheirTextAndButtons)
     ASSERT_EQ(questions.size(), 2u) << "the screen showed " << answers.lastShown * 100 << " % of the question";
     EXPECT_TRUE(questions[1].contains("Delete"));
     EXPECT_TRUE(fs::exists(answers.fileName.toStdString()));  // answered No: kept
+}
+
+// A long open or save: the progress dialog's label and bar are on the screen as soon as it shows,
+// before the step goes on, not a blank frame until the step's next report.
+TEST(OnTheDesktop, TheProgressOfALongStepShowsItsLabelAndBarAtOnce) {
+    if (!OnAnXServer()) GTEST_SKIP() << "needs an X server (on_x_server.sh)";
+    QWidget owner;
+    owner.resize(500, 300);
+    owner.show();
+    ASSERT_TRUE(WaitForWindowExposed(&owner));
+    const int showAfter = WorkProgress::ShowAfterMs();
+    WorkProgress::ShowAfterMs() = 0;
+    {
+        WorkProgress progress(&owner, "Opening \"large.txt\"...");
+        progress.Step(0.25);
+        auto* dialog = owner.findChild<QProgressDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->isVisible());
+        EXPECT_GE(ShareShownOnScreen(*dialog), 0.98);
+    }
+    WorkProgress::ShowAfterMs() = showAfter;
 }
