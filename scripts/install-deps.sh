@@ -13,11 +13,12 @@ set -eu
 run_packages="cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libcurl4-openssl-dev
   fonts-dejavu-core fonts-liberation2"
 # GoogleTest and Google Benchmark; Python for the chart-fit and database converters' checks; an X
-# server with a window manager for the window tests; clang for the fuzz targets; a print queue that
-# writes PDF files and a reader of them for the printing tests; LibreOffice for the rich-text tests.
+# server with a window manager for the window tests; clang for the fuzz targets; the print spooler
+# with its PDF filters and a reader of PDF files for the printing tests; LibreOffice for the
+# rich-text tests.
 test_packages="libgtest-dev libgmock-dev libbenchmark-dev python3 python3-numpy python3-scipy
   xvfb xauth openbox x11-utils clang libclang-rt-dev
-  cups printer-driver-cups-pdf poppler-utils libreoffice-writer-nogui"
+  cups poppler-utils libreoffice-writer-nogui"
 
 case "${1:-}" in
   run) wanted=$run_packages ;;

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
@@ -39,8 +41,8 @@ std::string Output(const std::string& command) {
 }
 
 // Run through support/with_print_queue.sh: a print spooler of the test's own with a PDF queue as
-// its default printer, and the folder the queue writes to named; the editor prints to the default
-// printer as it does for a user.
+// its default printer, writing into a folder of the run's own that it names; the editor prints to
+// the default printer as it does for a user.
 TEST(Printing, EditorDocumentReachesTheDefaultPrintQueue) {
     const char* folderName = std::getenv("Q763_PRINT_PDF_DIR");
     if (!folderName || !*folderName) GTEST_SKIP() << "no print queue was started for this run";
@@ -64,30 +66,25 @@ TEST(Printing, EditorDocumentReachesTheDefaultPrintQueue) {
     editor.Open("Takeoff", nullptr)->Print();
     ASSERT_TRUE(messages.Shown().empty()) << messages.Shown()[0].text.toStdString();
 
-    // The queue works apart from the test: its file is waited for.
-    fs::path pdf;
-    const auto newPdfAppeared = [&] {
-        for (const fs::path& f : PdfFiles(folder)) {
-            if (!before.count(f)) pdf = f;
-        }
-        return !pdf.empty();
-    };
-    ASSERT_TRUE(WaitFor(newPdfAppeared)) << "no PDF appeared in " << folder;
-    // The queue renders the job again through its own PDF writer, which drops the text mapping of the
-    // embedded font, so its text cannot be read back; the pages must be there. The text of the same
-    // job printed straight to a PDF file is checked with the editor's other printing test.
-    // The file may appear before the queue has finished writing it.
-    std::string info;
-    WaitFor([&] {
-        info = Output("pdfinfo '" + pdf.string() + "' 2>/dev/null");
-        return info.find("Pages:") != std::string::npos;
-    });
+    // The queue works apart from the test: the job is on it once printing returns, and its file is
+    // whole once the queue holds no job still to finish.
+    ASSERT_TRUE(WaitFor([] { return Output("lpstat -o 2>/dev/null").empty(); }))
+        << "the job did not finish:\n" << Output("lpstat -l -o 2>&1");
+    std::vector<fs::path> made;
+    for (const fs::path& f : PdfFiles(folder)) {
+        if (!before.count(f)) made.push_back(f);
+    }
+    ASSERT_EQ(made.size(), 1u) << "the queue wrote no PDF in " << folder;
+    const fs::path pdf = made[0];
+    const std::string info = Output("pdfinfo '" + pdf.string() + "' 2>&1");
     EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +1\n"))) << info;
+    const std::string text = Output("pdftotext '" + pdf.string() + "' - 2>&1");
+    EXPECT_NE(text.find("Takeoff Weight....... 71234 (lb)"), std::string::npos) << text;
     fs::remove(pdf);
 }
 
 // A line longer than the page is wide goes on in the next printed line: every word of it is on the
-// page the editor hands to the printer (a PDF file: the queue's own PDF writer drops the text mapping).
+// page the editor hands to the printer (here a PDF file).
 TEST(Printing, LongLinesWrapOnThePage) {
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
     CalcState s;

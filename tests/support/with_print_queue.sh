@@ -3,28 +3,24 @@
 # folders in a temporary folder, listening only on a socket there (no network port), with one PDF
 # queue as its default printer. The command finds it the way every printing client finds a server:
 # CUPS_SERVER names the socket (the program's Qt printing reads it as lpstat does). It also gets
-# Q763_PRINT_PDF_DIR, the folder the PDF queue writes its files to. The spooler is stopped when the
+# Q763_PRINT_PDF_DIR, the folder the PDF queue writes its file to: a folder in the temporary one, so
+# the spooler writes nothing elsewhere (nothing in the user's home). Any user may run it: the
+# spooler runs as that user (its filter as lp when root starts it). The spooler is stopped when the
 # command ends. The machine's own printing system, its queues and its default printer are never
-# touched. Exits 77 (a skipped test) when cupsd or the PDF queue's driver is not installed, or when
-# the driver's backend cannot be run by this user.
+# touched. Exits 77 (a skipped test) when cupsd or the PDF filter is not installed.
 #   with_print_queue.sh COMMAND [ARGUMENT...]
 set -u
 
 cupsd=$(command -v cupsd || echo /usr/sbin/cupsd)
-ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+# Turns the PDF the program hands over into the PDF a printer is sent (pages chosen, copies, page
+# size): the filter every PDF printer queue runs.
+pdftopdf=/usr/lib/cups/filter/pdftopdf
 missing=""
 [ -x "$cupsd" ] || missing="$missing cupsd"
-[ -f "$ppd" ] || missing="$missing printer-driver-cups-pdf"
+[ -x "$pdftopdf" ] || missing="$missing cups-filters"
 command -v lpadmin >/dev/null 2>&1 || missing="$missing lpadmin"
 if [ -n "$missing" ]; then
     echo "skipped: not installed:$missing"
-    exit 77
-fi
-# The PDF queue's backend may be run only by root (Debian installs it so): a spooler of a user's own
-# cannot drive it.
-backend=/usr/lib/cups/backend/cups-pdf
-if [ -f "$backend" ] && [ ! -x "$backend" ]; then
-    echo "skipped: the PDF queue's backend $backend runs only as root"
     exit 77
 fi
 
@@ -42,7 +38,7 @@ trap 'exit 1' INT TERM
 
 # The filters run as the spooler's user, who must reach the folders below.
 chmod 755 "$work"
-mkdir -p "$work/etc/ppd" "$work/spool/tmp" "$work/cache" "$work/state" "$work/log"
+mkdir -p "$work/etc/ppd" "$work/spool/tmp" "$work/cache" "$work/state" "$work/log" "$work/pdf"
 socket="$work/cups.sock"
 cat >"$work/etc/cupsd.conf" <<EOF
 Listen $socket
@@ -63,6 +59,7 @@ LogLevel warn
   </Limit>
 </Policy>
 EOF
+# FileDevice lets a queue write its jobs into a file (here, in the run's own PDF folder).
 cat >"$work/etc/cups-files.conf" <<EOF
 ServerRoot $work/etc
 RequestRoot $work/spool
@@ -73,6 +70,43 @@ AccessLog $work/log/access_log
 ErrorLog $work/log/error_log
 PageLog $work/log/page_log
 SystemGroup root lpadmin
+FileDevice Yes
+EOF
+# A printer that takes PDF as it is: the job passes through pdftopdf, as on a PDF printer, and
+# nothing else, so the queue's output is the job's PDF.
+cat >"$work/pdf-printer.ppd" <<'EOF'
+*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "Q763PDF.PPD"
+*Manufacturer: "Test"
+*Product: "(PDF File)"
+*ModelName: "PDF File"
+*ShortNickName: "PDF File"
+*NickName: "PDF File"
+*ColorDevice: True
+*cupsVersion: 2.4
+*cupsFilter2: "application/vnd.cups-pdf application/pdf 0 -"
+*OpenUI *PageSize/Page Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: Letter
+*PageSize Letter/Letter: "<</PageSize[612 792]>>setpagedevice"
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: Letter
+*PageRegion Letter/Letter: "<</PageSize[612 792]>>setpagedevice"
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: Letter
+*ImageableArea Letter/Letter: "18 36 594 756"
+*ImageableArea A4/A4: "18 36 577 806"
+*DefaultPaperDimension: Letter
+*PaperDimension Letter/Letter: "612 792"
+*PaperDimension A4/A4: "595 842"
 EOF
 
 "$cupsd" -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" >"$work/log/cupsd.out" 2>&1 &
@@ -92,17 +126,16 @@ until lpstat -r 2>/dev/null | grep -q "scheduler is running"; do
     fi
     sleep 0.1
 done
+# The queue writes each job to the same file in the run's PDF folder, in place of the one before.
 # lpadmin warns that printer drivers are deprecated; only a failure's words are shown.
-if ! lpadmin -p Q763PDF -E -v cups-pdf:/ -P "$ppd" 2>"$work/log/lpadmin" || ! lpadmin -d Q763PDF 2>>"$work/log/lpadmin"; then
+Q763_PRINT_PDF_DIR="$work/pdf"
+export Q763_PRINT_PDF_DIR
+if ! lpadmin -p Q763PDF -E -v "file://$Q763_PRINT_PDF_DIR/job.pdf" -P "$work/pdf-printer.ppd" 2>"$work/log/lpadmin" ||
+    ! lpadmin -d Q763PDF 2>>"$work/log/lpadmin"; then
     echo "the PDF queue could not be set up:"
     cat "$work/log/lpadmin" "$work/log/error_log" 2>/dev/null
     exit 1
 fi
-
-# The PDF queue writes each job into the PDF folder of the home of the user who printed it.
-home=$(getent passwd "$(id -un)" | cut -d: -f6)
-Q763_PRINT_PDF_DIR="${home:-/root}/PDF"
-export Q763_PRINT_PDF_DIR
 
 "$@"
 status=$?
