@@ -40,7 +40,7 @@ class Model:
     h_dot: list
 
     def title(self):
-        """"World Magnetic Model 2025" for WMM2025."""
+        """The model's name in words: "World Magnetic Model 2025" for WMM2025."""
         return "World Magnetic Model " + self.name[len("WMM"):]
 
     def covers(self, year):
