@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/program_folder.h"
+#include "entry/airportdb/db_release.h"
 #include "entry/airportdb/scramble.h"
 #include "support/test_paths.h"
 #include "entry/airportdb/airport_fixture.h"
@@ -301,41 +303,51 @@ TEST(ShippedAirportDatabase, TheCodeOnTodaysChartsAndTheOldIdentifierOpenTheSame
     }
 }
 
-const char* const KaseReport =
-    " Airport Location:  (KASE)     Aspen-Pitkin County Airport (Sardy Field)\r\n"
-    " Effective Date:    02/16/2026\r\n"
-    " City, State:       Aspen, CO\r\n"
-    "\r\n"
-    " Airp. Elevation:   7820 ft\r\n"
-    " Mag. Variation:    8E (2026)\r\n"
-    " Airp. Latitude, (Lat. sec.):    39-13-23.5N,  (141203.5N)\r\n"
-    " Airp. Longitude, (Long. sec.):  106-52-08.4W, (384728.4W)\r\n"
-    "\r\n"
-    " --1 Runway-- \r\n"
-    "\r\n"
-    " Fuel Available:    \r\n"
-    " Bottled Oxygen Type: \r\n"
-    " Bulk Oxygen Type:    \r\n"
-    "\r\n"
-    " UNICOM Frequency:  118.85\r\n"
-    "----------------------------------------------------------------------\r\n"
-    "Runway \u00BB\u00BB\u00BB\u00BB\u00BB\u00BB\u00BB\u00BB\u00BB\u00BB\u00BB\u00BB 15/33 "
-    "\u00AB\u00AB\u00AB\u00AB\u00AB\u00AB\u00AB\u00AB\u00AB\u00AB\u00AB\u00AB\r\n"
-    "       Length: 8006\r\n"
-    "       Width:  100\r\n"
-    "    Surface  Type(Condition): \r\n"
-    "\r\n"
-    "     Runway 15\r\n"
-    "        Magn./True Heading:  152 / 160\r\n"
-    "        Runway Slope: 1.75 % (Up)\r\n"
-    "     Runway 33\r\n"
-    "        Magn./True Heading:  332 / 340\r\n"
-    "        Runway Slope: -1.75 % (Down)\r\n";
+// The report of KASE in the shipped database of the given date (YYYYMMDD): each airport line carries
+// the database date as its effective date and the year of its magnetic variation.
+std::string KaseReport(const std::string& date) {
+    const std::string day = date.substr(4, 2) + "/" + date.substr(6, 2) + "/" + date.substr(0, 4);
+    return " Airport Location:  (KASE)     Aspen-Pitkin County Airport (Sardy Field)\r\n"
+           " Effective Date:    " + day + "\r\n"
+           " City, State:       Aspen, CO\r\n"
+           "\r\n"
+           " Airp. Elevation:   7820 ft\r\n"
+           " Mag. Variation:    8E (" + date.substr(0, 4) + ")\r\n"
+           " Airp. Latitude, (Lat. sec.):    39-13-23.5N,  (141203.5N)\r\n"
+           " Airp. Longitude, (Long. sec.):  106-52-08.4W, (384728.4W)\r\n"
+           "\r\n"
+           " --1 Runway-- \r\n"
+           "\r\n"
+           " Fuel Available:    \r\n"
+           " Bottled Oxygen Type: \r\n"
+           " Bulk Oxygen Type:    \r\n"
+           "\r\n"
+           " UNICOM Frequency:  118.85\r\n"
+           "----------------------------------------------------------------------\r\n"
+           "Runway \u00BB\u00BB\u00BB\u00BB\u00BB\u00BB\u00BB\u00BB\u00BB\u00BB\u00BB\u00BB 15/33 "
+           "\u00AB\u00AB\u00AB\u00AB\u00AB\u00AB\u00AB\u00AB\u00AB\u00AB\u00AB\u00AB\r\n"
+           "       Length: 8006\r\n"
+           "       Width:  100\r\n"
+           "    Surface  Type(Condition): \r\n"
+           "\r\n"
+           "     Runway 15\r\n"
+           "        Magn./True Heading:  152 / 160\r\n"
+           "        Runway Slope: 1.75 % (Up)\r\n"
+           "     Runway 33\r\n"
+           "        Magn./True Heading:  332 / 340\r\n"
+           "        Runway Slope: -1.75 % (Down)\r\n";
+}
 
+// The date of the shipped release, so that a newer release passes as well (Aspen's variation stays
+// 8E over the whole of the magnetic model's years).
 TEST(ShippedAirportDatabase, ReportOfARealAirportByteForByte) {
+    const std::optional<std::string> dateFile = ReadWholeFile(SourceFolder() / "data" / "DBdatumc.txt");
+    ASSERT_TRUE(dateFile.has_value());
+    const std::optional<std::string> date = ReleaseDate(*dateFile);
+    ASSERT_TRUE(date.has_value() && date->size() == 8) << *dateFile;
     CalcState s;
     ASSERT_EQ(FirstSearch(s, "KASE", SourceFolder() / "data"), "");
-    EXPECT_EQ(AirportReport(s), KaseReport);
+    EXPECT_EQ(AirportReport(s), KaseReport(*date));
 }
 
 }  // namespace

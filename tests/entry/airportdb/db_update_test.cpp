@@ -660,6 +660,34 @@ TEST(ImportFromMedium, InstallsFromTheFirstMediumInOrderThatHoldsTheDateFile) {
     EXPECT_TRUE(again.closeWindow);
 }
 
+// A medium made as docs/development.md says: the release's three files in the medium's top folder,
+// the date file as DBdatumCD.txt, the airport file as Osam87.ini and the runway file as Sesta87.ini.
+// The shipped release put on one goes into a program folder with an older database whole, and the
+// airports are found in it.
+TEST(ImportFromMedium, TheShippedReleaseCopiedOntoAMediumInstalls) {
+    const fs::path data = SourceFolder() / "data";
+    Release shipped;
+    for (auto [name, bytes] : {std::pair{DateFileName, &shipped.dateFile}, std::pair{AirportFileName, &shipped.airports},
+                               std::pair{RunwayFileName, &shipped.runways}}) {
+        const std::optional<std::string> file = ReadWholeFile(data / name, DatabaseFileCap);
+        ASSERT_TRUE(file.has_value()) << name;
+        *bytes = *file;
+    }
+    Medium m("medium_shipped");
+    const auto before = FolderContents(m.s.AppPath);
+    m.Add("disc", {{MediumDateFile, shipped.dateFile}, {MediumAirportFile, shipped.airports},
+                   {MediumRunwayFile, shipped.runways}});
+    EXPECT_EQ(m.Import().messages, (std::vector<std::string>{UpdateText::NewDatabase, UpdateText::Updated}));
+    EXPECT_EQ(FolderContents(m.s.AppPath), AfterInstall(before, shipped));
+    EXPECT_EQ(m.s.DBdateNew, ReleaseDate(shipped.dateFile));
+
+    CalcState look;
+    ASSERT_EQ(FirstSearch(look, "KASE", m.s.AppPath), "");
+    EXPECT_EQ(look.ArptRec[8], "Aspen-Pitkin County Airport (Sardy Field)");
+    // Once it is in, the same medium holds nothing new.
+    EXPECT_EQ(m.Import().messages, std::vector<std::string>{UpdateText::NoNewUpdatesOnCd});
+}
+
 TEST(ImportFromMedium, AMediumThatCannotBeUsedLeavesTheDatabaseAsItWas) {
     std::map<std::string, std::string> noAirports = DiscFiles("20250101");
     noAirports.erase("osam87.ini");

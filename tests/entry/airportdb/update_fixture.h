@@ -84,14 +84,18 @@ inline std::filesystem::path InstalledFolder(const std::string& name) {
     return dir;
 }
 
-// What a folder holds after the release went in, given what it held before and the release's date
-// file.
+// What a folder holds after a release went in, given what it held before: the files under the names
+// an install gives them.
+inline std::map<std::string, std::string> AfterInstall(std::map<std::string, std::string> before, const Release& release) {
+    before["Dvbhp1.hlp"] = release.airports;
+    before["dvbhp2.hlp"] = release.runways;
+    before["DBdatumc.txt"] = release.dateFile;
+    return before;
+}
+// The same after the fixture's release, given its date file.
 inline std::map<std::string, std::string> AfterInstall(std::map<std::string, std::string> before,
                                                        const std::string& dateFile = std::string(NewDate) + "\r\n") {
-    before["Dvbhp1.hlp"] = NewAirports();
-    before["dvbhp2.hlp"] = NewRunways();
-    before["DBdatumc.txt"] = dateFile;
-    return before;
+    return AfterInstall(std::move(before), Release{dateFile, NewAirports(), NewRunways()});
 }
 // The same after a release as it is published, with its own check.
 inline std::map<std::string, std::string> AfterCheckedInstall(std::map<std::string, std::string> before) {
