@@ -358,7 +358,7 @@ TEST(InsertedText, TheAirportNameTakesReadableTextOnly) {
             QInputMethodEvent committed(QString(), {});
             committed.setCommitString(QString::fromUtf8(r.text));
             QApplication::sendEvent(name, &committed);
-            EXPECT_EQ(name->text(), "EHAM") << "U+" << std::hex << static_cast<unsigned>(r.character);
+            EXPECT_EQ(name->text().toStdString(), "EHAM") << "U+" << std::hex << static_cast<unsigned>(r.character);
         }
         // A character the box takes goes in typed or committed, one beyond the first plane as a pair.
         name->setText("EHAM");

@@ -60,8 +60,10 @@ TEST(HelpText, ThePagesSayWhatTheWindowsDo) {
 TEST(HelpText, PageOneSaysWhatTheNumberBoxesTake) {
     const std::string text = PageText(1);
     const InputWindowKind T = InputWindowKind::Takeoff, L = InputWindowKind::Landing;
-    const std::string digitsAlone = "The runway length, clearway and proposed weight boxes of the Takeoff window take digits alone.";
-    const std::string signs = "The other boxes of the Takeoff and Landing windows also let a blank and a few signs in, such as ( ) * # : and ;.";
+    const std::string digitsAlone =
+        "The runway length, clearway and proposed weight boxes of the Takeoff window take digits alone.";
+    const std::string signs =
+        "The other boxes of the Takeoff and Landing windows also let a blank and a few signs in, such as ( ) * # : and ;.";
     const std::string wb = "The seat, baggage and fuel boxes of the W&B window also take : and ;, but no blank.";
     for (const std::string& says : {digitsAlone, signs, wb}) {
         EXPECT_NE(text.find(says), std::string::npos) << "page 1 lacks: " << says;
@@ -84,8 +86,8 @@ TEST(HelpText, PageOneSaysWhatTheNumberBoxesTake) {
     }
 }
 
-// Page 1 quotes items of the check list by the names the checks give them: each is listed when its
-// box holds no plain number, on the window the page says.
+// Page 1 quotes items of the check list by the names the checks give them: each is listed, on the
+// Takeoff and on the Landing window, when its box holds no plain number.
 TEST(HelpText, PageOneNamesTheItemsAsTheChecksListThem) {
     const std::string text = PageText(1);
     EXPECT_NE(text.find("The list names each item as its check calls it, which is not always the caption of the box: "
