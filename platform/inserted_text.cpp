@@ -1,5 +1,7 @@
 #include "platform/inserted_text.h"
 
+#include "core/app/text_encoding.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -13,10 +15,6 @@
 #include <QMouseEvent>
 
 namespace {
-
-// The control characters: the C0 codes, Delete and the C1 codes. Typing never enters one (Tab,
-// Backspace and Enter are keys of their own), so inserted text must not either.
-bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
 
 // The text without one line end at its end (CR LF, LF or CR), as a copied spreadsheet cell or a
 // copied line of text brings it.
@@ -37,7 +35,7 @@ bool EntersText(const QKeyEvent& key) {
     if (text.front().category() == QChar::Other_Format) return true;
     const Qt::KeyboardModifiers modifiers = key.modifiers();
     if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
-    return !IsControl(text.front().unicode());
+    return !IsControlCharacter(text.front().unicode());
 }
 
 class InsertedTextGuard : public QObject {
@@ -160,12 +158,12 @@ CharacterRule TakenAsTyped(std::function<bool(char32_t)> takes) {
     };
 }
 
-bool IsPrintableCharacter(char32_t code) { return QChar::isPrint(code); }
-
 std::optional<QString> TakenWhole(const QString& text, const CharacterRule& rule) {
     QString taken;
+    // Typing never enters a control character (Tab, Backspace and Enter are keys of their own), so
+    // inserted text must not either.
     for (char32_t code : WithoutFinalLineEnd(text).toUcs4()) {
-        if (IsControl(code)) return std::nullopt;
+        if (IsControlCharacter(code)) return std::nullopt;
         const std::optional<char32_t> entered = rule(code);
         if (!entered) return std::nullopt;
         taken += QString::fromUcs4(&*entered, 1);

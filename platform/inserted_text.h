@@ -25,9 +25,6 @@ using WholeTextRule = std::function<bool(const QString&)>;
 // The rule of a filter that only takes or refuses a character: taken as it is when `takes` says so.
 CharacterRule TakenAsTyped(std::function<bool(char32_t)> takes);
 
-// A character a person can read: no control character, no format or separator code, no unassigned one.
-bool IsPrintableCharacter(char32_t code);
-
 // The text as the rule enters it, without one line end at its end, or nothing when it holds a
 // control character or the rule refuses one of its characters.
 std::optional<QString> TakenWhole(const QString& text, const CharacterRule& rule);

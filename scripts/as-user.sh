@@ -33,8 +33,16 @@ else
 fi
 [ -n "$user" ] || exit 0
 
+# Where to run it: this folder when it lies in the user's home, where the user can enter it;
+# otherwise (root's own copy of the project) the user's own copy.
+where="in your own copy of the project"
+home=$(getent passwd "$user" | cut -d: -f6) || home=""
+if [ -n "$home" ] && [ "$home" != / ]; then
+  case "$PWD/" in "$home"/*) where="in $PWD" ;; esac
+fi
+
 echo "This command runs as the user of the program, not as root (its files and the program would" >&2
-echo "belong to root). Run it as $user, without sudo, in $PWD:" >&2
+echo "belong to root). Run it as $user, without sudo, $where:" >&2
 echo "    $command" >&2
 echo "It calls sudo itself, and only when Debian packages are missing." >&2
 exit 1

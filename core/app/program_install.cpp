@@ -122,6 +122,14 @@ ProgramInstallResult InstallProgram(const fs::path& staged, const fs::path& prog
     // An installed database that fails its own check is replaced by the shipped one, whatever their
     // dates; what an interrupted update left is put back first, so that it is not taken for damage.
     RecoverInterruptedUpdate(programFolder, ops);
+    // A folder where a file of the database goes: no database can go in until the user removes it,
+    // which the program never does. Said once, as the one reason, rather than as a missing file
+    // and a failed write.
+    if (const std::optional<std::string> name = FolderInPlaceOfDatabaseFile(programFolder)) {
+        fail("the airport database cannot be put in place: a folder stands where its file " + *name + " goes (" +
+             (programFolder / *name).string() + "); removing that folder lets the next start put the database back");
+        return out;
+    }
     const std::optional<std::string> fault = InstalledDatabaseFault(programFolder);
     if (fault) out.lines.push_back("the installed airport database fails its check: " + *fault);
     // A shipped database of the installed one's date but with other files is the same source

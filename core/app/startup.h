@@ -20,7 +20,7 @@ IdentificationTexts InstalledIdentification();
 // The program folder as `AppPath` holds it: without a trailing separator (the root stays "/").
 std::string ProgramFolderText(std::string folder);
 
-// Program folder, window position 0/0, version "1.0.6", identification texts and the caption suffix.
+// Program folder, window position 0/0, the project's version, identification texts and the caption suffix.
 void SetProgramIdentity(CalcState& s, const std::string& programFolder, const IdentificationTexts& ids);
 
 // SettingsFlag1 and the structural limits and fixed counts.

@@ -67,6 +67,22 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& c) {
     return length;
 }
 
+// Whether the text is well-formed UTF-8 throughout and `takes` takes each of its characters.
+template <typename Takes>
+bool EveryCharacter(std::string_view text, Takes&& takes) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t c = static_cast<unsigned char>(text[pos]);
+        std::size_t length = 1;
+        if (c >= 0x80) {
+            length = DecodeUtf8(text, pos, c);
+            if (length == 0) return false;
+        }
+        if (!takes(c)) return false;
+        pos += length;
+    }
+    return true;
+}
+
 }  // namespace
 
 char32_t Windows1252Char(unsigned char b) {
@@ -111,17 +127,7 @@ std::string Windows1252FromUtf8(std::string_view text) {
 }
 
 bool IsValidUtf8(std::string_view bytes) {
-    for (std::size_t pos = 0; pos < bytes.size();) {
-        if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
-            ++pos;
-            continue;
-        }
-        char32_t c = 0;
-        const std::size_t length = DecodeUtf8(bytes, pos, c);
-        if (length == 0) return false;
-        pos += length;
-    }
-    return true;
+    return EveryCharacter(bytes, [](char32_t) { return true; });
 }
 
 std::optional<std::string> Utf8FromMarkedUtf16(std::string_view bytes) {
@@ -154,6 +160,17 @@ std::optional<std::string> Utf8FromMarkedUtf16(std::string_view bytes) {
     }
     return out;
 }
+
+bool IsControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+bool IsNameCharacter(char32_t c) {
+    // Of the format characters the code page holds the soft hyphen only, and it holds no line or
+    // paragraph separator; its unassigned bytes read as C1 controls.
+    if (IsControlCharacter(c) || c == 0xAD) return false;
+    return c < 0x100 || ByteOfChar(c) != '?';
+}
+
+bool IsReadableName(std::string_view text) { return EveryCharacter(text, IsNameCharacter); }
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };

@@ -33,6 +33,19 @@ std::optional<std::string> Utf8FromMarkedUtf16(std::string_view bytes);
 // True when the two texts are equal but for the case of the letters A to Z.
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
+// The control characters: the C0 codes, Delete and the C1 codes.
+bool IsControlCharacter(char32_t c);
+
+// A character that may stand in a name a person reads (an airport's name and place): one the
+// settings and airport files can hold (Windows-1252), and no control character (C0, Delete, C1,
+// which the code page's unassigned bytes read as), no format character (the soft hyphen, which
+// shows nothing) and no line or paragraph separator. The airport-name boxes take these characters
+// only, and an airport file's name holds nothing else.
+bool IsNameCharacter(char32_t c);
+
+// Whether the UTF-8 text is well formed and every character of it is a name character.
+bool IsReadableName(std::string_view text);
+
 // The text as a message may show it: every control character (C0, DEL, C1, line and paragraph
 // separators) and every byte that is not part of a valid UTF-8 sequence becomes '?'.
 std::string PrintableText(std::string_view text);

@@ -38,5 +38,3 @@ inline constexpr int FieldCountTOValue = 13;
 inline constexpr int FieldCountLDValue = 9;
 inline constexpr int MaxSeatsValue = 24;
 inline constexpr int MaxBaggAreasValue = 10;
-
-inline constexpr const char* ProgramVersion = "1.0.6";

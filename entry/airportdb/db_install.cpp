@@ -271,6 +271,14 @@ InstallResult InstallRelease(const fs::path& folder, const Release& release, Ins
     return r;
 }
 
+std::optional<std::string> FolderInPlaceOfDatabaseFile(const fs::path& folder) {
+    for (const char* name : InstalledNames) {
+        std::error_code ec;
+        if (!FindInFolder(folder, name) && fs::is_directory(fs::symlink_status(folder / name, ec))) return name;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> InstalledDatabaseFault(const fs::path& folder) {
     const std::optional<fs::path> dateFile = FindInFolder(folder, DateFileName);
     if (!dateFile) return std::nullopt;

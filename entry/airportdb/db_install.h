@@ -61,6 +61,11 @@ InstallResult InstallRelease(const std::filesystem::path& programFolder, const R
 // or when the date file carries no check to hold the files to.
 std::optional<std::string> InstalledDatabaseFault(const std::filesystem::path& programFolder);
 
+// The name of a database file in whose place a folder stands (and no file of that name in any case),
+// the files checked in the order they are swapped; nothing when there is none. No file can be put
+// there, and the program never removes a folder it did not make.
+std::optional<std::string> FolderInPlaceOfDatabaseFile(const std::filesystem::path& programFolder);
+
 // Puts back the database an interrupted install left half replaced, and removes what it staged.
 // Runs at the start of the program and before every install; true when it had to put files back.
 bool RecoverInterruptedUpdate(const std::filesystem::path& programFolder, InstallFileOps& ops);

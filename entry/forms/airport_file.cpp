@@ -45,9 +45,6 @@ bool BoxCanHold(InputWindowKind window, int box, std::string_view text) {
     return true;
 }
 
-// The airport name: text a person can read, as the name box takes it.
-bool NameCanStand(std::string_view name) { return PrintableText(name) == name; }
-
 }  // namespace
 
 std::optional<std::vector<std::string>> ReadAirportFile(const std::filesystem::path& file, std::size_t needed) {
@@ -60,7 +57,7 @@ std::optional<std::vector<std::string>> AirportFileItemsFor(std::string_view byt
     const bool takeoff = window == InputWindowKind::Takeoff;
     std::optional<std::vector<std::string>> items =
         AirportItems(bytes, takeoff ? AirportFileItems : LandingAirportFileItems);
-    if (!items || !NameCanStand(items->front())) return std::nullopt;
+    if (!items || !IsReadableName(items->front())) return std::nullopt;
     for (std::size_t box = 1; box < items->size(); ++box) {
         if (takeoff && (box == 11 || box == 12)) continue;
         if (!BoxCanHold(window, static_cast<int>(box), (*items)[box])) return std::nullopt;

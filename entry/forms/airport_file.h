@@ -36,9 +36,10 @@ std::optional<std::vector<std::string>> ReadAirportFile(const std::filesystem::p
 // The items a window takes from the file (the name and its boxes from box 1 on), all or nothing as
 // ReadAirportFile; nothing either when a box text holds what the program never puts into that box
 // (a file of other data): a character the box's key filter would not take, or a control character,
-// or a name with a character no one can read (a control character, Tab or Delete among them). The
-// elevation box (box 1) holds a "-" only in front of digits, as the look-up hands over an airport
-// below sea level. The hidden takeoff boxes 11 and 12 are never typed into and take what the run left there.
+// or a name with a character the name box would not take (IsNameCharacter: a control character,
+// Tab or Delete among them, or a soft hyphen). The elevation box (box 1) holds a "-" only in front
+// of digits, as the look-up hands over an airport below sea level. The hidden takeoff boxes 11 and
+// 12 are never typed into and take what the run left there.
 std::optional<std::vector<std::string>> ReadAirportFileFor(const std::filesystem::path& file, InputWindowKind window);
 
 // The same for the bytes of a file.

@@ -1,5 +1,6 @@
 #include "entry/forms/form_input_window.h"
 
+#include "core/app/text_encoding.h"
 #include "core/state/codes.h"
 #include "platform/inserted_text.h"
 #include "platform/program_end.h"
@@ -108,8 +109,8 @@ void FormInputWindow::BuildCommon(const CommonLayout& layout) {
     TextInfo[1]->setFont(SansSerifFont(BoxPoints));
     TextInfo[1]->setAlignment(Qt::AlignCenter);
     PlaceInTwips(TextInfo[1], layout.info);
-    // The airport name and location: any text a person can read, never a control character.
-    GuardInsertedText(TextInfo[1], TakenAsTyped(IsPrintableCharacter));
+    // The airport name and location: readable characters that the settings and airport files keep.
+    GuardInsertedText(TextInfo[1], TakenAsTyped(IsNameCharacter));
 
     LabelWarning = Caption(Frame0, "LabelWarning", QString(), layout.warning, true);
     LabelWarning->setFrameShape(QFrame::Box);

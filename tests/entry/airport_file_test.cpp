@@ -139,15 +139,20 @@ TEST(AirportFile, ABoxTextItsKeyFilterWouldRefuseMakesTheFileUnfit) {
         }
     }
 
-    // The name item holds readable text only, as the name box takes it.
+    // The name item holds readable text only, as the name box takes it. A name the files kept as
+    // "?" (a character beyond the code page, typed before the box refused it) still opens.
     const std::vector<std::pair<std::string, bool>> names{
         {"EHAM - Amsterdam Airport Schiphol", true},
         {"LFLL - Lyon Saint-Exup\xc3\xa9ry", true},
         {"", true},
+        {"\xe2\x82\xac 5 \xe2\x80\x93 \xc5\xb8\xc2\xa0\xc3\xbf", true},  // the code page's signs above 0x7F
+        {"UUEE - \xd0\x9c\xd0\xbe\xd1\x81\xd0\xba\xd0\xb2\xd0\xb0", true},  // written as "UUEE - ??????"
         {"12\t3", false},
         {"12\x7f" "3", false},
         {"12\x1b" "3", false},
         {"12\xc2\x81" "3", false},  // a byte the code page leaves unassigned reads as a control code
+        {"12\xc2\x9d" "3", false},
+        {"LFLL - Lyon Saint\xc2\xad" "Exup\xc3\xa9ry", false},  // a soft hyphen, which shows nothing
     };
     for (const auto& [name, taken] : names) {
         AirportFileTexts texts = Designed();

@@ -67,6 +67,7 @@ TEST(FormStartup, FirstStartWithoutSettingsShowsTheTermsWithBothWindowsHidden) {
     const CalcState& s = run.program.State();
     ASSERT_NE(run.program.Licence(), nullptr);
     EXPECT_TRUE(run.program.Licence()->isVisible());
+    EXPECT_EQ(run.program.Licence()->Label5->text().toStdString(), "Ver: " + ProjectVersion());
     EXPECT_EQ(run.program.Splash(), nullptr);
     EXPECT_FALSE(run.program.Takeoff()->isVisible());
     EXPECT_FALSE(run.program.Landing()->isVisible());
@@ -158,7 +159,7 @@ TEST(FormStartup, SplashOpensTheWindowOfTheLastModeAfterItsSecondTick) {
         QPointer<FormSplash> splash = run.program.Splash();
         ASSERT_NE(splash, nullptr);
         EXPECT_TRUE(splash->isVisible());
-        EXPECT_EQ(splash->Label2->text(), "Ver.  1.0.6");
+        EXPECT_EQ(splash->Label2->text().toStdString(), "Ver.  " + ProjectVersion());
         EXPECT_EQ(splash->LabelTailNumber->text().toStdString(), run.program.State().TailNumber);
         EXPECT_TRUE(splash->Timer1->isActive());
         EXPECT_EQ(splash->Timer1->interval(), 200);

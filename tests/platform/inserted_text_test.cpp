@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -318,28 +319,56 @@ TEST(InsertedText, TheElevationTakesAMinusInFrontOnly) {
     EXPECT_EQ(w.takeoff->Text1[2]->text(), "");
 }
 
-// The airport-name box takes any readable text, and no control character from a paste, a drop or
-// an input method: not a Tab, not the next-line code U+0085, not Delete.
+// The airport-name box takes the readable characters that the settings and airport files keep,
+// however they come (typed, pasted, dropped or from an input method): no control character (a Tab,
+// the next-line code U+0085, Delete), no soft hyphen, no line or paragraph separator, and nothing
+// beyond the Western code page (Cyrillic, an emoji), which the files would keep as "?".
 TEST(InsertedText, TheAirportNameTakesReadableTextOnly) {
     AllWindows w;
+    const struct {
+        const char* text;
+        char32_t character;  // the one the box refuses
+    } refused[] = {
+        {"12\t3", U'\t'},
+        {"12\xc2\x85" "3", 0x85},
+        {"12\x7f" "3", 0x7F},
+        {"12\x1b" "3", 0x1B},
+        {"12\xe2\x80\xa8" "3", 0x2028},                          // line separator
+        {"12\xe2\x80\xa9" "3", 0x2029},                          // paragraph separator
+        {"LFLL - Lyon Saint\xc2\xad" "Exup\xc3\xa9ry", 0xAD},    // soft hyphen
+        {"UUEE - \xd0\x9c\xd0\xbe\xd1\x81\xd0\xba\xd0\xb2\xd0\xb0", 0x41C},  // Cyrillic
+        {"EHAM \xe2\x9c\x88", 0x2708},                          // an emoji outside the code page
+        {"EHAM \xf0\x9f\x9b\xab", 0x1F6EB},                     // and one beyond the first plane
+    };
     for (QLineEdit* name : {w.takeoff->TextInfo[1], w.landing->TextInfo[1]}) {
-        PasteAndDragEach({
-            {"airport name", name, "12\t3", nullptr},
-            {"airport name", name, "12\xc2\x85" "3", nullptr},
-            {"airport name", name, "12\x7f" "3", nullptr},
-            {"airport name", name, "12\x1b" "3", nullptr},
+        std::vector<PasteCase> cases{
             {"airport name", name, "EHAM - Amsterdam Airport Schiphol", "EHAM - Amsterdam Airport Schiphol"},
             {"airport name", name, "LFLL - Lyon Saint-Exup\xc3\xa9ry\r\n", "LFLL - Lyon Saint-Exup\xc3\xa9ry"},
-        });
+            // The code page's own signs beyond Latin-1 and its no-break space.
+            {"airport name", name, "\xe2\x82\xac 5 \xe2\x80\x93 \xc5\xb8\xc2\xa0\xc3\xbf", "\xe2\x82\xac 5 \xe2\x80\x93 \xc5\xb8\xc2\xa0\xc3\xbf"},
+        };
+        for (const auto& r : refused) cases.push_back({"airport name", name, r.text, nullptr});
+        PasteAndDragEach(cases);
+
+        for (const auto& r : refused) {
+            name->setText("EHAM");
+            name->end(false);
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&r.character, 1));
+            QApplication::sendEvent(name, &key);
+            QInputMethodEvent committed(QString(), {});
+            committed.setCommitString(QString::fromUtf8(r.text));
+            QApplication::sendEvent(name, &committed);
+            EXPECT_EQ(name->text().toStdString(), "EHAM") << "U+" << std::hex << static_cast<unsigned>(r.character);
+        }
+        // A character the box takes goes in typed or committed, one beyond the first plane as a pair.
         name->setText("EHAM");
         name->end(false);
-        QInputMethodEvent tab(QString(), {});
-        tab.setCommitString("\t");
-        QApplication::sendEvent(name, &tab);
-        QInputMethodEvent nextLine(QString(), {});
-        nextLine.setCommitString(QString(QChar(0x85)));
-        QApplication::sendEvent(name, &nextLine);
-        EXPECT_EQ(name->text(), "EHAM");
+        QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\xe2\x82\xac"));
+        QApplication::sendEvent(name, &euro);
+        QInputMethodEvent accented(QString(), {});
+        accented.setCommitString(QString::fromUtf8("\xc3\xa9"));
+        QApplication::sendEvent(name, &accented);
+        EXPECT_EQ(name->text().toStdString(), "EHAM\xe2\x82\xac\xc3\xa9");
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -53,3 +56,13 @@ std::filesystem::path FreshTestFolder(const std::string& name) {
 }
 
 std::filesystem::path SourceFolder() { return Q763_SOURCE_DIR; }
+
+std::string ProjectVersion() {
+    std::ifstream in(SourceFolder() / "CMakeLists.txt");
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string key = "project(q763 VERSION ";
+    const std::size_t at = text.find(key);
+    if (at == std::string::npos) return {};
+    const std::size_t from = at + key.size();
+    return text.substr(from, text.find_first_not_of("0123456789.", from) - from);
+}

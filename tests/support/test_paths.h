@@ -6,3 +6,6 @@
 
 std::filesystem::path FreshTestFolder(const std::string& name);
 std::filesystem::path SourceFolder();
+
+// The project's version as CMakeLists.txt sets it, the one release number of the program.
+std::string ProjectVersion();

@@ -2,15 +2,19 @@
 """Writes the seven help pages data/dvbh01.hlp .. data/dvbh07.hlp as rich text (Windows-1252), from
 the texts below: '# ' starts the page title, '## ' a heading, '- ' a bullet, anything else a paragraph.
 Run from the repository root: /usr/bin/python3 tools/helppages/make_help_pages.py
+With --check nothing is written: the committed pages must be the ones the texts below give.
 """
+
+import sys
 
 PAGES = {
 1: """# Quick Start
 The program computes takeoff and landing performance and the weight and balance of the Q763 from the charts of the flight manual. It has three main windows: Takeoff, Landing and Weight & Balance. The menus of each window switch to the others; the window you were in last opens at the next start.
 ## Entering values
 - Type a value into each box and press Enter to move on to the next one; the Up and Down arrow keys move to the previous and the next box.
-- A box refuses letters and most signs, however they come (typed with any key combination, pasted or dropped): it takes digits, a minus sign where a value may be negative (slope, temperature, station arms, and in front of the field elevation of a field below sea level) and a point where the value may have decimals. The number boxes of the Takeoff and Landing windows also let a blank and a few signs in, such as ( ) * # : and ;.
-- A value is read whole or not at all: at Go, a box that holds anything but a plain number ("7 820" or "7;820", say) is listed among the items to check under its name, and nothing is computed.
+- The number boxes refuse letters and most signs, however they come (typed with any key combination, pasted or dropped). They take digits, a minus sign where a value may be negative (slope, temperature, the sixth seat and the sixth baggage area of the W&B window, station arms, and in front of the field elevation of a field below sea level) and a point where the value may have decimals.
+- The runway length, clearway and proposed weight boxes of the Takeoff window take digits alone. The other boxes of the Takeoff and Landing windows also let a blank and a few signs in, such as ( ) * # : and ;. The seat, baggage and fuel boxes of the W&B window also take : and ;, but no blank.
+- On the Takeoff and Landing windows a value is read whole or not at all: at Go, a box in use that holds anything but a plain number ("7 820" or "7;820", say) is listed among the items to check, and nothing is computed. The list names each item as its check calls it, which is not always the caption of the box: the Airport Elevation box of the Takeoff window is listed as "Field Elevation", the Altimeter Setting as "Barometric Pressure", and the Proposed Weight and the Landing Weight as "Weight". On the W&B window a seat or baggage weight that is not a plain number stops Go with a message that names its station.
 - A box selects its whole text when you enter it, so a new value replaces the old one.
 ## Computing
 - Press Go. When an input is missing, out of range or not a plain number, the left result box lists, in red, every item to check under "Please check the following:"; nothing is computed until the list is empty.
@@ -132,11 +136,24 @@ def page_rtf(text):
     return "".join(rtf).encode("cp1252")
 
 
-def main():
+def main(argv):
+    check = argv == ["--check"]
+    if argv and not check:
+        sys.exit("usage: make_help_pages.py [--check]")
+    stale = []
     for number, text in PAGES.items():
-        with open("data/dvbh%02d.hlp" % number, "wb") as f:
-            f.write(page_rtf(text))
+        name = "data/dvbh%02d.hlp" % number
+        page = page_rtf(text)
+        if check:
+            with open(name, "rb") as f:
+                if f.read() != page:
+                    stale.append(name)
+        else:
+            with open(name, "wb") as f:
+                f.write(page)
+    if stale:
+        sys.exit("not the pages the generator writes (run it without --check): " + ", ".join(stale))
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv[1:])

@@ -10,6 +10,8 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/test_paths.h"
 
@@ -279,6 +281,39 @@ TEST(ProgramInstall, AFolderInPlaceOfTheDateFileLeavesNoUpdateBehind) {
     EXPECT_EQ(Fingerprints(in.folder), before);
     EXPECT_FALSE(fs::exists(staging));
     EXPECT_TRUE(fs::is_directory(in.folder / DateFileName));
+}
+
+// A folder where a file of the database goes, at every start: the install names the folder and says
+// that removing it lets the next start put the database back, in one line and nothing else about the
+// database (no "missing" file, no failed write). The folder stays, and so does every file; once it is
+// removed, the next start puts the database back.
+TEST(ProgramInstall, AFolderInPlaceOfADatabaseFileIsNamedWithWhatPutsTheDatabaseBack) {
+    for (const char* name : {"Dvbhp1.hlp", "Dvbhp2.hlp", "DBdatumc.txt"}) {
+        Install in("install_database_folder");
+        ASSERT_TRUE(in.Run().ok) << name;
+        fs::remove(in.folder / name);
+        fs::create_directories(in.folder / name / "inside");
+        Write(in.folder / name / "inside" / "note.txt", "kept\n");
+        const std::map<std::string, std::string> before = Fingerprints(in.folder);
+        const std::string said = "the airport database cannot be put in place: a folder stands where its file " +
+                                 std::string(name) + " goes (" + (in.folder / name).string() +
+                                 "); removing that folder lets the next start put the database back";
+        for (int start = 1; start <= 2; ++start) {
+            const ProgramInstallResult r = in.Run();
+            EXPECT_FALSE(r.ok) << name;
+            std::vector<std::string> database;
+            for (const std::string& line : r.lines) {
+                if (line.find("database") != std::string::npos) database.push_back(line);
+            }
+            EXPECT_EQ(database, std::vector<std::string>{said}) << name << ", start " << start;
+            EXPECT_EQ(Fingerprints(in.folder), before) << name;
+            EXPECT_EQ(Read(in.folder / name / "inside" / "note.txt"), "kept\n") << name;
+            EXPECT_FALSE(fs::exists(in.folder / StagingFolderName)) << name;
+        }
+        fs::remove_all(in.folder / name);
+        EXPECT_TRUE(in.Run().ok) << name;
+        EXPECT_EQ(Fingerprints(in.folder), Fingerprints(in.staged)) << name;
+    }
 }
 
 TEST(ProgramInstall, AMissingStagedFolderIsReported) {

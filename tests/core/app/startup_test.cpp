@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "installation_values.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -17,13 +18,15 @@ TEST(Startup, CaptionsCarryEditionNoteAndOwnerNoteWithExactSpacing) {
     EXPECT_EQ(IdentificationCaption(s), "N42XY, X");
 }
 
+// The version the windows show is the project's, set once in CMakeLists.txt.
 TEST(Startup, IdentityGivesVersionTextsAndWindowPosition) {
     CalcState s;
     s.FormTop = 1200;
     s.FormLeft = 300;
     SetProgramIdentity(s, "/opt/q763", kTexts);
     EXPECT_EQ(s.AppPath, "/opt/q763");
-    EXPECT_EQ(s.VersionStr, "1.0.6");
+    ASSERT_FALSE(ProjectVersion().empty());
+    EXPECT_EQ(s.VersionStr, ProjectVersion());
     EXPECT_EQ(s.TailNumber, "N42XY");
     EXPECT_EQ(s.EditionNote, "X");
     EXPECT_EQ(s.FormTop, 0);

@@ -96,4 +96,28 @@ TEST(TextEncoding, ByteOfACharacter) {
     for (const auto& [c, byte] : cases) EXPECT_EQ(Windows1252Byte(c), byte) << static_cast<unsigned>(c);
 }
 
+// A name character is one the files can hold and a person can read: of the code page's characters
+// every one but the controls (C0, Delete, and the C1 codes its unassigned bytes read as) and the
+// soft hyphen; of the rest none, the line and paragraph separators among them.
+TEST(TextEncoding, ANameCharacterIsAReadableOneOfTheCodePage) {
+    for (int b = 0; b < 256; ++b) {
+        const bool unassigned = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+        const bool readable = b >= 0x20 && b != 0x7F && !unassigned && b != 0xAD;
+        EXPECT_EQ(IsNameCharacter(Windows1252Char(static_cast<unsigned char>(b))), readable) << "byte " << b;
+    }
+    const char32_t beyond[] = {0x80, 0x9F, 0x2028, 0x2029, 0x200B, 0x200D, 0xFEFF, 0x041C, 0x2708, 0x1F6EB, 0x2192};
+    for (char32_t c : beyond) EXPECT_FALSE(IsNameCharacter(c)) << "U+" << std::hex << static_cast<unsigned>(c);
+
+    const std::vector<std::pair<std::string, bool>> names = {
+        {"", true},
+        {"LFLL - Lyon Saint-Exup\xC3\xA9ry \xE2\x82\xAC", true},
+        {"Saint\xC2\xAD" "Exup\xC3\xA9ry", false},    // soft hyphen
+        {"UUEE \xD0\x9C", false},                      // Cyrillic
+        {"EHAM\xE2\x80\xA8", false},                   // line separator
+        {"EHAM \xF0\x9F\x9B\xAB", false},              // emoji
+        {"caf\xE9", false},                             // not UTF-8
+    };
+    for (const auto& [name, readable] : names) EXPECT_EQ(IsReadableName(name), readable) << name;
+}
+
 }  // namespace
