@@ -8,7 +8,9 @@
 //   editor_open_probe FILE --print PDF-FILE  opens FILE, then prints it to a PDF file
 //
 // Run it with QT_QPA_PLATFORM=offscreen, or on an X display to see the windows; after the open the
-// File menu is pulled down, as a user would. Q763_PROBE_HOLD_MS keeps the window open that long at the
+// File menu is pulled down, as a user would. Q763_PROBE_SHOTS names a folder for two pictures of the
+// screen: progress.png, of the open's progress dialog once it stands at a third or more, and menu.png,
+// of the opened document with the menu down. Q763_PROBE_HOLD_MS keeps the window open that long at the
 // end. A command that has not come to rest after Q763_PROBE_CEILING_S seconds (120 unless set) is
 // reported as not idle, with the gap it had reached, and the probe ends there.
 #include "output/form_file_save.h"
@@ -23,6 +25,8 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 // The probe builds on earlier versions of the editor too, for figures before and after a change.
@@ -223,10 +227,25 @@ int main(int argc, char** argv) {
     // After the open the File menu is pulled down, as a user would; a program that does not answer
     // shows it late, and the gap says how late.
     QMenu* fileMenu = w->menuBar()->actions().isEmpty() ? nullptr : w->menuBar()->actions().front()->menu();
+    const char* shots = std::getenv("Q763_PROBE_SHOTS");
+    const auto shoot = [shots](const char* name) {
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(shots) + "/" + name);
+    };
+    QTimer progressShot;
+    QObject::connect(&progressShot, &QTimer::timeout, [&] {
+        for (QProgressDialog* d : w->findChildren<QProgressDialog*>()) {
+            if (!d->isVisible() || d->value() < d->maximum() / 3) continue;
+            shoot("progress.png");
+            progressShot.stop();
+        }
+    });
+    if (shots) progressShot.start(20);
     const Measured opened = Measure("open", [w] { w->Open(); }, [w, fileMenu] {
         if (fileMenu) fileMenu->popup(w->mapToGlobal(w->menuBar()->geometry().bottomLeft()));
     });
     Report("open", opened);
+    progressShot.stop();
+    if (shots) shoot("menu.png");
     std::printf("characters: %lld\n", static_cast<long long>(w->RichTextBox1->document()->characterCount()));
     for (const MessageRequest& m : messages.Shown()) std::printf("message: %s\n", qPrintable(m.text));
     if (fileMenu) fileMenu->hide();
