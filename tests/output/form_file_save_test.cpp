@@ -489,11 +489,12 @@ TEST(OutputEditor, OpensOnlyWhatItCanSaveBackWhole) {
     }
 }
 
-// Whatever the lines of what it opens, the editor answers as it shows it: the File menu drops down and
-// paints, the end of the document comes into view, a character typed there is undone, and Save under
-// the file's own name writes the text back. Each file is one the editor once hung on, for minutes or
-// for good, laying out the whole text (millions of lines, or line separators on one line of the file)
-// or a line of millions of characters; the step has a ceiling far beyond what it needs.
+// Whatever the lines of what it opens, the editor answers as it shows it: the File menu drops down
+// and paints, a timer goes on ticking, the end of the document comes into view, a character typed
+// there is undone, and Save under the file's own name writes the text back. Each file is one the
+// editor once hung on, for minutes or for good, laying out the whole text (many short lines, or line
+// separators on one line of the file) or a line of millions of characters; the step has a ceiling
+// far beyond what it needs.
 TEST(OutputEditor, AnswersWhateverTheLinesOfWhatItOpens) {
     struct Case {
         const char* name;
@@ -534,6 +535,13 @@ TEST(OutputEditor, AnswersWhateverTheLinesOfWhatItOpens) {
         PaintCount menuPaints(file);
         file->popup(w->mapToGlobal(QPoint(0, 0)));
         EXPECT_TRUE(WaitFor([&] { return menuPaints.count > 0; }));
+        // The program goes on answering: a timer of its own keeps ticking.
+        int ticks = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start(10);
+        EXPECT_TRUE(WaitFor([&] { return ticks >= 50; }));
+        ticker.stop();
         file->hide();
 
         w->RichTextBox1->moveCursor(QTextCursor::End);
