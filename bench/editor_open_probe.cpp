@@ -76,21 +76,21 @@ std::string Repeated(const std::string& piece, std::size_t times) {
 // A rich-text file of `characters` characters in lines of about 100 of the piece (UTF-8), as the
 // editor's own writer writes it.
 std::string RichText(const std::string& piece, std::size_t characters) {
-    RtfDocument doc;
     RtfCharFormat format;
     format.Font = "Courier New";
     format.PointSize = 9.75;
+    RtfParagraph style;
+    style.LeftIndentTw = style.RightIndentTw = 200;
     const auto pieceChars = static_cast<std::size_t>(
         std::count_if(piece.begin(), piece.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
     const std::size_t perLine = std::max<std::size_t>(1, 100 / pieceChars);
     const std::string line = Repeated(piece, perLine);
+    std::string text;
     for (std::size_t written = 0; written < characters; written += perLine * pieceChars + 1) {
-        RtfParagraph p;
-        p.LeftIndentTw = p.RightIndentTw = 200;
-        p.Runs.push_back(RtfRun{line, format});
-        doc.Paragraphs.push_back(std::move(p));
+        if (!text.empty()) text += '\n';
+        text += line;
     }
-    return WriteRtf(doc);
+    return WriteRtf(RtfFromPlainText(text, format, style));
 }
 
 int MakeFiles(const fs::path& folder) {

@@ -36,7 +36,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -137,12 +139,6 @@ QPushButton* Button(QWidget* parent, const QString& caption, int widthTw, const 
 
 using Progress = std::function<void(double)>;
 
-// The part of a step from `from` to `to` (0 to 1), as a part of the whole.
-Progress Part(const Progress& whole, double from, double to) {
-    if (!whole) return {};
-    return [whole, from, to](double part) { whole(from + part * (to - from)); };
-}
-
 // UTF-8 or Windows-1252 bytes into the characters of a text, with `tail` after them, a megabyte at
 // a time: the text is made once, at its full length, and never copied.
 QString DecodedText(std::string_view bytes, bool utf8, std::string_view tail, const Progress& done) {
@@ -173,7 +169,7 @@ QString LoadedText(const std::string& bytes, std::string_view tail, const Progre
     std::string_view text = bytes;
     bool utf8 = true;
     if (LooksLikeRtf(bytes)) {
-        converted = ReadRtfPlainText(bytes, "\n", nullptr, Part(done, 0, 0.6));
+        converted = ReadRtfPlainText(bytes, "\n", nullptr, ProgressPart(done, 0, 0.6));
         text = converted;
     } else if (std::optional<std::string> utf16 = Utf8FromMarkedUtf16(bytes)) {
         converted = std::move(*utf16);
@@ -186,7 +182,7 @@ QString LoadedText(const std::string& bytes, std::string_view tail, const Progre
             utf8 = IsValidUtf8(text);
         }
     }
-    QString loaded = DecodedText(text, utf8, tail, Part(done, converted.empty() ? 0 : 0.6, 1));
+    QString loaded = DecodedText(text, utf8, tail, ProgressPart(done, converted.empty() ? 0 : 0.6, 1));
     NormalizeLineEnds(loaded);
     return loaded;
 }
@@ -228,23 +224,20 @@ std::string RichTextOf(const QString& text, const QFont& font, const Progress& d
     RtfParagraph style;
     style.LeftIndentTw = IndentTwips;
     style.RightIndentTw = IndentTwips;
-    // A paragraph a line, each line's text turned to UTF-8 on its own: no copy of the whole text.
+    // A megabyte of lines at a time turned to UTF-8 and to paragraphs: no copy of the whole text.
+    constexpr qsizetype Piece = qsizetype{1} << 20;
     RtfDocument doc;
     const qsizetype n = text.size();
-    qsizetype reported = 0;
     for (qsizetype at = 0;;) {
-        qsizetype end = text.indexOf(u'\n', at);
-        if (end < 0) end = n;
-        RtfParagraph& p = doc.Paragraphs.emplace_back(style);
-        if (end > at) p.Runs.push_back(RtfRun{QStringView(text).mid(at, end - at).toUtf8().toStdString(), format});
+        const qsizetype lineEnd = at + Piece < n ? text.indexOf(u'\n', at + Piece) : -1;
+        const qsizetype end = lineEnd < 0 ? n : lineEnd;
+        RtfDocument part = RtfFromPlainText(QStringView(text).mid(at, end - at).toUtf8().toStdString(), format, style);
+        std::move(part.Paragraphs.begin(), part.Paragraphs.end(), std::back_inserter(doc.Paragraphs));
         if (end == n) break;
         at = end + 1;
-        if (done && at - reported >= (qsizetype{1} << 20)) {
-            reported = at;
-            done(0.3 * static_cast<double>(at) / static_cast<double>(n));
-        }
+        if (done) done(0.3 * static_cast<double>(at) / static_cast<double>(n));
     }
-    return WriteRtf(doc, Part(done, 0.3, 1));
+    return WriteRtf(doc, ProgressPart(done, 0.3, 1));
 }
 
 QString ReasonOf(const std::error_code& ec) { return QString::fromStdString(ec.message()); }

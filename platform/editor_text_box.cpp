@@ -198,8 +198,6 @@ void EditorTextBox::inputMethodEvent(QInputMethodEvent* e) {
     e->setAccepted(inBlock.isAccepted());
 }
 
-bool EditorTextBox::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }
-
 // Pasted or dropped text goes in as the box keeps a document, as one step to undo.
 void EditorTextBox::insertFromMimeData(const QMimeData* source) {
     if (isReadOnly() || !source->hasText()) return;

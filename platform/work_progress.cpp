@@ -41,8 +41,13 @@ void WorkProgress::Step(double done) {
     if (!painted_ && dialog_->isVisible()) PaintOnceShown();
 }
 
+std::function<void(double)> ProgressPart(const std::function<void(double)>& whole, double from, double to) {
+    if (!whole) return {};
+    return [whole, from, to](double part) { whole(from + std::clamp(part, 0.0, 1.0) * (to - from)); };
+}
+
 std::function<void(double)> WorkProgress::Part(double from, double to) {
-    return [this, from, to](double part) { Step(from + std::clamp(part, 0.0, 1.0) * (to - from)); };
+    return ProgressPart([this](double done) { Step(done); }, from, to);
 }
 
 // The window system maps a new window and asks for its picture only after a round trip (through the

@@ -12,6 +12,10 @@
 class QProgressDialog;
 class QWidget;
 
+// The progress of a part of a step, from `from` to `to` of the whole (0 to 1): what the part reports
+// (0 to 1) moves `whole` over its share. Nothing when `whole` is nothing.
+std::function<void(double)> ProgressPart(const std::function<void(double)>& whole, double from, double to);
+
 class WorkProgress {
 public:
     WorkProgress(QWidget* parent, const QString& label);

@@ -167,7 +167,7 @@ bool IsNameCharacter(char32_t c) {
     // Of the format characters the code page holds the soft hyphen only, and it holds no line or
     // paragraph separator; its unassigned bytes read as C1 controls.
     if (IsControlCharacter(c) || c == 0xAD) return false;
-    return c < 0x100 || ByteOfChar(c) != '?';
+    return Windows1252Byte(c) >= 0;
 }
 
 bool IsReadableName(std::string_view text) { return EveryCharacter(text, IsNameCharacter); }
