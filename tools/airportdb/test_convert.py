@@ -20,6 +20,12 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import convert  # noqa: E402
 import wmm  # noqa: E402
 
+# The committed magnetic model, whichever it is; the fixtures' dates lie inside its years: a source
+# of the year after its epoch and a release of the year after that.
+MODEL = wmm.load_model()
+SOURCE_DAY = datetime.date(int(MODEL.epoch) + 1, 2, 16)
+LATER_DAY = datetime.date(int(MODEL.epoch) + 2, 3, 1)
+
 # Published test values of each model, by its name: year, geodetic latitude and longitude (deg),
 # height above the ellipsoid (km), then X, Y, Z (nT), declination and inclination (deg). For WMM2025
 # the first row is the worked point the magvar package documents (README: 80 N 0 E at sea level), the
@@ -130,7 +136,7 @@ class ModelExtraction(unittest.TestCase):
         ]
         for what, members, message in cases:
             with self.subTest(what), tempfile.TemporaryDirectory() as tmp:
-                with self.assertRaises(SystemExit) as refused:
+                with self.assertRaises(wmm.ModelError) as refused:
                     wmm.model_from_magvar_tgz(magvar_tgz(tmp, members))
                 self.assertIn(message, str(refused.exception))
 
@@ -153,11 +159,33 @@ class FieldTexts(unittest.TestCase):
             with self.subTest(decl=decl):
                 self.assertEqual(convert.variation_text(decl), want)
 
-    def test_text_is_printable_ascii_without_commas(self):
-        cases = [("Genève, Cointrin", "Geneve; Cointrin"), ("  A\tB\nC ", "A B C"), (None, ""), ("Zürich", "Zurich")]
+    def test_text_is_printable_ascii_without_commas_and_keeps_every_letter(self):
+        cases = [
+            ("Genève, Cointrin", "Geneve; Cointrin"), ("  A\tB\nC ", "A B C"), (None, ""), ("Zürich", "Zurich"),
+            # letters that have no ASCII base: their usual transliteration, capitals alike
+            ("Tromsø Airport", "Tromso Airport"), ("Bodø", "Bodo"), ("Ølgod", "Olgod"), ("Forsæti", "Forsaeti"),
+            ("Ærø", "Aero"), ("ÆRØ", "AERO"), ("Ebrardstraße", "Ebrardstrasse"), ("Egilsstaðir", "Egilsstadir"),
+            ("Þingeyri", "Thingeyri"), ("Arłamów", "Arlamow"), ("Łutselk'e", "Lutselk'e"), ("Iğdır", "Igdir"),
+            ("Ruđer Bošković", "Ruder Boskovic"), ("Đăk R'Lấp", "Dak R'Lap"), ("Vandœuvre", "Vandoeuvre"),
+            ("Верхнее Пенжино", "Verkhnee Penzhino"), ("Ларьяк", "Lar'yak"),
+            # typographic marks as their ASCII ones; a soft hyphen is not written
+            ("Bacaba – JEM", "Bacaba - JEM"), ("Doctor’s Lake", "Doctor's Lake"), ("Pūko‘o", "Puko'o"),
+            ("„Graner Berg“", '"Graner Berg"'), ("“Felipe Carrillo Puerto”", '"Felipe Carrillo Puerto"'),
+            ("Güeppi\xad Airport", "Gueppi Airport"),
+        ]
         for raw, want in cases:
             with self.subTest(raw=raw):
                 self.assertEqual(convert.plain_text(raw), want)
+                self.assertEqual(convert.unwritten_characters(raw), [])
+
+    def test_a_letter_the_converter_cannot_write_is_refused_never_a_blank(self):
+        for raw, unwritten in (("Αθήνα", ["Α", "θ", "ή", "ν", "α"]), ("Pong Am (탁구)", ["탁", "구"]),
+                               ("Nord\u2603", ["\u2603"])):
+            with self.subTest(raw=raw):
+                self.assertEqual(convert.unwritten_characters(raw), unwritten)
+                with self.assertRaises(convert.ConvertError) as refused:
+                    convert.plain_text(raw)
+                self.assertIn("TRANSLITERATION", str(refused.exception))
 
     def test_a_line_is_each_field_and_a_comma_stored(self):
         table = convert.stored_byte_table()
@@ -230,13 +258,28 @@ SOURCE_RUNWAYS = [
 ]
 
 
-def source_database(path):
+# Name and city of some airports as the source writes them, and as the database must: every letter
+# kept (a heliport's name is not the release's, so nothing is made of it).
+SOURCE_NAMES = {
+    1: (("Tromsø Airport", "Tromsø"), ("Tromso Airport", "Tromso")),
+    2: (("Egilsstaðir Airport", "Egilsstaðir"), ("Egilsstadir Airport", "Egilsstadir")),
+    3: (("Fazenda Bacaba – JEM Airstrip", "Łódź"), ("Fazenda Bacaba - JEM Airstrip", "Lodz")),
+    11: (("Flugplatz „Graner Berg“, Þingeyri", "Iğdır"), ('Flugplatz "Graner Berg"; Thingeyri', "Igdir")),
+    14: (("ÆRØ Ærø Straße", "Sørkjosen"), ("AERO Aero Strasse", "Sorkjosen")),
+    13: (("Pong Am (탁구)", "Αθήνα"), None),
+}
+
+
+def source_database(path, names=None):
+    """The small source database; `names` gives some airports another name and city."""
+    names = {**{key: texts[0] for key, texts in SOURCE_NAMES.items()}, **(names or {})}
     db = sqlite3.connect(path)
     db.executescript(SOURCE_SCHEMA)
     for key, ident, iata, gps, local, kind in SOURCE_AIRPORTS:
+        name, city = names.get(key, ("Field %d" % key, "Town"))
         db.execute("INSERT INTO airports VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                   (key, ident, iata, gps, local, "Field %d" % key, kind, 10.0, 20.0, 100, "Testland", "TL", None,
-                    "Town", "2026-02-16 10:00:00"))
+                   (key, ident, iata, gps, local, name, kind, 10.0, 20.0, 100, "Testland", "TL", None,
+                    city, SOURCE_DAY.isoformat() + " 10:00:00"))
         db.execute("INSERT INTO runways VALUES (?,?,?,?,?)", (100 + key, key, 5000, 100, "asphalt"))
         db.execute("INSERT INTO runways VALUES (?,?,?,?,?)", (200 + key, key, 0, 0, "unknown"))  # no length
     end_id = 0
@@ -255,7 +298,8 @@ class BuiltDatabase(unittest.TestCase):
         with tempfile.TemporaryDirectory() as tmp:
             path = Path(tmp) / "source.sqlite"
             source_database(path)
-            cls.files = convert.build_from_db(path, wmm.load_model())
+            cls.files, cls.counts = convert.build_from_db(path, MODEL)
+            cls.unwritten = convert.source_unwritten(path)
         table = convert.stored_byte_table()
         cls.airports = convert.stored_lines(cls.files["Dvbhp1.hlp"], table)
         cls.runways = convert.stored_lines(cls.files["Dvbhp2.hlp"], table)
@@ -284,6 +328,45 @@ class BuiltDatabase(unittest.TestCase):
             "XL9 14:local",
         ])
 
+    def test_names_and_cities_keep_every_letter_of_the_source(self):
+        want = {str(key): texts[1] for key, texts in SOURCE_NAMES.items() if texts[1]}
+        for fields in self.airports:
+            with self.subTest(key=fields[1]):
+                self.assertEqual((fields[7], fields[6]), want.get(fields[1], ("Field " + fields[1], "Town")))
+        # The whole source of the kinds taken can be written; the heliport's name, which no
+        # release holds, is no fault.
+        self.assertEqual(self.unwritten, [])
+
+    def test_a_release_with_a_letter_it_cannot_write_is_refused(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = Path(tmp) / "source.sqlite"
+            # Airport 4 is not in the release (no code of its own), but of a kind taken.
+            source_database(path, {4: ("Αθήνα Field", "Town"), 14: ("Field 14", "Αθήνα")})
+            self.assertEqual([(key, text) for key, _, text, _ in convert.source_unwritten(path)],
+                             [(4, "Αθήνα Field"), (14, "Αθήνα")])
+            with self.assertRaises(convert.ConvertError) as refused:
+                convert.build_from_db(path, MODEL)
+        self.assertIn("'Αθήνα' holds 'Α' (U+0391)", str(refused.exception))
+
+    def test_the_counts_of_the_release(self):
+        # Filed: 1, 11, 15, 16 under their own identifier, 2 under its GPS code, 3 and 14 under their
+        # local codes; left out: 4 to 10; a second code: 15 (medium); one code only, their GPS code
+        # being another airport's: 16 (under its identifier) and 3 (under its local code).
+        self.assertEqual(self.counts, {
+            "airports": 7, "filed": {"ident": 4, "gps": 1, "local": 2}, "lines": 8, "left_out": 7,
+            "second": {"large_airport": 0, "medium_airport": 1, "small_airport": 0},
+            "one_code": {"ident": 1, "local": 1}, "runways": 12})
+        self.assertEqual(convert.counts_text(self.counts).splitlines(), [
+            "airports: 7 on 8 airport lines; 4 under their own identifier, 3 under their GPS/FAA code (1) or local "
+            "code (2); 7 left out (no code of their own that can be typed)",
+            "second codes: 1 airports also under their GPS/FAA code (0 large, 1 medium, 0 small); 2 more keep one "
+            "code, as their GPS/FAA code is another airport's too (1 under their own identifier, 1 under their local "
+            "code)",
+            "runways: 12",
+        ])
+        self.assertEqual(len(self.runways), self.counts["runways"])
+        self.assertEqual(len(self.airports), self.counts["lines"])
+
     def test_a_runway_with_one_end_record_gets_the_other_end(self):
         # Airport, then end 1 and end 2: designator, true heading, elevation. A made end has no
         # elevation; a runway without end records keeps two empty ends.
@@ -300,7 +383,8 @@ class BuiltDatabase(unittest.TestCase):
         items = self.files["DBdatumc.txt"].decode().rstrip("\r\n").split(",")
         self.assertTrue(self.files["DBdatumc.txt"].endswith(b"\r\n"))
         airports, runways = self.files["Dvbhp1.hlp"], self.files["Dvbhp2.hlp"]
-        self.assertEqual(items, ["20260216", str(len(airports)), hashlib.sha256(airports).hexdigest(),
+        self.assertEqual(items, [SOURCE_DAY.strftime("%Y%m%d"), str(len(airports)),
+                                 hashlib.sha256(airports).hexdigest(),
                                  str(len(runways)), hashlib.sha256(runways).hexdigest()])
 
 
@@ -309,8 +393,6 @@ def day(text):
 
 
 class ReleaseDate(unittest.TestCase):
-    SOURCE = day("20260216")
-
     def test_a_release_is_later_than_the_shipped_one_and_not_before_its_source(self):
         # Source date, shipped release's date, date given; the release's date, or the refusal's
         # words (the dates it names among them).
@@ -334,7 +416,7 @@ class ReleaseDate(unittest.TestCase):
                 if isinstance(want, str):
                     self.assertEqual(convert.release_date(*args), day(want))
                     continue
-                with self.assertRaises(SystemExit) as refused:
+                with self.assertRaises(convert.ConvertError) as refused:
                     convert.release_date(*args)
                 for words in want:
                     self.assertIn(words, str(refused.exception))
@@ -355,7 +437,7 @@ class ReleaseDate(unittest.TestCase):
             for text in (b"", b"abc\r\n", b"2026021\r\n", b"20261340\r\n", b"2026-02-16\r\n"):
                 with self.subTest(text=text):
                     (Path(tmp) / "DBdatumc.txt").write_bytes(text)
-                    with self.assertRaises(SystemExit):
+                    with self.assertRaises(convert.ConvertError):
                         convert.shipped_date(Path(tmp) / "DBdatumc.txt")
         self.assertEqual(convert.shipped_date(), day(convert.output_path(convert.DATE_FILE).read_text()[:8]))
 
@@ -363,18 +445,21 @@ class ReleaseDate(unittest.TestCase):
         with tempfile.TemporaryDirectory() as tmp:
             path = Path(tmp) / "source.sqlite"
             source_database(path)
-            model = wmm.load_model()
-            files = convert.build_from_db(path, model, day("20270301"))
-            self.assertEqual(convert.source_date(path), self.SOURCE)
+            files, _ = convert.build_from_db(path, MODEL, LATER_DAY)
+            self.assertEqual(convert.source_date(path), SOURCE_DAY)
             # A date the model does not cover gives wrong variations: refused.
-            for outside in ("20241231", "20300101"):
-                with self.subTest(outside), self.assertRaises(SystemExit) as refused:
-                    convert.build_from_db(path, model, day(outside))
-                self.assertIn("outside the magnetic model WMM2025 (2025.0 to 2030.0)", str(refused.exception))
+            before = datetime.date(int(MODEL.epoch), 1, 1) - datetime.timedelta(days=1)
+            after = datetime.date(math.ceil(MODEL.valid_until), 1, 1)
+            for outside in (before, after):
+                with self.subTest(outside), self.assertRaises(convert.ConvertError) as refused:
+                    convert.build_from_db(path, MODEL, outside)
+                self.assertIn("release date %s is outside the magnetic model %s (%s to %s)"
+                              % (outside.strftime("%Y%m%d"), MODEL.name, MODEL.epoch, MODEL.valid_until),
+                              str(refused.exception))
         table = convert.stored_byte_table()
         lines = convert.stored_lines(files["Dvbhp1.hlp"], table)
-        self.assertEqual({(f[3], f[14]) for f in lines}, {("03/01/2027", "2027")})
-        self.assertTrue(files[convert.DATE_FILE].startswith(b"20270301,"))
+        self.assertEqual({(f[3], f[14]) for f in lines}, {(LATER_DAY.strftime("%m/%d/%Y"), str(LATER_DAY.year))})
+        self.assertTrue(files[convert.DATE_FILE].startswith(LATER_DAY.strftime("%Y%m%d,").encode()))
 
     def test_the_release_date_option_takes_a_date_as_the_date_files_write_it(self):
         self.assertEqual(convert.release_date_argument("20270301"), day("20270301"))
@@ -456,13 +541,44 @@ class Attribution(unittest.TestCase):
 
 class UpdateSet(unittest.TestCase):
     def test_the_three_files_stand_under_the_server_names(self):
-        import tempfile
         files = {"Dvbhp1.hlp": b"airports", "Dvbhp2.hlp": b"runways", "DBdatumc.txt": b"20260216\r\n"}
         with tempfile.TemporaryDirectory() as tmp:
             folder = convert.write_update_set(files, tmp)
             self.assertEqual(folder, Path(tmp) / "podatci")
             got = {p.name: p.read_bytes() for p in folder.iterdir()}
         self.assertEqual(got, {"Osam87.ini": b"airports", "Sesta87.ini": b"runways", "DBdatumi.txt": b"20260216\r\n"})
+
+    def test_the_committed_release_is_published_as_it_stands_and_a_damaged_one_refused(self):
+        # Publishing builds nothing: no source, no newer date; the release's date file must give
+        # its files' lengths and SHA-256, or every client would refuse the set.
+        airports, runways = b"airport line\r\n", b"runway line\r\n"
+        release = {"Dvbhp1.hlp": airports, "Dvbhp2.hlp": runways,
+                   "DBdatumc.txt": convert.date_file_text(SOURCE_DAY, airports, runways)}
+        cases = [
+            ("the release as written", {}, None),
+            ("a file cut", {"Dvbhp2.hlp": runways[:-2]}, "does not give the lengths and SHA-256"),
+            ("a date file without the check", {"DBdatumc.txt": b"20260216\r\n"}, "does not give the lengths"),
+            ("a file missing", {"Dvbhp1.hlp": None}, "data/Dvbhp1.hlp is missing"),
+        ]
+        for what, changes, refusal in cases:
+            with self.subTest(what), tempfile.TemporaryDirectory() as tmp:
+                data, out = Path(tmp) / "data", Path(tmp) / "site"
+                data.mkdir()
+                for name, bytes_ in {**release, **changes}.items():
+                    if bytes_ is not None:
+                        (data / name).write_bytes(bytes_)
+                stderr = io.StringIO()
+                with mock.patch.object(convert, "DATA", data), contextlib.redirect_stdout(io.StringIO()), \
+                        contextlib.redirect_stderr(stderr):
+                    status = convert.run(["--update-set", str(out)])
+                if refusal is None:
+                    self.assertEqual(status, 0)
+                    got = {p.name: p.read_bytes() for p in (out / "podatci").iterdir()}
+                    self.assertEqual(got, {convert.UPDATE_SET[n]: b for n, b in release.items()})
+                else:
+                    self.assertEqual(status, 1)
+                    self.assertIn(refusal, stderr.getvalue())
+                    self.assertFalse(out.exists())
 
 
 if __name__ == "__main__":

@@ -303,6 +303,40 @@ TEST(ShippedAirportDatabase, TheCodeOnTodaysChartsAndTheOldIdentifierOpenTheSame
     }
 }
 
+// Names and cities as a pilot reads them on the charts: a letter without an ASCII form of its own
+// is written as its usual Latin letters (Tromsø as Tromso, Egilsstaðir as Egilsstadir), an en dash
+// as a hyphen, never as a blank; in the report, the name box's hand-over and the city line alike.
+TEST(ShippedAirportDatabase, NamesAndCitiesKeepEveryLetter) {
+    const fs::path data = SourceFolder() / "data";
+    const struct {
+        const char* id;
+        const char* name;
+        const char* city;
+    } cases[] = {
+        {"ENTC", "Tromso Airport", "Tromso"},
+        {"ENBO", "Bodo Airport", "Bodo"},
+        {"ENSR", "Sorkjosen Airport", "Sorkjosen"},
+        {"EKRN", "Bornholm Airport", "Ronne"},
+        {"BIEG", "Egilsstadir Airport", "Egilsstadir"},
+        {"LTCT", "Igdir Airport", "Igdir"},
+        {"DAAT", "Aguenar - Hadj Bey Akhamok Airport", "Tamanrasset"},
+    };
+    for (const auto& c : cases) {
+        CalcState s;
+        ASSERT_EQ(FirstSearch(s, c.id, data), "") << c.id;
+        ASSERT_EQ(s.ArptNotFound, 0) << c.id;
+        EXPECT_EQ(s.ArptRec[8], c.name) << c.id;
+        EXPECT_EQ(s.ArptRec[7], c.city) << c.id;
+        const std::string report = AirportReport(s);
+        EXPECT_NE(report.find(std::string(" (") + c.id + ")     " + c.name + "\r\n"), std::string::npos) << report;
+        EXPECT_NE(report.find(std::string(" City, State:       ") + c.city + ", " + s.ArptRec[5] + "\r\n"),
+                  std::string::npos) << report;
+        const auto end1 = DoThisRunway(s, 1);
+        ASSERT_TRUE(end1.has_value()) << c.id;
+        EXPECT_EQ(end1->airportInfo, std::string(c.id) + " - " + c.name) << c.id;
+    }
+}
+
 // The report of KASE in the shipped database of the given date (YYYYMMDD): each airport line carries
 // the database date as its effective date and the year of its magnetic variation.
 std::string KaseReport(const std::string& date) {
