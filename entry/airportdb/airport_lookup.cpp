@@ -27,12 +27,14 @@ std::string FileProblemMessage(const fs::path& file, const std::string& problem)
 // itself puts nothing back). A folder may hold something of the user's, so the install leaves it for
 // the user to move; anything else there the install replaces.
 std::string NotAFileProblem(const fs::path& file) {
-    const std::string command = "the command sh scripts/run.sh in your copy of the project";
+    // The command on a line of its own, so that no line break splits it.
+    const std::string command = "start the program with this command, which puts the airport database back:\n"
+                                "sh scripts/run.sh";
     std::error_code ec;
     const fs::file_status own = fs::symlink_status(file, ec);
     if (fs::is_directory(own)) {
-        return "A folder stands where this file goes. Move that folder out of the program folder, then start the "
-               "program with " + command + ": it puts the airport database back.";
+        return "A folder stands where this file goes. Move that folder out of the program folder; then, in your "
+               "copy of the project, " + command;
     }
     const fs::file_status target = fs::status(file, ec);
     const char* kind = fs::is_directory(target)                                      ? "folder"
@@ -41,8 +43,7 @@ std::string NotAFileProblem(const fs::path& file) {
                        : fs::is_socket(target)                                       ? "socket"
                                                                                      : "special file";
     return std::string(fs::is_symlink(own) ? "A link to a " : "A ") + kind +
-           " stands where this file goes. Starting the program with " + command +
-           " puts the airport database back in its place.";
+           " stands where this file goes. In your copy of the project, " + command;
 }
 
 }  // namespace

@@ -168,9 +168,9 @@ TEST(AirportLookup, MissingOrDamagedFilesGiveAMessageAndAnEmptyResult) {
 // started on its own does not do). A folder may hold the user's files and has to be moved first;
 // the install replaces anything else.
 TEST(AirportLookup, WhatStandsInPlaceOfADatabaseFileAndTheCommandThatPutsItBack) {
-    const std::string command = "the command sh scripts/run.sh in your copy of the project";
-    const std::string replaced = " stands where this file goes. Starting the program with " + command +
-                                 " puts the airport database back in its place.";
+    const std::string command =
+        "start the program with this command, which puts the airport database back:\nsh scripts/run.sh";
+    const std::string replaced = " stands where this file goes. In your copy of the project, " + command;
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> make;
@@ -178,8 +178,8 @@ TEST(AirportLookup, WhatStandsInPlaceOfADatabaseFileAndTheCommandThatPutsItBack)
     };
     const std::vector<Case> cases = {
         {"a folder", [](const fs::path& f) { fs::create_directory(f); },
-         "A folder stands where this file goes. Move that folder out of the program folder, then start the "
-         "program with " + command + ": it puts the airport database back."},
+         "A folder stands where this file goes. Move that folder out of the program folder; then, in your copy of "
+         "the project, " + command},
         {"a link to a folder",
          [](const fs::path& f) {
              fs::create_directory(f.parent_path() / "elsewhere");
