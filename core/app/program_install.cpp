@@ -127,7 +127,8 @@ ProgramInstallResult InstallProgram(const fs::path& staged, const fs::path& prog
     // and a failed write.
     if (const std::optional<std::string> name = FolderInPlaceOfDatabaseFile(programFolder)) {
         fail("the airport database cannot be put in place: a folder stands where its file " + *name + " goes (" +
-             (programFolder / *name).string() + "); removing that folder lets the next start put the database back");
+             (programFolder / *name).string() + "); move that folder out of the program folder, then run sh scripts/run.sh again: it puts the "
+             "database back");
         return out;
     }
     const std::optional<std::string> fault = InstalledDatabaseFault(programFolder);

@@ -22,6 +22,30 @@ std::string FileProblemMessage(const fs::path& file, const std::string& problem)
     return "The airport database could not be read:\n" + file.string() + "\n" + problem;
 }
 
+// What stands where a database file goes when it is no file, and what puts the database back: the
+// install that sh scripts/run.sh does before it starts the program (starting the installed program
+// itself puts nothing back). A folder may hold something of the user's, so the install leaves it for
+// the user to move; anything else there the install replaces.
+std::string NotAFileProblem(const fs::path& file) {
+    // The command on a line of its own, so that no line break splits it.
+    const std::string command = "start the program with this command, which puts the airport database back:\n"
+                                "sh scripts/run.sh";
+    std::error_code ec;
+    const fs::file_status own = fs::symlink_status(file, ec);
+    if (fs::is_directory(own)) {
+        return "A folder stands where this file goes. Move that folder out of the program folder; then, in your "
+               "copy of the project, " + command;
+    }
+    const fs::file_status target = fs::status(file, ec);
+    const char* kind = fs::is_directory(target)                                      ? "folder"
+                       : fs::is_fifo(target)                                         ? "pipe"
+                       : fs::is_character_file(target) || fs::is_block_file(target) ? "device"
+                       : fs::is_socket(target)                                       ? "socket"
+                                                                                     : "special file";
+    return std::string(fs::is_symlink(own) ? "A link to a " : "A ") + kind +
+           " stands where this file goes. In your copy of the project, " + command;
+}
+
 }  // namespace
 
 DatabaseFile ReadDatabaseFile(const fs::path& file, std::uintmax_t cap) {
@@ -31,7 +55,7 @@ DatabaseFile ReadDatabaseFile(const fs::path& file, std::uintmax_t cap) {
     if (!fs::exists(status)) {
         out.problem = "The file is missing.";
     } else if (!fs::is_regular_file(status)) {
-        out.problem = "It is not a regular file.";
+        out.problem = NotAFileProblem(file);
     } else if (fs::file_size(file, ec) > cap) {
         out.problem = "The file is larger than an airport database can be.";
         out.contentRefused = true;

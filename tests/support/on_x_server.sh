@@ -1,7 +1,9 @@
 #!/bin/sh
 # Runs a command on an X server of its own: Xvfb on a free display (it reports the display it took
 # once it is ready), with openbox as window manager when the first argument is --window-manager.
-# Both are ended when the command ends. Exits 77 (a skipped test) when Xvfb, openbox or the X
+# They and the command get a home and XDG folders of their own (support/home_of_its_own.sh), so a
+# user's openbox settings do not change the frames and openbox's log does not go into the user's
+# home. Both are ended when the command ends. Exits 77 (a skipped test) when Xvfb, openbox or the X
 # utilities the window checks use are not installed.
 #   on_x_server.sh [--window-manager] COMMAND [ARGUMENT...]
 set -u
@@ -34,6 +36,8 @@ finish() {
 }
 trap finish EXIT
 trap 'exit 1' INT TERM
+. "$(dirname "$0")/home_of_its_own.sh"
+use_home_of_its_own "$work/own" || exit 1
 
 # Waits (up to a minute, for a busy machine) until the shell command in $1 succeeds.
 await() {
@@ -56,9 +60,7 @@ DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 
 if [ "$manager" -eq 1 ]; then
-    # A configuration of its own, so a user's openbox settings do not change the frames.
-    mkdir -p "$work/config/openbox"
-    XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm=$!
     if ! await "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"; then
         echo "openbox did not start:"

@@ -1,5 +1,6 @@
 #include "support/test_paths.h"
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -53,6 +54,22 @@ std::filesystem::path FreshTestFolder(const std::string& name) {
     RemoveFolder(dir);
     fs::create_directories(dir);
     return dir;
+}
+
+void UseAHomeOfItsOwn() {
+    // A name no test folder takes: FreshTestFolder's names are words without a leading dot.
+    const fs::path home = FreshTestFolder(".home");
+    const std::pair<const char*, const char*> folders[] = {
+        {"HOME", "home"},          {"XDG_CONFIG_HOME", "config"}, {"XDG_CACHE_HOME", "cache"},
+        {"XDG_DATA_HOME", "data"}, {"XDG_STATE_HOME", "state"},   {"XDG_RUNTIME_DIR", "runtime"},
+    };
+    for (const auto& [variable, name] : folders) {
+        fs::create_directory(home / name);
+        ::setenv(variable, (home / name).c_str(), 1);
+    }
+    // The runtime folder is the user's alone, or programs refuse it.
+    fs::permissions(home / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
 std::filesystem::path SourceFolder() { return Q763_SOURCE_DIR; }

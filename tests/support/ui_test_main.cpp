@@ -1,7 +1,9 @@
-// Test main for window tests: the offscreen platform is chosen before Qt starts, so the tests (and
-// test discovery) run without a display.
+// Test main for window tests: a home of the run's own, and the offscreen platform chosen before Qt
+// starts, so the tests (and test discovery) run without a display and without the user's settings.
 #include <QApplication>
 #include <gtest/gtest.h>
+
+#include "support/test_paths.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // Under the sanitizers the window tests run without the leak check: the print system's own threads
@@ -12,6 +14,7 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 #endif
 
 int main(int argc, char** argv) {
+    UseAHomeOfItsOwn();
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

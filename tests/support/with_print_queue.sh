@@ -4,22 +4,39 @@
 # queue as its default printer. The command finds it the way every printing client finds a server:
 # CUPS_SERVER names the socket (the program's Qt printing reads it as lpstat does). It also gets
 # Q763_PRINT_PDF_DIR, the folder the PDF queue writes its file to: a folder in the temporary one, so
-# the spooler writes nothing elsewhere (nothing in the user's home). Any user may run it: the
-# spooler runs as that user (its filter as lp when root starts it). The spooler is stopped when the
-# command ends. The machine's own printing system, its queues and its default printer are never
-# touched. Exits 77 (a skipped test) when cupsd or the PDF filter is not installed.
+# the spooler writes nothing elsewhere (nothing in the user's home). Every job goes to that queue
+# whatever default printer the user chose: PRINTER and LPDEST are cleared, and the spooler, its
+# tools and the command have a home and XDG folders of their own (support/home_of_its_own.sh) and
+# read the printing clients' settings (client.conf, lpoptions) from a folder of the run's own, not
+# from the user's home or /etc/cups. Any user may run it: the spooler runs as that user (its filter
+# as lp when root starts it). The spooler is stopped when the command ends. The machine's own
+# printing system, its queues and its default printer are never touched. Exits 77 (a skipped test)
+# when the printing system is not installed; when Debian's package of it (cups, which the test
+# packages hold) is installed, a tool not found is a failure that names it.
 #   with_print_queue.sh COMMAND [ARGUMENT...]
 set -u
 
-cupsd=$(command -v cupsd || echo /usr/sbin/cupsd)
+# The spooler's tools where Debian installs them, ahead of the PATH a user has: a desktop PATH
+# lacks /usr/sbin, which holds cupsd and lpadmin. The command gets the same PATH (for lpstat).
+PATH=/usr/sbin:/usr/bin:/sbin:/bin:$PATH
+export PATH
 # Turns the PDF the program hands over into the PDF a printer is sent (pages chosen, copies, page
 # size): the filter every PDF printer queue runs.
 pdftopdf=/usr/lib/cups/filter/pdftopdf
 missing=""
-[ -x "$cupsd" ] || missing="$missing cupsd"
-[ -x "$pdftopdf" ] || missing="$missing cups-filters"
-command -v lpadmin >/dev/null 2>&1 || missing="$missing lpadmin"
+for tool in cupsd lpadmin lpstat; do
+    command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
+done
+[ -x "$pdftopdf" ] || missing="$missing $pdftopdf"
 if [ -n "$missing" ]; then
+    # The second letter of dpkg's abbreviated status is "i" for a package that is installed.
+    case "$(dpkg-query -W -f='${db:Status-Abbrev}' cups 2>/dev/null || true)" in
+        ?i*)
+            echo "the printing system (Debian's package cups) is installed, but these are not found in"
+            echo "/usr/sbin, /usr/bin, /sbin, /bin or the PATH:$missing"
+            exit 1
+            ;;
+    esac
     echo "skipped: not installed:$missing"
     exit 77
 fi
@@ -35,11 +52,16 @@ finish() {
 }
 trap finish EXIT
 trap 'exit 1' INT TERM
+. "$(dirname "$0")/home_of_its_own.sh"
+use_home_of_its_own "$work/own" || exit 1
+unset PRINTER LPDEST
 
 # The filters run as the spooler's user, who must reach the folders below.
 chmod 755 "$work"
-mkdir -p "$work/etc/ppd" "$work/spool/tmp" "$work/cache" "$work/state" "$work/log" "$work/pdf"
+mkdir -p "$work/etc/ppd" "$work/spool/tmp" "$work/cache" "$work/state" "$work/log" "$work/pdf" "$work/client"
 socket="$work/cups.sock"
+# The printing clients' own settings: this spooler's socket and nothing else.
+echo "ServerName $socket" >"$work/client/client.conf"
 cat >"$work/etc/cupsd.conf" <<EOF
 Listen $socket
 Browsing No
@@ -109,10 +131,11 @@ cat >"$work/pdf-printer.ppd" <<'EOF'
 *PaperDimension A4/A4: "595 842"
 EOF
 
-"$cupsd" -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" >"$work/log/cupsd.out" 2>&1 &
+cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" >"$work/log/cupsd.out" 2>&1 &
 spooler=$!
 CUPS_SERVER=$socket
-export CUPS_SERVER
+CUPS_SERVERROOT=$work/client
+export CUPS_SERVER CUPS_SERVERROOT
 
 # Waits (up to a minute, for a busy machine) until the spooler answers; lpstat -r exits 0 whether or
 # not it runs, so only its words tell.

@@ -4,6 +4,7 @@
 #include "core/app/sha256.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -203,6 +204,18 @@ TEST(ProgramInstall, AnInstalledDatabaseThatFailsItsCheckIsReplacedByTheShippedO
              const std::string text = Read(f / DateFileName);
              Write(f / DateFileName, text.substr(0, text.find(',')) + ",12,34\r\n");
          }},
+        // Anything but a folder where a database file goes is replaced.
+        {"a pipe in place of the airport file",
+         [](const fs::path& f) {
+             fs::remove(f / "Dvbhp1.hlp");
+             ASSERT_EQ(::mkfifo((f / "Dvbhp1.hlp").c_str(), 0644), 0);
+         }},
+        {"a link to a folder in place of the runway file",
+         [](const fs::path& f) {
+             fs::remove(f / "Dvbhp2.hlp");
+             fs::create_directory(f.parent_path() / "elsewhere");
+             fs::create_directory_symlink(f.parent_path() / "elsewhere", f / "Dvbhp2.hlp");
+         }},
         {"a whole newer installed release stays",
          [](const fs::path& f) {
              std::string text = Read(f / DateFileName);
@@ -284,9 +297,9 @@ TEST(ProgramInstall, AFolderInPlaceOfTheDateFileLeavesNoUpdateBehind) {
 }
 
 // A folder where a file of the database goes, at every start: the install names the folder and says
-// that removing it lets the next start put the database back, in one line and nothing else about the
-// database (no "missing" file, no failed write). The folder stays, and so does every file; once it is
-// removed, the next start puts the database back.
+// that moving it away and running the install's command again puts the database back, in one line
+// and nothing else about the database (no "missing" file, no failed write). The folder stays, and so
+// does every file; once it is removed, the next install puts the database back.
 TEST(ProgramInstall, AFolderInPlaceOfADatabaseFileIsNamedWithWhatPutsTheDatabaseBack) {
     for (const char* name : {"Dvbhp1.hlp", "Dvbhp2.hlp", "DBdatumc.txt"}) {
         Install in("install_database_folder");
@@ -297,7 +310,8 @@ TEST(ProgramInstall, AFolderInPlaceOfADatabaseFileIsNamedWithWhatPutsTheDatabase
         const std::map<std::string, std::string> before = Fingerprints(in.folder);
         const std::string said = "the airport database cannot be put in place: a folder stands where its file " +
                                  std::string(name) + " goes (" + (in.folder / name).string() +
-                                 "); removing that folder lets the next start put the database back";
+                                 "); move that folder out of the program folder, then run sh scripts/run.sh again: it puts the "
+                                 "database back";
         for (int start = 1; start <= 2; ++start) {
             const ProgramInstallResult r = in.Run();
             EXPECT_FALSE(r.ok) << name;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/app/program_folder.h"
+#include "core/app/text_encoding.h"
 #include "entry/airportdb/db_release.h"
 #include "entry/airportdb/scramble.h"
 #include "support/test_paths.h"
 #include "entry/airportdb/airport_fixture.h"
 #include "entry/airportdb/record_line_fuzz.h"
+
+#include <sys/stat.h>
 
 #include <fstream>
 #include <random>
@@ -144,7 +147,7 @@ TEST(AirportLookup, MissingOrDamagedFilesGiveAMessageAndAnEmptyResult) {
              fs::remove(d / "Dvbhp1.hlp");
              fs::create_directory(d / "Dvbhp1.hlp");
          },
-         false, "not a regular file"},
+         false, "A folder stands where this file goes"},
     };
     for (const Case& c : cases) {
         const fs::path dir = FixtureFolder("lookup_damaged");
@@ -157,6 +160,49 @@ TEST(AirportLookup, MissingOrDamagedFilesGiveAMessageAndAnEmptyResult) {
         EXPECT_EQ(s.RWYcount, 0) << c.what;
         EXPECT_EQ(s.RWYmissing, -1) << c.what;
         EXPECT_TRUE(RunwayEndNames(s).empty()) << c.what;
+    }
+}
+
+// Something that is no file where a database file goes: the message says what stands there and the
+// one command that puts the database back (the install before the start, which the installed program
+// started on its own does not do). A folder may hold the user's files and has to be moved first;
+// the install replaces anything else.
+TEST(AirportLookup, WhatStandsInPlaceOfADatabaseFileAndTheCommandThatPutsItBack) {
+    const std::string command =
+        "start the program with this command, which puts the airport database back:\nsh scripts/run.sh";
+    const std::string replaced = " stands where this file goes. In your copy of the project, " + command;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        std::string problem;
+    };
+    const std::vector<Case> cases = {
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); },
+         "A folder stands where this file goes. Move that folder out of the program folder; then, in your copy of "
+         "the project, " + command},
+        {"a link to a folder",
+         [](const fs::path& f) {
+             fs::create_directory(f.parent_path() / "elsewhere");
+             fs::create_directory_symlink(f.parent_path() / "elsewhere", f);
+         },
+         "A link to a folder" + replaced},
+        {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "A pipe" + replaced},
+        {"a link to a device", [](const fs::path& f) { fs::create_symlink("/dev/null", f); },
+         "A link to a device" + replaced},
+    };
+    for (const Case& c : cases) {
+        for (const char* name : {"Dvbhp1.hlp", "Dvbhp2.hlp"}) {
+            const fs::path dir = FixtureFolder("lookup_not_a_file");
+            for (const char* spelling : {"Dvbhp1.hlp", "dvbhp2.hlp"}) {
+                if (EqualsIgnoringAsciiCase(spelling, name)) fs::remove(dir / spelling);
+            }
+            c.make(dir / name);
+            EXPECT_EQ(ReadDatabaseFile(dir / name).problem, c.problem) << c.what;
+            CalcState s;
+            EXPECT_EQ(FirstSearch(s, "QXA", dir),
+                      "The airport database could not be read:\n" + (dir / name).string() + "\n" + c.problem)
+                << c.what << " as " << name;
+        }
     }
 }
 
