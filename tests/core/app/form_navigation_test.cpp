@@ -534,12 +534,12 @@ TEST(Navigation, AfterTheWeightHandOverNoWindowShowsResultsOfAnotherWeight) {
             ShowsItsRun(r.L(), landing, where + " (Landing)");
         }
         const auto expect = [&name](const FormInputWindow& w, const ShownRun& run, End end, const char* fresh) {
-            const std::string where = name + fresh;
+            const std::string where = name + "at the end (" + fresh + ")";
             EXPECT_EQ(ShowsItsRun(w, run, where), end == End::Results) << where;
             if (end == End::Emptied) {
-                EXPECT_EQ(w.TextOutputA->toPlainText(), "") << where;
-                EXPECT_EQ(w.TextOutputB->toPlainText(), "") << where;
-                EXPECT_EQ(w.LabelWarning->text(), "") << where;
+                EXPECT_EQ(w.TextOutputA->toPlainText().toStdString(), "") << where;
+                EXPECT_EQ(w.TextOutputB->toPlainText().toStdString(), "") << where;
+                EXPECT_EQ(w.LabelWarning->text().toStdString(), "") << where;
             } else if (end == End::New) {
                 EXPECT_TRUE(w.TextOutputA->toPlainText().startsWith(fresh)) << where;
             }
@@ -644,6 +644,31 @@ TEST(ProgramEnding, AnEditedDocumentIsOfferedForSavingBeforeTheProgramEnds) {
             }
         }
     }
+}
+
+// The About window closing as the last window asks as well; kept going, the program shows the main
+// window the user was in last, so that it can still be ended.
+TEST(ProgramEnding, TheAboutWindowClosingLastAsksAndCancelBringsBackTheMainWindow) {
+    Running r("end-about");
+    bool aboutShown = true;
+    r.program.SetAboutVisible([&aboutShown] { return aboutShown; });
+    r.T().MnuFileSaveOutput->trigger();
+    QTest::keyClicks(r.program.Output()->Editor()->RichTextBox1, "Crew note");
+    r.T().close();
+    Running::Settle();
+    EXPECT_FALSE(r.T().isVisible());
+    EXPECT_TRUE(r.messages.Shown().empty());
+    aboutShown = false;
+    r.messages.QueueAnswer(MessageAnswer::Cancel);
+    r.program.OnAboutClosed();
+    Running::Settle();
+    ASSERT_EQ(r.messages.Shown().size(), 1u);
+    EXPECT_EQ(r.messages.Shown()[0].text, EndQuestion);
+    EXPECT_EQ(r.ends, 0);
+    EXPECT_TRUE(r.T().isVisible());
+    r.messages.QueueAnswer(MessageAnswer::No);
+    r.T().mnuFileExit->trigger();
+    EXPECT_EQ(r.ends, 1);
 }
 
 // A document as it was built, opened or saved ends with the program without a question.
