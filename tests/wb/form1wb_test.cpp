@@ -395,7 +395,7 @@ std::string ReportLine(const QString& report, const QString& label) {
 TEST(Form1WB, TheReportListsTheLoadsOfTheRunWhoseTotalsItPrints) {
     struct Case {
         const char* name;
-        bool go;                                  // a Go with a 170 lb pilot and 15000 lb of fuel
+        bool go;  // a Go with a 170 lb pilot, 15000 lb of fuel and too much baggage
         std::function<void(Form1WB&)> afterwards;  // then, without a Go that computes
         bool computed;
         const char* pilot;
@@ -412,6 +412,7 @@ TEST(Form1WB, TheReportListsTheLoadsOfTheRunWhoseTotalsItPrints) {
              typePilot400(f);
              f.TextFuel[2]->setText("2000");  // more taxi fuel than the check takes
              f.CommandGo1->click();
+             EXPECT_FALSE(f.LabelWarning->isVisibleTo(&f));  // the window's warning gone, the totals kept
          },
          true, "170", "15000"},
         {"before any Go", false, typePilot400, false, "400", "20000"},
@@ -426,12 +427,14 @@ TEST(Form1WB, TheReportListsTheLoadsOfTheRunWhoseTotalsItPrints) {
         WBWindow w(0, 0, true);
         Form1WB& f = *w.form;
         f.Command170All->click();
+        f.TextBagg1[4]->setText("8000");  // above the zero-fuel limit: the run warns
         f.TextFuel[1]->setText("15000");
         f.TextFuel[2]->setText("300");
         f.TextFuel[3]->setText("6000");
         if (c.go) f.CommandGo1->click();
         const QString takeoff = f.TextTOW->text();
         const QString zeroFuel = f.TextZFW->text();
+        EXPECT_EQ(f.LabelWarning->isVisibleTo(&f), c.go) << c.name;
         c.afterwards(f);
         QApplication::processEvents();
 
@@ -447,6 +450,8 @@ TEST(Form1WB, TheReportListsTheLoadsOfTheRunWhoseTotalsItPrints) {
             EXPECT_EQ(ReportLine(report, "Zero-Fuel").rfind("Zero-Fuel " + zeroFuel.toStdString() + " ", 0), 0u)
                 << c.name;
             EXPECT_FALSE(report.contains("NO W&B COMPUTATION")) << c.name;
+            // The run's own warning, also when a later Go stopped by a check hid the window's.
+            EXPECT_TRUE(report.contains("- WARNING! MAX. WEIGHT AND/OR CG LIMITS EXCEEDED! -")) << c.name;
         } else {
             EXPECT_TRUE(report.contains("- NO W&B COMPUTATION: PRESS GO BEFORE PRINTING -")) << c.name;
             EXPECT_EQ(ReportLine(report, "Takeoff"), "Takeoff") << c.name;
