@@ -456,10 +456,10 @@ std::string FormFileSave::SavedBytes(const std::string& path, const QString& tex
     return PlainTextBytes(text, charactersLost, done);
 }
 
-void FormFileSave::SaveAs() {
+bool FormFileSave::SaveAs() {
     HiddenWhileAsking hidden(RichTextBox1);
     const QString name = services_.dialogs->Ask(this, {FileDialogRequest::Kind::Save, "Save As", DocumentsFolder(), FileFilter});
-    if (name.isEmpty()) return;  // cancelled: nothing changes
+    if (name.isEmpty()) return false;  // cancelled: nothing changes
     const std::string path = name.toStdString();
     QString text;
     std::string bytes;
@@ -476,18 +476,18 @@ void FormFileSave::SaveAs() {
         services_.messages->Warn(this, "\"" + name + "\" was not saved: as " + FormatOf(path) + " the document would take " +
                                            SizeAgainst(bytes.size(), cap) + ", and the editor keeps " + FormatOf(path) +
                                            " files of at most " + CapText(cap) + ".");
-        return;
+        return false;
     }
     if (charactersLost && services_.messages->Ask(this, {PlainTextLossQuestion, {}, MessageIcon::Question,
                                                          MessageButtons::YesNo, MessageAnswer::No}) != MessageAnswer::Yes) {
-        return;
+        return false;
     }
     std::error_code ec;
     if (fs::exists(path, ec)) {
         const MessageAnswer replace = services_.messages->Ask(
             this, {"The file \"" + name + "\" already exists.\nDo you want to replace it?", {}, MessageIcon::Question,
                    MessageButtons::YesNo});
-        if (replace != MessageAnswer::Yes) return;
+        if (replace != MessageAnswer::Yes) return false;
     }
     WriteResult written;
     {
@@ -505,11 +505,12 @@ void FormFileSave::SaveAs() {
     }
     if (!written.ok) {
         services_.messages->Warn(this, QString::fromStdString(written.message));
-        return;
+        return false;
     }
     currentFile_ = name;
     ShowFileAccessInfo(name);
     SetPanels("File in Use: " + name, "File Type: " + QString::fromStdString(s_.FileTypeText));
+    return true;
 }
 
 // Opens the file when Save As under its own name would write it back whole: its text, in the format

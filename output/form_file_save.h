@@ -65,7 +65,8 @@ public:
     // FileTypeText from the file's name, when the file exists; otherwise it keeps its value.
     void ShowFileAccessInfo(const QString& path);
 
-    void SaveAs();
+    // True when the document was written under the name chosen.
+    bool SaveAs();
     void Open();
     void New();
     void Delete();

@@ -6,6 +6,7 @@
 #include "output/form_print.h"
 #include "output/form_splash2.h"
 #include "platform/file_dialogs.h"
+#include "platform/message_box.h"
 #include "platform/printer.h"
 #include "wb/form1wb.h"
 
@@ -45,26 +46,38 @@ W* Raised(W* w) {
 
 std::optional<WBReportInput> WBReportFromWindow(const Form1WB& wb, const CalcState& s) {
     WBReportInput in;
-    for (int i = 1; i <= s.NumSeats && i < static_cast<int>(wb.LabelSeat1.size()); ++i) {
-        if (wb.LabelSeat1[i] && wb.TextSeat1[i]) {
-            in.Seats.push_back({wb.LabelSeat1[i]->text().toStdString(), wb.TextSeat1[i]->text().toStdString()});
+    // The weight boxes are filled by a computation only (the hand-over uses the same test).
+    in.Computed = wb.TextTOW && !wb.TextTOW->text().isEmpty();
+    // Beside a run's weights the report lists the loads that run computed with, whatever was typed
+    // since; without a run, the loading as the window shows it.
+    const WBDocSnapshot& run = s.WBDocLoads;
+    const bool fromRun = in.Computed && run.Taken;
+    const auto station = [](const WBDocStation& st) { return WBReportStation{st.Name, st.WeightText}; };
+    if (fromRun) {
+        for (const WBDocStation& st : run.Seats) in.Seats.push_back(station(st));
+        for (const WBDocStation& st : run.Baggage) in.Baggage.push_back(station(st));
+    } else {
+        for (int i = 1; i <= s.NumSeats && i < static_cast<int>(wb.LabelSeat1.size()); ++i) {
+            if (wb.LabelSeat1[i] && wb.TextSeat1[i]) {
+                in.Seats.push_back({wb.LabelSeat1[i]->text().toStdString(), wb.TextSeat1[i]->text().toStdString()});
+            }
         }
-    }
-    for (int i = 1; i <= s.NumBaggAreas && i < static_cast<int>(wb.LabelBagg1.size()); ++i) {
-        if (wb.LabelBagg1[i] && wb.TextBagg1[i]) {
-            in.Baggage.push_back({wb.LabelBagg1[i]->text().toStdString(), wb.TextBagg1[i]->text().toStdString()});
+        for (int i = 1; i <= s.NumBaggAreas && i < static_cast<int>(wb.LabelBagg1.size()); ++i) {
+            if (wb.LabelBagg1[i] && wb.TextBagg1[i]) {
+                in.Baggage.push_back({wb.LabelBagg1[i]->text().toStdString(), wb.TextBagg1[i]->text().toStdString()});
+            }
         }
     }
     for (int i = 1; i <= 3; ++i) {
         if (wb.LabelFuel[i] && wb.TextFuel[i]) {
-            in.Fuel[static_cast<std::size_t>(i - 1)] = {wb.LabelFuel[i]->text().toStdString(),
-                                                        wb.TextFuel[i]->text().toStdString()};
+            const std::string amount = fromRun ? run.FuelText[static_cast<std::size_t>(i)]
+                                               : wb.TextFuel[i]->text().toStdString();
+            in.Fuel[static_cast<std::size_t>(i - 1)] = {wb.LabelFuel[i]->text().toStdString(), amount};
         }
     }
-    // Whether the window shows the warning, not whether the window itself is on the screen.
-    in.WarningVisible = wb.LabelWarning && wb.LabelWarning->isVisibleTo(&wb);
-    // The weight boxes are filled by a computation only (the hand-over uses the same test).
-    in.Computed = wb.TextTOW && !wb.TextTOW->text().isEmpty();
+    // The run's own warning; otherwise whether the window shows it, not whether the window itself is
+    // on the screen.
+    in.WarningVisible = fromRun ? run.LimitsExceeded : wb.LabelWarning && wb.LabelWarning->isVisibleTo(&wb);
     return in;
 }
 
@@ -142,3 +155,15 @@ FormSplash2* OutputWindows::OpenAbout() {
 }
 
 bool OutputWindows::AboutVisible() const { return about_ && about_->isVisible(); }
+
+bool OutputWindows::MayEnd() {
+    FormFileSave* editor = Editor();
+    if (editor == nullptr || !editor->Edited()) return true;
+    // In front, so that the user sees the document the question is about.
+    Raised(editor);
+    const MessageAnswer answer = messages_.Ask(
+        editor, {"The document in the output editor has been changed. Save it before the program ends?", {},
+                 MessageIcon::Question, MessageButtons::YesNoCancel});
+    if (answer == MessageAnswer::Yes) return editor->SaveAs();
+    return answer == MessageAnswer::No;
+}

@@ -22,8 +22,9 @@ class MessageBoxes;
 class PrintTarget;
 class QWidget;
 
-// The W&B report's view of the W&B window: station names and weights as typed, the fuel, whether the
-// warning shows, and whether a computation stands behind the weights.
+// The W&B report's view of the W&B window: whether a computation stands behind the weights, and the
+// station names and weights, the fuel and the warning of that computation (as typed when there is
+// none).
 std::optional<WBReportInput> WBReportFromWindow(const Form1WB& wb, const CalcState& s);
 
 class OutputWindows {
@@ -58,6 +59,12 @@ public:
 
     bool AboutVisible() const;
     FormFileSave* Editor() const { return editor_.Window(); }
+
+    // Asked before the program ends: a document edited in the output editor since it was built,
+    // opened or saved is offered for saving first. True when the program may end: nothing is edited,
+    // the user lets the document go, or Save As wrote it; false when the user cancels or the save
+    // does not happen, and then every window stays as it is.
+    bool MayEnd();
 
 private:
     CalcState& s_;

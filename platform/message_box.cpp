@@ -18,6 +18,18 @@ MessageAnswer ScreenMessageBoxes::Ask(QWidget* parent, const MessageRequest& req
         box.setDefaultButton(request.defaultAnswer == MessageAnswer::No ? QMessageBox::No : QMessageBox::Yes);
         return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     }
+    if (request.buttons == MessageButtons::YesNoCancel) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(request.defaultAnswer == MessageAnswer::No       ? QMessageBox::No
+                             : request.defaultAnswer == MessageAnswer::Cancel ? QMessageBox::Cancel
+                                                                              : QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+            case QMessageBox::Yes: return MessageAnswer::Yes;
+            case QMessageBox::No: return MessageAnswer::No;
+            default: return MessageAnswer::Cancel;
+        }
+    }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return MessageAnswer::Ok;

@@ -10,8 +10,8 @@
 class QWidget;
 
 enum class MessageIcon { Information, Warning, Critical, Question };
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct MessageRequest {
     QString text;
@@ -19,7 +19,7 @@ struct MessageRequest {
     MessageIcon icon = MessageIcon::Information;
     MessageButtons buttons = MessageButtons::Ok;
     // The button Return presses in a Yes/No question: Yes, unless a Yes would cost the user
-    // something he may not mean.
+    // something he may not mean. Escape and the close box answer Cancel where there is one.
     MessageAnswer defaultAnswer = MessageAnswer::Yes;
 };
 
@@ -43,8 +43,8 @@ public:
     MessageAnswer Ask(QWidget* parent, const MessageRequest& request) override;
 };
 
-// Keeps every message shown. A Yes/No question takes the next queued answer (No when none is left);
-// an OK box is answered with Ok.
+// Keeps every message shown. A question takes the next queued answer (No when none is left); an OK
+// box is answered with Ok.
 class RecordedMessageBoxes final : public MessageBoxes {
 public:
     MessageAnswer Ask(QWidget* parent, const MessageRequest& request) override;

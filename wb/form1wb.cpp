@@ -485,6 +485,7 @@ void Form1WB::FormLoad() {
     s_.WBTOWLb[1] = s_.MTOWLb;
     s_.WBLDWLb[1] = s_.MLWLb;
     s_.WBZFWLb[1] = s_.MZFWLb;
+    s_.WBDocLoads = {};
     TextBOW->setText(QString::fromStdString(NumberText(s_.BOWLb)));
     TextBOWarm->setText(QString::fromStdString(NumberText(s_.BOWArmIn)));
     for (int k = 1; k <= 5; ++k) TextFuel[k]->setText("0");

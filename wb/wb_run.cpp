@@ -198,11 +198,32 @@ void PrintWBResults(const WBInputs& in, CalcState& s, WBOutcome& out) {
     out.Focus = WBBox{WBBoxKind::Seat, 1};
 }
 
+namespace {
+
+// The loads the run computed with, as the report lists them: every station in use under its caption
+// with the text the run read (the "0" it put into an empty box), and the fuel as typed.
+WBDocSnapshot RunLoads(const WBInputs& in, const WBOutcome& out, const CalcState& s) {
+    WBDocSnapshot loads;
+    loads.Taken = true;
+    for (int i = 1; i <= SeatsInUse(s); ++i) {
+        loads.Seats.push_back({in.LabelSeat1[i], out.NewSeatText[i] ? *out.NewSeatText[i] : in.TextSeat1[i]});
+    }
+    for (int i = 1; i <= BaggAreasInUse(s); ++i) {
+        loads.Baggage.push_back({in.LabelBagg1[i], out.NewBaggText[i] ? *out.NewBaggText[i] : in.TextBagg1[i]});
+    }
+    for (int k = 1; k <= 3; ++k) loads.FuelText[k] = in.TextFuel[k];
+    loads.LimitsExceeded = out.WarningVisible.value_or(false);
+    return loads;
+}
+
+}  // namespace
+
 WBOutcome RunWB(const WBInputs& in, CalcState& s) {
     WBOutcome out;
     if (!CheckWBInputs(in, s, out)) return out;
     CalcWBandCG(s);
     PrintWBResults(in, s, out);
+    s.WBDocLoads = RunLoads(in, out, s);
     return out;
 }
 
@@ -242,6 +263,7 @@ namespace {
 void ShowEnvelopePresets(const WBInputs& in, CalcState& s, WBOutcome& out) {
     for (auto& text : out.NewWeightText) text = "";
     out.WarningVisible = false;
+    s.WBDocLoads = {};
 
     s.TOcgPctMAC[1] = PresetCGPctMAC;
     s.LDcgPctMAC[1] = PresetCGPctMAC;

@@ -85,7 +85,8 @@ inline constexpr double MaxInitialFuelLb = 41300;
 inline constexpr double MaxTaxiFuelLb = 1000;
 
 // "Go": checks stopping at the first failure, the computation, rounding of the CG values and
-// limits in place, the weight boxes and the limit marks.
+// limits in place, the weight boxes and the limit marks. A run that ends with results keeps the loads
+// it computed with for the report (WBDocLoads).
 WBOutcome RunWB(const WBInputs& in, CalcState& s);
 
 // The checks of "Go" alone, in order, each stopping at its failure (its message and focus go into
@@ -106,7 +107,7 @@ WBOutcome ClearAllData(const WBInputs& in, CalcState& s);
 
 // The results of the last run taken away once the configuration they were computed with is
 // replaced: the weight boxes emptied, the warning hidden, the legends black and without values, the
-// markers at the presets Clear All Data uses. The loading stays.
+// markers at the presets Clear All Data uses. The loading stays; the report has no run's loads.
 WBOutcome ClearWBResults(const WBInputs& in, CalcState& s);
 
 // The three legend texts of the envelope (element 0 unused) for the results as they stand: " - "

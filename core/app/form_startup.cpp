@@ -55,8 +55,8 @@ void Program::Main() {
 
     QObject::connect(form1T_.get(), &Form1T::ClosedByUser, form1T_.get(), [this] { OnTakeoffClosed(); });
     QObject::connect(form1L_.get(), &Form1L::ClosedByUser, form1L_.get(), [this] { OnLandingClosed(); });
-    QObject::connect(form1T_.get(), &Form1T::ExitChosen, form1T_.get(), [this] { SaveSettingsAndEnd(); });
-    QObject::connect(form1L_.get(), &Form1L::ExitChosen, form1L_.get(), [this] { SaveSettingsAndEnd(); });
+    QObject::connect(form1T_.get(), &Form1T::ExitChosen, form1T_.get(), [this] { ExitFromInputWindow(); });
+    QObject::connect(form1L_.get(), &Form1L::ExitChosen, form1L_.get(), [this] { ExitFromInputWindow(); });
     form1T_->SetCopySource(form1L_.get());
     form1L_->SetCopySource(form1T_.get());
     WireInputWindow(*form1T_, takeoffAirportFile_);
@@ -82,7 +82,7 @@ void Program::Main() {
         if (mode == "Landing") return form1L_.get();
         if (mode == "WB") return form1WB_.get();
         return nullptr;
-    });
+    }, files_);
     output_->ConnectInputWindow(*form1T_, "Takeoff");
     output_->ConnectInputWindow(*form1L_, "Landing");
     // The database update, from the File and the Airports menu of both input windows.
@@ -244,15 +244,31 @@ void Program::WeightHandOver(HandOverTo to) {
         if (s_.PageNum == 1) {
             const double takeoffWeight = toTakeoff ? s_.WBXferWtLb : RoundWhole(s_.WBTOWLb[1]);
             const double landingWeight = toTakeoff ? RoundWhole(s_.WBLDWLb[1]) : s_.WBXferWtLb;
-            form1T_->Text1[13]->setText(QString::fromStdString(NumberText(takeoffWeight)));
-            form1L_->Text1[9]->setText(QString::fromStdString(NumberText(landingWeight)));
+            // Each window's results of another weight go with the weight they were computed for,
+            // whether the window was created again for this visit or only hidden.
+            form1T_->TakeHandedOverWeight(QString::fromStdString(NumberText(takeoffWeight)));
+            form1L_->TakeHandedOverWeight(QString::fromStdString(NumberText(landingWeight)));
         }
     }
     s_.CurrentMode = toTakeoff ? "Takeoff" : "Landing";
 }
 
-// "E&xit" of the Weight & Balance window: its loading, then the settings, then the end.
+// An edited document of the output editor is offered for saving before anything ends; the user
+// may keep the program going.
+bool Program::MayEnd() { return !output_ || output_->MayEnd(); }
+
+// "E&xit" of an input window.
+void Program::ExitFromInputWindow() {
+    if (MayEnd()) SaveSettingsAndEnd();
+}
+
+// "E&xit" of the Weight & Balance window.
 void Program::ExitFromWeightAndBalance() {
+    if (MayEnd()) EndFromWeightAndBalance();
+}
+
+// The end from the Weight & Balance window: its loading, then the settings, then the end.
+void Program::EndFromWeightAndBalance() {
     const WriteResult kept = SaveCurrentSettings(s_, form1WB_->Snapshot());
     if (!kept.ok) messages_.Warn(form1WB_.get(), QString::fromStdString(kept.message));
     SaveSettingsAndEnd();
@@ -260,19 +276,34 @@ void Program::ExitFromWeightAndBalance() {
 
 // Closing the last visible main window ends the program, with the settings written; closing one of
 // several only hides it. The About window keeps the program going while the Takeoff window closes.
+// When the user keeps the program going rather than end it, the window closed comes back.
 void Program::OnTakeoffClosed() {
-    if (!form1L_->isVisible() && !WeightAndBalanceVisible() && !AboutVisible()) SaveSettingsAndEnd();
+    if (form1L_->isVisible() || WeightAndBalanceVisible() || AboutVisible()) return;
+    if (MayEnd()) {
+        SaveSettingsAndEnd();
+    } else {
+        BringToFront(*form1T_);
+    }
 }
 
 void Program::OnLandingClosed() {
-    if (!form1T_->isVisible() && !WeightAndBalanceVisible()) SaveSettingsAndEnd();
+    if (form1T_->isVisible() || WeightAndBalanceVisible()) return;
+    if (MayEnd()) {
+        SaveSettingsAndEnd();
+    } else {
+        BringToFront(*form1L_);
+    }
 }
 
 // Closing the Weight & Balance window as the last main window ends the program as its "E&xit" does.
 // Otherwise the window goes, its loading kept in the configuration file for the next visit.
 void Program::OnWeightAndBalanceClosed() {
     if (!form1T_->isVisible() && !form1L_->isVisible() && !AboutVisible()) {
-        ExitFromWeightAndBalance();
+        if (MayEnd()) {
+            EndFromWeightAndBalance();
+        } else {
+            BringToFront(*form1WB_);
+        }
         return;
     }
     const WriteResult kept = SaveCurrentSettings(s_, form1WB_->Snapshot());
@@ -285,8 +316,15 @@ bool Program::AboutVisible() const {
     return output_ && output_->AboutVisible();
 }
 
+// Kept going from here, the program shows the main window the user was in last: the About window
+// asked to close, and a program with no main window could not be ended.
 void Program::OnAboutClosed() {
-    if (!form1T_->isVisible() && !form1L_->isVisible() && !WeightAndBalanceVisible()) SaveSettingsAndEnd();
+    if (form1T_->isVisible() || form1L_->isVisible() || WeightAndBalanceVisible()) return;
+    if (MayEnd()) {
+        SaveSettingsAndEnd();
+    } else {
+        ShowMainWindow();
+    }
 }
 
 void Program::SaveSettingsAndEnd() { ::SaveSettingsAndEnd(s_, *form1T_, *form1L_, messages_, end_); }

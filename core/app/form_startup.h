@@ -1,7 +1,8 @@
 // The program's start and end. `Main` sets the start-up values, creates the Takeoff and Landing windows
 // hidden, reads the settings file into them and opens the terms or the splash window; from then on
 // the windows run from the event loop. The program ends only through ProgramEnd: after the settings
-// are written (SaveSettingsAndEnd) or from the terms window.
+// are written (SaveSettingsAndEnd) or from the terms window. Exit and closing the last main window
+// first offer an edited document of the output editor for saving.
 #pragma once
 
 #include "core/state/calc_state.h"
@@ -41,7 +42,8 @@ public:
     // Writes the settings file and ends the program.
     void SaveSettingsAndEnd();
 
-    // The file dialogs the windows ask (on the screen unless a test gives its own).
+    // The file dialogs the windows ask (on the screen unless a test gives its own); given before
+    // Main, the output editor asks them too.
     void SetFileDialogs(FileDialogs& files) { files_ = &files; }
     // Whether the About window is visible; closing a main window does not end the program while it
     // is. The program's own About window unless another test of visibility is given.
@@ -76,7 +78,10 @@ private:
     bool WeightAndBalanceVisible() const;
     bool AboutVisible() const;
     void DestroyWeightAndBalance();
+    bool MayEnd();
+    void ExitFromInputWindow();
     void ExitFromWeightAndBalance();
+    void EndFromWeightAndBalance();
     bool SaveSettingsForSwitch();
     void SwitchInputWindow(FormInputWindow& from, FormInputWindow& to, const char* mode);
     void WireInputWindow(FormInputWindow& window, AirportFileDialog& dialog);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/state/flight_doc_snapshot.h"
+#include "core/state/wb_doc_snapshot.h"
 
 #include <array>
 #include <cstdint>
@@ -228,6 +229,8 @@ struct CalcState {
     Arr<double, 3> LDAftLimPctMAC{};
     Arr<double, 3> ZFWAftLimPctMAC{};
     std::string WBSummaryText;
+    // What the W&B report lists beside the weights of the last run.
+    WBDocSnapshot WBDocLoads;
 
     // ---- Airport look-up ----
     Arr<std::string, 24> ArptRec{};

@@ -188,6 +188,7 @@ void Form1L::OnClear() {
     for (int box = 1; box <= boxes; ++box) Text1[box]->setText("0");
     TextInfo[1]->setText(QString());
     SelectAntiIce(EAIoff);
+    ForgetResultsWeight();
     TextOutputA->setPlainText(QString::fromStdString("LANDING - 1, For  " + s_.TailNumber + "\n\n"));
     TextOutputB->setPlainText(QString());
     LabelWarning->setText(QString());

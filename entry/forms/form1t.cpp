@@ -224,6 +224,7 @@ void Form1T::OnClear() {
     TextInfo[1]->setText(QString());
     SelectFlaps(Flaps10);
     SelectAntiIce(EAIoff);
+    ForgetResultsWeight();
     TextOutputA->setPlainText(QString::fromStdString("TAKEOFF - 1, For  " + s_.TailNumber + "\n\n"));
     TextOutputB->setPlainText(QString());
     LabelWarning->setText(QString());

@@ -2,6 +2,7 @@
 
 #include "core/app/text_encoding.h"
 #include "core/state/codes.h"
+#include "core/state/number_text.h"
 #include "platform/inserted_text.h"
 #include "platform/program_end.h"
 #include "platform/window_fonts.h"
@@ -317,6 +318,17 @@ void FormInputWindow::ClearResults() {
     TextOutputA->setPlainText(QString());
     TextOutputB->setPlainText(QString());
     LabelWarning->setText(QString());
+    ForgetResultsWeight();
+}
+
+QLineEdit* FormInputWindow::WeightBox() const { return Box(kind_ == InputWindowKind::Takeoff ? 13 : 9); }
+
+// The runs read the weight box by the lenient parse, so "53720" and "53720.0" are one weight.
+void FormInputWindow::TakeHandedOverWeight(const QString& weight) {
+    WeightBox()->setText(weight);
+    if (resultsWeight_ && ParseLenient(resultsWeight_->toStdString()) != ParseLenient(weight.toStdString())) {
+        ClearResults();
+    }
 }
 
 // A target that is hidden or disabled cannot take the focus; the focus then stays.
@@ -390,6 +402,7 @@ void FormInputWindow::Unload() {
 void FormInputWindow::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
+    ForgetResultsWeight();
     FormLoad();
 }
 

@@ -76,6 +76,12 @@ public:
     // Empties both result boxes and the warning: what they showed belongs to inputs no longer there.
     void ClearResults();
 
+    // The weight box: the proposed takeoff weight (box 13) or the landing weight (box 9).
+    QLineEdit* WeightBox() const;
+    // A weight handed over from Weight & Balance goes into the weight box; results the window shows of
+    // another weight are emptied, so that no result stands beside a weight it was not computed for.
+    void TakeHandedOverWeight(const QString& weight);
+
     // The smallest client size the window keeps, in twips.
     virtual TwipRect MinimumSizeTwips() const = 0;
 
@@ -113,8 +119,11 @@ protected:
         TextOutputB->setPlainText(BoxText(outcome.OutputB));
         LabelWarning->setText(QString::fromStdString(outcome.Warning));
         SetTextColour(LabelWarning, QPalette::WindowText, outcome.WarningColour);
+        resultsWeight_ = WeightBox()->text();
         if (outcome.FocusBox1) Box(1)->setFocus();
     }
+    // The result boxes show no run's results any more ("Clear Form", a new window).
+    void ForgetResultsWeight() { resultsWeight_.reset(); }
 
     FormInputWindow(CalcState& s, ProgramEnd& end, InputWindowKind kind, QWidget* parent);
 
@@ -210,4 +219,7 @@ private:
     std::map<const QObject*, int> boxNumbers_;  // watched boxes and their numbers
     const FormInputWindow* copySource_ = nullptr;
     bool loaded_ = true;
+    // The weight box's text when the run whose results the window shows ended; nothing while the
+    // result boxes show no run.
+    std::optional<QString> resultsWeight_;
 };

@@ -2,6 +2,9 @@
 
 #include "core/app/startup.h"
 #include "core/state/number_text.h"
+#include "output/form_file_save.h"
+#include "output/form_output_windows.h"
+#include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "support/test_paths.h"
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -372,6 +376,87 @@ TEST(Form1WB, ARunStoppedByACheckShowsItsMessageAndFocusesTheBox) {
     EXPECT_EQ(w.messages.Shown()[0].text, "Please Correct Fuel amount! (41300 lbs Max.)");
     EXPECT_EQ(QApplication::focusWidget(), f.TextFuel[1]);
     EXPECT_TRUE(f.TextTOW->text().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The report's line that starts with `label`, its runs of blanks made one; empty when there is none.
+std::string ReportLine(const QString& report, const QString& label) {
+    for (const QString& line : report.split('\n')) {
+        if (line.startsWith(label)) return line.simplified().toStdString();
+    }
+    return {};
+}
+
+// The W&B report of a loading typed after a Go: the loads listed are those the run computed with,
+// beside that run's totals; with no run behind the weights, the loading as typed.
+TEST(Form1WB, TheReportListsTheLoadsOfTheRunWhoseTotalsItPrints) {
+    struct Case {
+        const char* name;
+        bool go;  // a Go with a 170 lb pilot, 15000 lb of fuel and too much baggage
+        std::function<void(Form1WB&)> afterwards;  // then, without a Go that computes
+        bool computed;
+        const char* pilot;
+        const char* fuel;
+    };
+    const auto typePilot400 = [](Form1WB& f) {
+        f.TextSeat1[1]->setText("400");
+        f.TextFuel[1]->setText("20000");
+    };
+    const std::vector<Case> cases{
+        {"typed after the Go", true, typePilot400, true, "170", "15000"},
+        {"a Go stopped by its check", true,
+         [&](Form1WB& f) {
+             typePilot400(f);
+             f.TextFuel[2]->setText("2000");  // more taxi fuel than the check takes
+             f.CommandGo1->click();
+             EXPECT_FALSE(f.LabelWarning->isVisibleTo(&f));  // the window's warning gone, the totals kept
+         },
+         true, "170", "15000"},
+        {"before any Go", false, typePilot400, false, "400", "20000"},
+        {"Clear All Data after the Go", true,
+         [&](Form1WB& f) {
+             f.CommandClear1->click();
+             typePilot400(f);
+         },
+         false, "400", "20000"},
+    };
+    for (const Case& c : cases) {
+        WBWindow w(0, 0, true);
+        Form1WB& f = *w.form;
+        f.Command170All->click();
+        f.TextBagg1[4]->setText("8000");  // above the zero-fuel limit: the run warns
+        f.TextFuel[1]->setText("15000");
+        f.TextFuel[2]->setText("300");
+        f.TextFuel[3]->setText("6000");
+        if (c.go) f.CommandGo1->click();
+        const QString takeoff = f.TextTOW->text();
+        const QString zeroFuel = f.TextZFW->text();
+        EXPECT_EQ(f.LabelWarning->isVisibleTo(&f), c.go) << c.name;
+        c.afterwards(f);
+        QApplication::processEvents();
+
+        ScriptedFileDialogs dialogs;
+        OutputWindows output(w.s, w.messages, [](const std::string&) { return nullptr; }, &dialogs);
+        output.SetWBWindow(&f);
+        const QString report = output.OpenEditor("WB", &f)->Text();
+        const QString pilot = f.LabelSeat1[1]->text();
+        EXPECT_EQ(ReportLine(report, pilot), (pilot + " " + c.pilot).toStdString()) << c.name;
+        EXPECT_EQ(ReportLine(report, "Initial"), std::string("Initial (41300 lb) ") + c.fuel + " lb") << c.name;
+        if (c.computed) {
+            EXPECT_EQ(ReportLine(report, "Takeoff"), "Takeoff " + takeoff.toStdString()) << c.name;
+            EXPECT_EQ(ReportLine(report, "Zero-Fuel").rfind("Zero-Fuel " + zeroFuel.toStdString() + " ", 0), 0u)
+                << c.name;
+            EXPECT_FALSE(report.contains("NO W&B COMPUTATION")) << c.name;
+            // The run's own warning, also when a later Go stopped by a check hid the window's.
+            EXPECT_TRUE(report.contains("- WARNING! MAX. WEIGHT AND/OR CG LIMITS EXCEEDED! -")) << c.name;
+        } else {
+            EXPECT_TRUE(report.contains("- NO W&B COMPUTATION: PRESS GO BEFORE PRINTING -")) << c.name;
+            EXPECT_EQ(ReportLine(report, "Takeoff"), "Takeoff") << c.name;
+        }
+    }
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ Some charts of this program are marked supplied: where the flight manual gives n
 - Two cabin configurations are kept: one you define yourself, and the original one, whose station names and arms are locked.
 - The configuration editor sets the basic operating weight and its arm, the names and arms of the stations, and the numbers of seats (1 to 24) and baggage areas (1 to 10).
 ## Hand-over
-- Leaving Weight & Balance for the Takeoff or Landing window after a computation puts the takeoff and landing weights into the weight boxes of those windows.
+- Leaving Weight & Balance for the Takeoff or Landing window after a computation puts the takeoff and landing weights into the weight boxes of those windows. A window whose results were computed for another weight shows them no more: press Go there for results of the new weight.
 """,
 5: """# PRINTING
 ## Printing a window
@@ -95,8 +95,10 @@ Some charts of this program are marked supplied: where the flight manual gives n
 - A line longer than about a thousand characters is shown over several rows of the editor; it stays one line in the text you save, copy and print.
 - Select All, Copy and Paste work on the editor's text; Paste adds a line break after the pasted text.
 ## The W&B report
-- The weight and balance report is also written to the file TempoText.txt in the program folder, replaced each time.
+- The weight and balance report lists the loading of the last Go beside the weights of that Go; a loading typed since appears once you press Go again. It is also written to the file TempoText.txt in the program folder, replaced each time.
 The editor's file dialogs open in your Documents folder, or in your home folder when there is none.
+## Leaving the program
+- When you leave the program (Exit, or closing its last window) with a document you have changed in the editor since it was built, opened or saved, the program asks first whether to save it. Yes opens Save As, and the program ends once the file is saved; No ends without it; Cancel keeps the program and the document open.
 """,
 7: """# Airport Database
 ## Looking up an airport

@@ -330,6 +330,9 @@ TEST(OnTheDesktop, QuestionsShowTheirTextAndButtons) {
     ASSERT_TRUE(WaitForWindowExposed(editor));
     editor->RichTextBox1->document()->setModified(true);
     EXPECT_TRUE(answeredOnceShown([&] { run.program.Output()->OpenEditor("Takeoff", &t); }));
+    // Its Yes/No/Cancel question when the program would end with the document edited.
+    EXPECT_TRUE(answeredOnceShown([&] { t.mnuFileExit->trigger(); }));
+    EXPECT_TRUE(run.end.Ending());  // answered No
 }
 
 // The output editor's own questions as a person meets them: Save As onto an existing file through

@@ -7,6 +7,8 @@
 #include "output/form_splash.h"
 #include "entry/forms/form1l.h"
 #include "entry/forms/form1t.h"
+#include "platform/editor_text_box.h"
+#include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "platform/twips.h"
@@ -19,10 +21,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -48,6 +53,7 @@ std::string ReadFile(const fs::path& file) {
 struct Running {
     explicit Running(const std::string& name, const std::string& mode = "Takeoff")
         : folder(FreshTestFolder(name)), program(folder.string(), messages, end) {
+        program.SetFileDialogs(files);
         SettingsRecord r;
         r.ShowTermsForm = false;
         r.CurrentMode = mode;
@@ -76,6 +82,7 @@ struct Running {
 
     fs::path folder;
     RecordedMessageBoxes messages;
+    ScriptedFileDialogs files;
     ProgramEnd end;
     int ends = 0;
     std::string settingsAtEnd;
@@ -408,6 +415,287 @@ TEST(OutputMenus, EachMainWindowOpensItsDocumentPrintOptionsAndHelp) {
 
     r.WB()->mnuHelpAbout->trigger();
     EXPECT_TRUE(out.AboutVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// A flight both runs compute: Takeoff on a dry 6000 ft runway with the proposed weight used, Landing
+// on a 10000 ft runway. The shipped W&B configurations are in the folder.
+void TypeFlight(Running& r) {
+    const char* const takeoff[9] = {"", "2000", "360", "6000", "0", "29.92", "25", "360", "5"};
+    const char* const landing[9] = {"", "0", "360", "10000", "0", "29.92", "15", "360", "5"};
+    for (int box = 1; box <= 8; ++box) {
+        r.T().Text1[box]->setText(takeoff[box]);
+        r.L().Text1[box]->setText(landing[box]);
+    }
+    r.T().Text1[13]->setText("53320");
+    r.T().SetUseProposedWeight(true);
+    r.L().Text1[9]->setText("50720");
+    for (const char* name : {"WBconfig01.txt", "WBconfig02.txt", "WBconfigNum.txt"}) {
+        fs::copy_file(SourceFolder() / "data" / name, r.folder / name, fs::copy_options::overwrite_existing);
+    }
+}
+
+// What a window showed when its last Go ended: its results and the weight in its weight box.
+struct ShownRun {
+    QString results;
+    QString weight;
+};
+
+// Carries out one step of a route: "T Go", "L Go", "WB Go <pilot weight>", or a move "T>L", "L>T",
+// "T>WB", "L>WB", "WB>T", "WB>L". A move out of W&B checks the weights it hands over.
+void Step(Running& r, const std::string& step, ShownRun& takeoff, ShownRun& landing) {
+    if (step == "T Go" || step == "L Go") {
+        FormInputWindow& w = step == "T Go" ? static_cast<FormInputWindow&>(r.T()) : r.L();
+        w.CommandGo1->click();
+        ShownRun& shown = step == "T Go" ? takeoff : landing;
+        shown = {w.TextOutputA->toPlainText(), w.WeightBox()->text()};
+        EXPECT_TRUE(shown.results.contains("(lb)")) << step << ": " << shown.results.toStdString();
+    } else if (step.starts_with("WB Go ")) {
+        ASSERT_NE(r.WB(), nullptr) << step;
+        // Fuel enough for weights the takeoff and landing runs take.
+        r.WB()->TextSeat1[1]->setText(QString::fromStdString(step.substr(6)));
+        r.WB()->TextFuel[1]->setText("9000");
+        r.WB()->TextFuel[2]->setText("300");
+        r.WB()->TextFuel[3]->setText("3000");
+        r.WB()->CommandGo1->click();
+        ASSERT_FALSE(r.WB()->TextTOW->text().isEmpty()) << step;
+    } else if (step == "T>L") {
+        r.T().mnuLanding->trigger();
+    } else if (step == "L>T") {
+        r.L().mnuTakeoff->trigger();
+    } else if (step == "T>WB") {
+        r.T().mnuWB->trigger();
+    } else if (step == "L>WB") {
+        r.L().mnuWB->trigger();
+    } else {
+        ASSERT_NE(r.WB(), nullptr) << step;
+        const QString tow = r.WB()->TextTOW->text();
+        const QString ldw = r.WB()->TextLndW->text();
+        (step == "WB>T" ? r.WB()->mnuTakeoff : r.WB()->mnuLanding)->trigger();
+        if (!tow.isEmpty()) {
+            EXPECT_EQ(r.T().Text1[13]->text(), tow) << step;
+            EXPECT_EQ(r.L().Text1[9]->text(), ldw) << step;
+        }
+    }
+    Running::Settle();
+}
+
+// Whether the window shows the results of its last Go; a window showing them shows them beside the
+// weight they were computed for.
+bool ShowsItsRun(const FormInputWindow& w, const ShownRun& run, const std::string& where) {
+    const bool shows = !run.results.isEmpty() && w.TextOutputA->toPlainText() == run.results;
+    if (shows) {
+        EXPECT_EQ(ParseLenient(w.WeightBox()->text().toStdString()), ParseLenient(run.weight.toStdString())) << where;
+    }
+    return shows;
+}
+
+TEST(Navigation, AfterTheWeightHandOverNoWindowShowsResultsOfAnotherWeight) {
+    // What a window shows at the end of a route: the results of its last Go, nothing (its results
+    // went with the weight), or what a window made anew shows.
+    enum class End { Results, Emptied, New };
+    struct Route {
+        std::vector<std::string> steps;
+        End takeoff, landing;
+    };
+    const std::vector<Route> routes{
+        // Takeoff Go with the proposed weight, Landing Go, W&B from Landing with a new load, back to
+        // Takeoff: the Takeoff window was only hidden, its results of 53320 go.
+        {{"T Go", "T>L", "L Go", "L>WB", "WB Go 570", "WB>T"}, End::Emptied, End::New},
+        {{"T Go", "T>L", "L Go", "L>WB", "WB Go 570", "WB>L"}, End::Emptied, End::New},
+        // The other way round: the Landing window was only hidden.
+        {{"L Go", "L>T", "T Go", "T>WB", "WB Go 570", "WB>L"}, End::New, End::Emptied},
+        {{"L Go", "L>T", "T Go", "T>WB", "WB Go 570", "WB>T"}, End::New, End::Emptied},
+        {{"T Go", "T>L", "L Go", "L>T", "T>WB", "WB Go 570", "WB>L"}, End::New, End::Emptied},
+        // The window left for W&B is made anew.
+        {{"T Go", "T>WB", "WB Go 570", "WB>T"}, End::New, End::New},
+        // Handed the weight it was computed for, the Takeoff window keeps its results.
+        {{"T Go", "T>L", "L>WB", "WB Go 570", "WB>T", "T Go", "T>L", "L>WB", "WB Go 570", "WB>T"}, End::Results,
+         End::New},
+        // No Go in W&B: nothing is handed over, the results stay beside their weight.
+        {{"T Go", "T>L", "L Go", "L>WB", "WB>T"}, End::Results, End::New},
+        // Two visits to W&B, each with a new load.
+        {{"L Go", "L>T", "T>WB", "WB Go 170", "WB>T", "T Go", "T>L", "L Go", "L>WB", "WB Go 370", "WB>T"},
+         End::Emptied, End::New},
+    };
+    for (const Route& route : routes) {
+        std::string name;
+        for (const std::string& step : route.steps) name += step + ", ";
+        Running r("nav-stale-results");
+        TypeFlight(r);
+        ShownRun takeoff, landing;
+        for (std::size_t i = 0; i < route.steps.size(); ++i) {
+            Step(r, route.steps[i], takeoff, landing);
+            const std::string where = name + "after step " + std::to_string(i + 1);
+            ShowsItsRun(r.T(), takeoff, where + " (Takeoff)");
+            ShowsItsRun(r.L(), landing, where + " (Landing)");
+        }
+        const auto expect = [&name](const FormInputWindow& w, const ShownRun& run, End end, const char* fresh) {
+            const std::string where = name + "at the end (" + fresh + ")";
+            EXPECT_EQ(ShowsItsRun(w, run, where), end == End::Results) << where;
+            if (end == End::Emptied) {
+                EXPECT_EQ(w.TextOutputA->toPlainText().toStdString(), "") << where;
+                EXPECT_EQ(w.TextOutputB->toPlainText().toStdString(), "") << where;
+                EXPECT_EQ(w.LabelWarning->text().toStdString(), "") << where;
+            } else if (end == End::New) {
+                EXPECT_TRUE(w.TextOutputA->toPlainText().startsWith(fresh)) << where;
+            }
+        };
+        expect(r.T(), takeoff, route.takeoff, "TAKEOFF, For  ");
+        expect(r.L(), landing, route.landing, "LANDING, For  ");
+        EXPECT_TRUE(r.messages.Shown().empty()) << name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+const QString EndQuestion = "The document in the output editor has been changed. Save it before the program ends?";
+
+// Ending the program with a note typed into the output editor's document: Exit or closing the
+// last main window asks first; each answer, and a Save As that does not happen, does what it says.
+TEST(ProgramEnding, AnEditedDocumentIsOfferedForSavingBeforeTheProgramEnds) {
+    enum class SaveAs { Saves, Cancelled, Fails };
+    struct Case {
+        const char* name;
+        MessageAnswer answer;
+        SaveAs save;
+        bool ends;
+    };
+    const std::vector<Case> answers{
+        {"yes", MessageAnswer::Yes, SaveAs::Saves, true},
+        {"yes, dialog cancelled", MessageAnswer::Yes, SaveAs::Cancelled, false},
+        {"yes, save fails", MessageAnswer::Yes, SaveAs::Fails, false},
+        {"no", MessageAnswer::No, SaveAs::Saves, true},
+        {"cancel", MessageAnswer::Cancel, SaveAs::Saves, false},
+    };
+    struct Route {
+        const char* name;
+        std::string mode;
+        bool exitMenu;  // "E&xit"; else the window's close box
+    };
+    const std::vector<Route> routes{
+        {"Takeoff exit", "Takeoff", true}, {"Landing exit", "Landing", true}, {"W&B exit", "WB", true},
+        {"Takeoff closed", "Takeoff", false}, {"Landing closed", "Landing", false}, {"W&B closed", "WB", false},
+    };
+    for (const Route& route : routes) {
+        for (const Case& c : answers) {
+            const std::string where = std::string(route.name) + ", " + c.name;
+            Running r("end-edited", route.mode);
+            QMainWindow* window = route.mode == "Takeoff"   ? static_cast<QMainWindow*>(&r.T())
+                                  : route.mode == "Landing" ? static_cast<QMainWindow*>(&r.L())
+                                                            : static_cast<QMainWindow*>(r.WB());
+            ASSERT_NE(window, nullptr) << where;
+            window->findChild<QAction*>("MnuFileSaveOutput")->trigger();
+            FormFileSave* editor = r.program.Output()->Editor();
+            ASSERT_NE(editor, nullptr) << where;
+            QTest::keyClicks(editor->RichTextBox1, "Crew note: de-ice at stand 4");
+            ASSERT_TRUE(editor->Edited()) << where;
+            const QString text = editor->Text();
+            const fs::path saved = r.folder / "note.txt";
+            r.messages.QueueAnswer(c.answer);
+            if (c.save == SaveAs::Saves) r.files.QueueAnswer(QString::fromStdString(saved.string()));
+            if (c.save == SaveAs::Fails) {
+                r.files.QueueAnswer(QString::fromStdString((r.folder / "no-such-folder" / "note.txt").string()));
+            }
+            fs::remove(r.folder / "Kel93p.ini");
+
+            if (route.exitMenu) {
+                window->findChild<QAction*>("mnuFileExit")->trigger();
+            } else {
+                window->close();
+            }
+            Running::Settle();
+
+            ASSERT_FALSE(r.messages.Shown().empty()) << where;
+            const MessageRequest& asked = r.messages.Shown()[0];
+            EXPECT_EQ(asked.text, EndQuestion) << where;
+            EXPECT_EQ(asked.buttons, MessageButtons::YesNoCancel) << where;
+            EXPECT_EQ(r.ends, c.ends ? 1 : 0) << where;
+            const bool dialogAsked = c.answer == MessageAnswer::Yes;
+            EXPECT_EQ(r.files.Requests().size(), dialogAsked ? 1u : 0u) << where;
+            if (dialogAsked) {
+                EXPECT_EQ(r.files.Requests()[0].title, "Save As") << where;
+            }
+            const bool written = c.answer == MessageAnswer::Yes && c.save == SaveAs::Saves;
+            EXPECT_EQ(fs::exists(saved), written) << where;
+            if (written) {
+                EXPECT_NE(ReadFile(saved).find("Crew note: de-ice at stand 4"), std::string::npos) << where;
+            }
+            if (c.ends) {
+                // The settings and W&B files are written as for any end.
+                EXPECT_EQ(ReadSettingsRecord(r.settingsAtEnd).record.CurrentMode, route.mode) << where;
+                if (route.mode == "WB") {
+                    EXPECT_TRUE(r.configAtEnd) << where;
+                }
+            } else {
+                // Nothing ended: no settings written, the window and the editor with its note are
+                // still there.
+                EXPECT_FALSE(fs::exists(r.folder / "Kel93p.ini")) << where;
+                EXPECT_TRUE(window->isVisible()) << where;
+                ASSERT_EQ(r.program.Output()->Editor(), editor) << where;
+                EXPECT_TRUE(editor->isVisible()) << where;
+                EXPECT_TRUE(editor->Text().startsWith(text)) << where;
+                EXPECT_TRUE(editor->Edited()) << where;
+            }
+        }
+    }
+}
+
+// The About window closing as the last window asks as well; kept going, the program shows the main
+// window the user was in last, so that it can still be ended.
+TEST(ProgramEnding, TheAboutWindowClosingLastAsksAndCancelBringsBackTheMainWindow) {
+    Running r("end-about");
+    bool aboutShown = true;
+    r.program.SetAboutVisible([&aboutShown] { return aboutShown; });
+    r.T().MnuFileSaveOutput->trigger();
+    QTest::keyClicks(r.program.Output()->Editor()->RichTextBox1, "Crew note");
+    r.T().close();
+    Running::Settle();
+    EXPECT_FALSE(r.T().isVisible());
+    EXPECT_TRUE(r.messages.Shown().empty());
+    aboutShown = false;
+    r.messages.QueueAnswer(MessageAnswer::Cancel);
+    r.program.OnAboutClosed();
+    Running::Settle();
+    ASSERT_EQ(r.messages.Shown().size(), 1u);
+    EXPECT_EQ(r.messages.Shown()[0].text, EndQuestion);
+    EXPECT_EQ(r.ends, 0);
+    EXPECT_TRUE(r.T().isVisible());
+    r.messages.QueueAnswer(MessageAnswer::No);
+    r.T().mnuFileExit->trigger();
+    EXPECT_EQ(r.ends, 1);
+}
+
+// A document as it was built, opened or saved ends with the program without a question.
+TEST(ProgramEnding, ADocumentNotEditedEndsWithTheProgramWithoutAQuestion) {
+    struct Case {
+        const char* name;
+        std::function<void(Running&, FormFileSave&)> before;
+    };
+    const std::vector<Case> cases{
+        {"as built", nullptr},
+        {"saved after the note", [](Running& r, FormFileSave& editor) {
+             QTest::keyClicks(editor.RichTextBox1, "Crew note");
+             r.files.QueueAnswer(QString::fromStdString((r.folder / "kept.txt").string()));
+             EXPECT_TRUE(editor.SaveAs());
+         }},
+    };
+    for (const Case& c : cases) {
+        Running r("end-unedited");
+        r.T().MnuFileSaveOutput->trigger();
+        FormFileSave* editor = r.program.Output()->Editor();
+        ASSERT_NE(editor, nullptr);
+        if (c.before) c.before(r, *editor);
+        r.messages.Clear();
+        r.T().mnuFileExit->trigger();
+        EXPECT_EQ(r.ends, 1) << c.name;
+        EXPECT_TRUE(r.messages.Shown().empty()) << c.name;
+    }
 }
 
 }  // namespace
