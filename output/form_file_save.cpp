@@ -405,6 +405,12 @@ void FormFileSave::PutTextInIt() {
     SetDocumentText(text);
 }
 
+void FormFileSave::Rebuild() {
+    PutTextInIt();
+    currentFile_.clear();
+    SetPanels("File in Use: ", "Type: ");
+}
+
 // The W&B report is written to its file in the program folder and shown from memory, so a file that
 // could not be written never puts an older report in its place.
 void FormFileSave::WBspecialPrint() {
@@ -590,18 +596,18 @@ void FormFileSave::Delete() {
 }
 
 // The selection, or the whole text when nothing is selected, in the document's font with the indents
-// the box shows; the printer wraps a long line at the page's width.
+// the box shows; the printer wraps a long line at the page's width. A long print shows its progress.
 void FormFileSave::Print() {
-    const QString text = RichTextBox1->textCursor().hasSelection() ? RichTextBox1->SelectedText() : Text();
-    QTextDocument paper;
-    paper.setDefaultFont(RichTextBox1->document()->defaultFont());
-    QTextCursor cursor(&paper);
-    QTextBlockFormat indents;
-    indents.setLeftMargin(static_cast<double>(IndentTwips) / TwipsPerPixel);
-    indents.setRightMargin(static_cast<double>(IndentTwips) / TwipsPerPixel);
-    cursor.setBlockFormat(indents);
-    InsertEditorText(cursor, text, false);
-    const PrintResult printed = PrintTextDocument(paper, *services_.printer, windowTitle());
+    PrintResult printed;
+    {
+        WaitCursor wait;
+        WorkProgress progress(this, "Printing...");
+        const QString text = RichTextBox1->textCursor().hasSelection() ? RichTextBox1->SelectedText()
+                                                                       : RichTextBox1->Text(progress.Part(0, 0.02));
+        printed = PrintText(text, RichTextBox1->document()->defaultFont(), static_cast<double>(IndentTwips) / TwipsPerPixel,
+                            *services_.printer, windowTitle(), progress.Part(0.02, 1));
+        progress.Step(1);
+    }
     if (!printed.ok) {
         services_.messages->Ask(this, {"Printing Error\r\nMake sure your printer is\r\nturned on and properly connected",
                                        {}, MessageIcon::Warning, MessageButtons::Ok});
@@ -642,7 +648,7 @@ FormFileSave* OutputEditor::Open(const std::string& mode, QWidget* caller) {
                                                        {}, MessageIcon::Question, MessageButtons::YesNo}) ==
                       MessageAnswer::Yes;
         }
-        if (rebuild) editor_->PutTextInIt();
+        if (rebuild) editor_->Rebuild();
     } else {
         editor_ = new FormFileSave(s_, services_);
     }
