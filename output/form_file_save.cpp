@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStringDecoder>
 #include <QTextBlock>
@@ -386,8 +387,12 @@ void FormFileSave::SetPanels(const QString& one, const QString& two) {
 }
 
 // The text goes into a new document, not yet shown, which then replaces the box's own: a replaced
-// text is no step to undo.
-void FormFileSave::SetDocumentText(const QString& text) { RichTextBox1->ShowDocument(RichTextBox1->NewDocument(text)); }
+// text is no step to undo. It shows from its first line: a box not yet shown is lower than a line,
+// and showing the cursor there scrolls the first line out of view.
+void FormFileSave::SetDocumentText(const QString& text) {
+    RichTextBox1->ShowDocument(RichTextBox1->NewDocument(text));
+    RichTextBox1->verticalScrollBar()->setValue(0);
+}
 
 void FormFileSave::PutTextInIt() {
     RichTextBox1->setFont(DocumentFont());
