@@ -402,7 +402,7 @@ TEST(OnTheDesktop, TheEditorShowsATakeoffDocumentFromItsFirstLine) {
     doc.RWYlengthFt = 8000;
     doc.OATDegC = 15;
     doc.Warning = "Weight Not Limited!";
-    for (int i = 1; i <= 30; ++i) doc.OutputA += "Result line " + std::to_string(i) + ".......... " + std::to_string(1000 * i) + "\r\n";
+    for (int i = 1; i <= 30; ++i) doc.OutputA += "Result line " + std::to_string(i) + "\r\n";
     doc.OutputB = "V1 124  VR 128  V2 134\r\n";
     FormFileSave* editor = run.program.Output()->OpenEditor("Takeoff", run.program.Takeoff());
     ASSERT_NE(editor, nullptr);
