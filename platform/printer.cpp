@@ -60,18 +60,14 @@ PrintResult Finish(QPainter& painter, QPrinter& printer) {
     return {true, {}};
 }
 
-}  // namespace
-
-namespace {
-
 // The text is laid out a part at a time, each part a document of its own of a few dozen pages: one
-// document laid out whole runs out of the layout's coordinates after some two thousand pages (and
-// then has no pages at all), and a part this size lays out in a moment, so the job reports its
-// progress often.
+// document laid out whole runs out of the layout's coordinates after some two and a half thousand
+// pages (and then has one blank page), and a part this size lays out in a moment, so the job
+// reports its progress often.
 constexpr qsizetype PartChars = qsizetype{1} << 16;
 constexpr qsizetype PartLines = 2000;
-// Short lines go several to a paragraph, split by line separators, as a document of the editor's
-// holds them: a paragraph costs the document more than a line within one.
+// Short lines go several to a paragraph, split by line separators: a paragraph costs the document
+// more than a line within one.
 constexpr qsizetype ParagraphChars = 1024;
 
 // The part of the text in a document laid out on the printer's pages, wrapping its lines at the
