@@ -5,12 +5,14 @@
 //
 //   editor_open_probe --make FOLDER          writes the probe's files into FOLDER
 //   editor_open_probe FILE [SAVE-AS-NAME]    opens FILE, then saves it under SAVE-AS-NAME
-//   editor_open_probe FILE --print PDF-FILE  opens FILE, then prints it to a PDF file
+//   editor_open_probe FILE --print PDF-FILE  opens FILE, then prints it to a PDF file and counts its
+//                                            pages (pdfinfo)
 //
 // Run it with QT_QPA_PLATFORM=offscreen, or on an X display to see the windows; after the open the
 // File menu is pulled down, as a user would. Q763_PROBE_SHOTS names a folder for two pictures of the
-// screen: progress.png, of the open's progress dialog once it stands at a third or more, and menu.png,
-// of the opened document with the menu down. Q763_PROBE_HOLD_MS keeps the window open that long at the
+// screen: progress.png, of the open's progress dialog once it stands at a third or more, menu.png,
+// of the opened document with the menu down, and print-progress.png, of the print's progress dialog
+// at a third or more. Q763_PROBE_HOLD_MS keeps the window open that long at the
 // end. A command that has not come to rest after Q763_PROBE_CEILING_S seconds (120 unless set) is
 // reported as not idle, with the gap it had reached, and the probe ends there.
 #include "output/form_file_save.h"
@@ -129,6 +131,17 @@ struct Measured {
 
 void Report(const char* what, const Measured& m);
 
+// The pages of a PDF file, as pdfinfo counts them; -1 when it cannot.
+int PdfPages(const std::string& file) {
+    FILE* p = popen(("pdfinfo '" + file + "' 2>/dev/null").c_str(), "r");
+    if (!p) return -1;
+    int pages = -1;
+    char line[512];
+    while (std::fgets(line, sizeof line, p)) std::sscanf(line, "Pages: %d", &pages);
+    pclose(p);
+    return pages;
+}
+
 Measured Measure(const char* what, const std::function<void()>& command, const std::function<void()>& afterCommand) {
     Measured m;
     QElapsedTimer wall;
@@ -232,10 +245,11 @@ int main(int argc, char** argv) {
         QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(shots) + "/" + name);
     };
     QTimer progressShot;
+    const char* progressShotName = "progress.png";
     QObject::connect(&progressShot, &QTimer::timeout, [&] {
         for (QProgressDialog* d : w->findChildren<QProgressDialog*>()) {
             if (!d->isVisible() || d->value() < d->maximum() / 3) continue;
-            shoot("progress.png");
+            shoot(progressShotName);
             progressShot.stop();
         }
     });
@@ -251,7 +265,11 @@ int main(int argc, char** argv) {
     if (fileMenu) fileMenu->hide();
 
     if (print) {
+        progressShotName = "print-progress.png";
+        if (shots) progressShot.start(20);
         Report("print", Measure("print", [w] { w->Print(); }, {}));
+        progressShot.stop();
+        std::printf("pages: %d\n", PdfPages(argv[3]));
         for (const MessageRequest& m : messages.Shown()) std::printf("message: %s\n", qPrintable(m.text));
     } else if (argc > 2) {
         messages.Clear();

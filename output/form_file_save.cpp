@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStringDecoder>
 #include <QTextBlock>
@@ -386,8 +387,12 @@ void FormFileSave::SetPanels(const QString& one, const QString& two) {
 }
 
 // The text goes into a new document, not yet shown, which then replaces the box's own: a replaced
-// text is no step to undo.
-void FormFileSave::SetDocumentText(const QString& text) { RichTextBox1->ShowDocument(RichTextBox1->NewDocument(text)); }
+// text is no step to undo. It shows from its first line: a box not yet shown is lower than a line,
+// and showing the cursor there scrolls the first line out of view.
+void FormFileSave::SetDocumentText(const QString& text) {
+    RichTextBox1->ShowDocument(RichTextBox1->NewDocument(text));
+    RichTextBox1->verticalScrollBar()->setValue(0);
+}
 
 void FormFileSave::PutTextInIt() {
     RichTextBox1->setFont(DocumentFont());
@@ -403,6 +408,12 @@ void FormFileSave::PutTextInIt() {
     }
     text.replace("\r\n", "\n");
     SetDocumentText(text);
+}
+
+void FormFileSave::Rebuild() {
+    PutTextInIt();
+    currentFile_.clear();
+    SetPanels("File in Use: ", "Type: ");
 }
 
 // The W&B report is written to its file in the program folder and shown from memory, so a file that
@@ -591,18 +602,18 @@ void FormFileSave::Delete() {
 }
 
 // The selection, or the whole text when nothing is selected, in the document's font with the indents
-// the box shows; the printer wraps a long line at the page's width.
+// the box shows; the printer wraps a long line at the page's width. A long print shows its progress.
 void FormFileSave::Print() {
-    const QString text = RichTextBox1->textCursor().hasSelection() ? RichTextBox1->SelectedText() : Text();
-    QTextDocument paper;
-    paper.setDefaultFont(RichTextBox1->document()->defaultFont());
-    QTextCursor cursor(&paper);
-    QTextBlockFormat indents;
-    indents.setLeftMargin(static_cast<double>(IndentTwips) / TwipsPerPixel);
-    indents.setRightMargin(static_cast<double>(IndentTwips) / TwipsPerPixel);
-    cursor.setBlockFormat(indents);
-    InsertEditorText(cursor, text, false);
-    const PrintResult printed = PrintTextDocument(paper, *services_.printer, windowTitle());
+    PrintResult printed;
+    {
+        WaitCursor wait;
+        WorkProgress progress(this, "Printing...");
+        const QString text = RichTextBox1->textCursor().hasSelection() ? RichTextBox1->SelectedText()
+                                                                       : RichTextBox1->Text(progress.Part(0, 0.02));
+        printed = PrintText(text, RichTextBox1->document()->defaultFont(), static_cast<double>(IndentTwips) / TwipsPerPixel,
+                            *services_.printer, windowTitle(), progress.Part(0.02, 1));
+        progress.Step(1);
+    }
     if (!printed.ok) {
         services_.messages->Ask(this, {"Printing Error\r\nMake sure your printer is\r\nturned on and properly connected",
                                        {}, MessageIcon::Warning, MessageButtons::Ok});
@@ -643,7 +654,7 @@ FormFileSave* OutputEditor::Open(const std::string& mode, QWidget* caller) {
                                                        {}, MessageIcon::Question, MessageButtons::YesNo}) ==
                       MessageAnswer::Yes;
         }
-        if (rebuild) editor_->PutTextInIt();
+        if (rebuild) editor_->Rebuild();
     } else {
         editor_ = new FormFileSave(s_, services_);
     }

@@ -62,6 +62,9 @@ public:
 
     // The document for CurrentMode replaces the text.
     void PutTextInIt();
+    // The document for CurrentMode replaces the text as a new document, as New makes one: no file is
+    // in use.
+    void Rebuild();
     // FileTypeText from the file's name, when the file exists; otherwise it keeps its value.
     void ShowFileAccessInfo(const QString& path);
 

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QWidget>
 
@@ -59,9 +60,73 @@ PrintResult Finish(QPainter& painter, QPrinter& printer) {
     return {true, {}};
 }
 
+// The text is laid out a part at a time, each part a document of its own of a few dozen pages: one
+// document laid out whole runs out of the layout's coordinates after some two and a half thousand
+// pages (and then has one blank page), and a part this size lays out in a moment, so the job
+// reports its progress often.
+constexpr qsizetype PartChars = qsizetype{1} << 16;
+constexpr qsizetype PartLines = 2000;
+// Short lines go several to a paragraph, split by line separators: a paragraph costs the document
+// more than a line within one.
+constexpr qsizetype ParagraphChars = 1024;
+
+// The part of the text in a document laid out on the printer's pages, wrapping its lines at the
+// page's width, at a word's end where a line has one.
+std::unique_ptr<QTextDocument> PaperPart(QStringView text, const QFont& font, double sideIndent, QPrinter& printer,
+                                         const QSizeF& page) {
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setUndoRedoEnabled(false);
+    doc->setDefaultFont(font);
+    QTextOption wrapping = doc->defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc->setDefaultTextOption(wrapping);
+    QString lines = text.toString();
+    qsizetype paragraphStart = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i] != u'\n') continue;
+        if (i - paragraphStart < ParagraphChars) {
+            lines[i] = QChar::LineSeparator;
+        } else {
+            paragraphStart = i + 1;
+        }
+    }
+    QTextCursor cursor(doc.get());
+    QTextBlockFormat indents;
+    indents.setLeftMargin(sideIndent);
+    indents.setRightMargin(sideIndent);
+    cursor.setBlockFormat(indents);
+    cursor.insertText(lines);
+    doc->documentLayout()->setPaintDevice(&printer);
+    doc->setPageSize(page);
+    return doc;
+}
+
+// The position in the document of the first printed line of page `page`: every line after it
+// is on that page or later ones.
+int FirstPositionOnPage(const QTextDocument& doc, int page) {
+    const double pageTop = doc.pageSize().height() * page;
+    int first = -1;
+    for (QTextBlock block = doc.lastBlock(); block.isValid(); block = block.previous()) {
+        const double blockTop = doc.documentLayout()->blockBoundingRect(block).top();
+        const QTextLayout* layout = block.layout();
+        for (int i = layout->lineCount() - 1; i >= 0; --i) {
+            const QTextLine line = layout->lineAt(i);
+            if (blockTop + line.y() < pageTop) return first;
+            first = block.position() + line.textStart();
+        }
+    }
+    return first;
+}
+
 }  // namespace
 
-PrintResult PrintTextDocument(const QTextDocument& document, PrintTarget& target, const QString& jobName) {
+// Each part but the last is printed up to its last page: the lines of that page are laid out again
+// at the top of the next part, which starts with the first of them. A page ends at the same line
+// as in one document of the whole text, since a line's place on a page depends only on the lines
+// before it on that page; the end of a part, which may cut a line, is never on a page printed from
+// that part.
+PrintResult PrintText(QStringView text, const QFont& font, double sideIndent, PrintTarget& target,
+                      const QString& jobName, const std::function<void(double)>& done) {
     QString error;
     std::unique_ptr<QPrinter> printer = target.MakePrinter(error);
     if (!printer) return {false, error};
@@ -69,32 +134,50 @@ PrintResult PrintTextDocument(const QTextDocument& document, PrintTarget& target
     SetMargins(*printer);
     QPainter painter;
     if (!painter.begin(printer.get())) return {false, "The printer could not be started."};
-
-    // The copy wraps its lines at the page's width, whatever the screen's document does: a line
-    // longer than the page goes on in the next line, at a word's end where it has one, so no part
-    // of it is lost past the paper's edge.
-    std::unique_ptr<QTextDocument> doc(document.clone());
-    QTextOption wrapping = doc->defaultTextOption();
-    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    doc->setDefaultTextOption(wrapping);
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        if (!block.blockFormat().nonBreakableLines()) continue;
-        QTextCursor cursor(block);
-        QTextBlockFormat breakable = block.blockFormat();
-        breakable.setNonBreakableLines(false);
-        cursor.setBlockFormat(breakable);
-    }
-    doc->documentLayout()->setPaintDevice(printer.get());
     const QRectF page = printer->pageRect(QPrinter::DevicePixel);
-    doc->setPageSize(page.size());
-    const int pages = std::max(1, doc->pageCount());
-    for (int i = 0; i < pages; ++i) {
-        if (i > 0 && !printer->newPage()) return {false, "The print job failed."};
-        painter.save();
-        painter.translate(0, -page.height() * i);
-        doc->drawContents(&painter, QRectF(0, page.height() * i, page.width(), page.height()));
-        painter.restore();
+    const qsizetype n = text.size();
+    bool firstPage = true;
+    qsizetype chars = PartChars;
+    qsizetype lines = PartLines;
+    for (qsizetype at = 0;;) {
+        qsizetype end = at;
+        for (qsizetype lineEnds = 0; end < n && end - at < chars; ++end) {
+            if (text[end] == u'\n' && ++lineEnds == lines) break;
+        }
+        const bool last = end == n;
+        std::unique_ptr<QTextDocument> doc = PaperPart(text.mid(at, end - at), font, sideIndent, *printer, page.size());
+        const int pages = std::max(1, doc->pageCount());
+        int printed = pages;
+        qsizetype next = n;
+        if (!last) {
+            printed = pages - 1;
+            const int firstOnLast = FirstPositionOnPage(*doc, pages - 1);
+            next = at + firstOnLast;
+            if (printed == 0 || firstOnLast <= 0) {
+                // Less than a page's worth of lines (a part of characters that take no room): a
+                // larger part.
+                chars *= 2;
+                lines *= 2;
+                continue;
+            }
+        }
+        for (int i = 0; i < printed; ++i) {
+            if (!firstPage && !printer->newPage()) return {false, "The print job failed."};
+            firstPage = false;
+            painter.save();
+            painter.translate(0, -page.height() * i);
+            doc->drawContents(&painter, QRectF(0, page.height() * i, page.width(), page.height()));
+            painter.restore();
+            if (done && n > 0) {
+                done(static_cast<double>(at + (next - at) * (i + 1) / printed) / static_cast<double>(n));
+            }
+        }
+        if (last) break;
+        at = next;
+        chars = PartChars;
+        lines = PartLines;
     }
+    if (done) done(1);
     return Finish(painter, *printer);
 }
 

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
+#include <functional>
 #include <memory>
 
+class QFont;
 class QPrinter;
-class QTextDocument;
 class QWidget;
 
 class PrintTarget {
@@ -43,8 +45,11 @@ struct PrintResult {
     QString error;
 };
 
-// The document, paginated to the printer's page.
-PrintResult PrintTextDocument(const QTextDocument& document, PrintTarget& target, const QString& jobName);
+// The text ("\n" line ends) in the font, each line indented by `sideIndent` (pixels of the screen)
+// on both sides and wrapped at the page's width, every line on the printer's pages, whatever the
+// text's length; `done` hears after each page how far the job has come (0 to 1).
+PrintResult PrintText(QStringView text, const QFont& font, double sideIndent, PrintTarget& target,
+                      const QString& jobName, const std::function<void(double)>& done = {});
 
 // The window's image, scaled to fit the page with its proportions kept.
 PrintResult PrintWidgetImage(QWidget& widget, PrintTarget& target, const QString& jobName);

@@ -1,19 +1,34 @@
 #include "output/form_file_save.h"
 
 #include "platform/editor_text_box.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "platform/work_progress.h"
 #include "support/test_paths.h"
 #include "support/ui_wait.h"
 
@@ -108,6 +123,200 @@ TEST(Printing, LongLinesWrapOnThePage) {
         const std::string word = "w" + std::string(i < 10 ? "0" : "") + std::to_string(i);
         EXPECT_TRUE(std::regex_search(text, std::regex("\\b" + word + "\\b"))) << word << " is not on the page:\n" << text;
     }
+}
+
+bool HavePdfTools() { return std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdfinfo >/dev/null 2>&1") == 0; }
+
+int PageCount(const fs::path& pdf) {
+    std::smatch m;
+    const std::string info = Output("pdfinfo '" + pdf.string() + "' 2>&1");
+    return std::regex_search(info, m, std::regex("Pages: +([0-9]+)\n")) ? std::stoi(m[1]) : -1;
+}
+
+// The text of each page of a PDF file as a person sees it: inside the half-inch margin, give or take
+// a few points. (A paragraph that goes on over a page's end leaves its lines on the other page in
+// the PDF, where the page's clip hides them; the PDF text tool reads them too unless told where to
+// look.)
+std::vector<std::string> PageTexts(const fs::path& pdf) {
+    std::smatch m;
+    const std::string info = Output("pdfinfo '" + pdf.string() + "' 2>&1");
+    EXPECT_TRUE(std::regex_search(info, m, std::regex("Page size: +([0-9.]+) x ([0-9.]+) pts"))) << info;
+    const int width = static_cast<int>(std::stod(m[1])), height = static_cast<int>(std::stod(m[2]));
+    const fs::path text = pdf.string() + ".txt";
+    const std::string crop = " -x 0 -y 30 -W " + std::to_string(width) + " -H " + std::to_string(height - 60) + " ";
+    EXPECT_EQ(std::system(("pdftotext -r 72" + crop + "'" + pdf.string() + "' '" + text.string() + "'").c_str()), 0);
+    std::ifstream in(text, std::ios::binary);
+    const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::string> pages;
+    std::size_t at = 0;
+    for (std::size_t end; (end = all.find('\f', at)) != std::string::npos; at = end + 1) pages.push_back(all.substr(at, end - at));
+    return pages;
+}
+
+// The pages one document of the whole text gives, laid out as the editor's print lays out a page
+// (its font and indents, wrapped at the page's width, half an inch from the edge of a PDF page):
+// what the editor printed before it printed a text in parts, right for a text of a few hundred pages.
+void PrintAsOneDocument(const QString& text, const QFont& font, double sideIndent, const fs::path& pdf) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    printer.setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);
+    QTextDocument doc;
+    doc.setDefaultFont(font);
+    QTextOption wrapping = doc.defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc.setDefaultTextOption(wrapping);
+    QTextCursor cursor(&doc);
+    QTextBlockFormat indents;
+    indents.setLeftMargin(sideIndent);
+    indents.setRightMargin(sideIndent);
+    cursor.setBlockFormat(indents);
+    cursor.insertText(text);
+    doc.documentLayout()->setPaintDevice(&printer);
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    doc.setPageSize(page.size());
+    QPainter painter(&printer);
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        if (i > 0) printer.newPage();
+        painter.save();
+        painter.translate(0, -page.height() * i);
+        doc.drawContents(&painter, QRectF(0, page.height() * i, page.width(), page.height()));
+        painter.restore();
+    }
+}
+
+// A document of numbered lines; every `longEvery`th line is a long one, of words, that wraps on the
+// page, every `emptyEvery`th one empty, and line `hugeAt` a line of `hugeChars` characters in words.
+QString NumberedLines(int lines, int longEvery, int emptyEvery, int hugeAt, int hugeChars) {
+    QString text;
+    for (int i = 0; i < lines; ++i) {
+        if (i > 0) text += '\n';
+        if (i == hugeAt) {
+            QString huge;
+            for (int w = 0; huge.size() < hugeChars; ++w) huge += QString("h%1 ").arg(w);
+            text += huge;
+        } else if (longEvery > 0 && i % longEvery == longEvery - 1) {
+            text += QString("Line %1 long:").arg(i, 6, 10, QChar('0'));
+            for (int w = 0; w < 50; ++w) text += QString(" word%1").arg(w);
+        } else if (emptyEvery > 0 && i % emptyEvery == emptyEvery - 1) {
+        } else {
+            text += QString("Line %1").arg(i, 6, 10, QChar('0'));
+        }
+    }
+    return text;
+}
+
+struct PrintFixture {
+    explicit PrintFixture(const std::string& name)
+        : folder(FreshTestFolder(name)), pdf(QString::fromStdString((folder / "print.pdf").string())) {
+        s.AppPath = folder.string();
+        services = EditorServices{&messages, &dialogs, &pdf, {}, [] { return std::string("today"); }};
+    }
+    fs::path folder;
+    CalcState s;
+    RecordedMessageBoxes messages;
+    ScriptedFileDialogs dialogs;
+    PdfFileTarget pdf;
+    EditorServices services;
+};
+
+// Every line of any text is on paper, a page for each page's worth of lines: a text of a few hundred
+// pages prints the very pages one document of it gives (the lines that end each page, a line longer
+// than many pages and wrapped lines across a page's end included), and one of thousands of pages,
+// which one document cannot hold, every line in order on as many pages.
+TEST(PrintedDocument, EveryLineIsOnPaperOnThePagesItFills) {
+    if (!HavePdfTools()) GTEST_SKIP() << "pdftotext or pdfinfo is not installed";
+    struct Case {
+        const char* what;
+        QString text;
+        bool againstOneDocument;  // else: numbered lines, as many a page
+        int lines;
+    };
+    const Case cases[] = {
+        {"20,000 lines, long, empty and one of 100,000 characters", NumberedLines(20000, 97, 13, 7001, 100000), true, 20000},
+#ifndef __SANITIZE_ADDRESS__
+        // Printing thousands of pages takes minutes under the sanitizers; the plain build prints them.
+        {"200,000 short lines", NumberedLines(200000, 0, 0, -1, 0), false, 200000},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintFixture f("print-every-line");
+        OutputEditor editor(f.s, f.services);
+        FormFileSave* w = editor.Open("Takeoff", nullptr);
+        w->New();
+        w->RichTextBox1->ShowDocument(w->RichTextBox1->NewDocument(c.text));
+        w->Print();
+        ASSERT_TRUE(f.messages.Shown().empty()) << f.messages.Shown()[0].text.toStdString();
+        const fs::path printed = f.folder / "print.pdf";
+        const std::vector<std::string> pages = PageTexts(printed);
+        ASSERT_EQ(static_cast<int>(pages.size()), PageCount(printed));
+        if (c.againstOneDocument) {
+            const fs::path whole = f.folder / "whole.pdf";
+            PrintAsOneDocument(c.text, w->RichTextBox1->document()->defaultFont(), 200.0 / 15, whole);
+            const std::vector<std::string> expected = PageTexts(whole);
+            ASSERT_GT(expected.size(), 250u);
+            ASSERT_EQ(pages.size(), expected.size());
+            for (std::size_t i = 0; i < pages.size(); ++i) ASSERT_EQ(pages[i], expected[i]) << "page " << i + 1;
+            continue;
+        }
+        // Line i on page i / L, for the L lines of a full page, in order.
+        std::vector<int> firstOnPage;
+        int next = 0;
+        for (const std::string& page : pages) {
+            std::istringstream lines(page);
+            firstOnPage.push_back(next);
+            for (std::string line; std::getline(lines, line);) {
+                if (line.empty()) continue;
+                ASSERT_EQ(line, QString("Line %1").arg(next, 6, 10, QChar('0')).toStdString()) << "page " << firstOnPage.size();
+                ++next;
+            }
+        }
+        EXPECT_EQ(next, c.lines);
+        ASSERT_GE(firstOnPage.size(), 2u);
+        const int perPage = firstOnPage[1];
+        ASSERT_GT(perPage, 20);
+        EXPECT_EQ(static_cast<int>(pages.size()), (c.lines + perPage - 1) / perPage);
+        for (std::size_t i = 0; i < firstOnPage.size(); ++i) EXPECT_EQ(firstOnPage[i], static_cast<int>(i) * perPage) << i;
+    }
+}
+
+// A long print shows Qt's progress dialog, moving, with the wait cursor, and the windows get their
+// events meanwhile: a timer of the test's own goes on firing. (The dialog is told to appear at
+// once; on screen it waits half a second.) The message box of a failure comes after the dialog.
+TEST(PrintedDocument, ALongPrintShowsItsProgress) {
+    PrintFixture f("print-progress");
+    OutputEditor editor(f.s, f.services);
+    FormFileSave* w = editor.Open("Takeoff", nullptr);
+    w->New();
+    w->RichTextBox1->ShowDocument(w->RichTextBox1->NewDocument(NumberedLines(8000, 0, 0, -1, 0)));
+    const int showAfter = WorkProgress::ShowAfterMs();
+    WorkProgress::ShowAfterMs() = 0;
+    int ticks = 0;
+    std::set<int> values;
+    std::set<QString> labels;
+    bool waitCursor = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++ticks;
+        for (QProgressDialog* d : w->findChildren<QProgressDialog*>()) {
+            if (!d->isVisible()) continue;
+            values.insert(d->value());
+            labels.insert(d->labelText());
+        }
+        waitCursor = waitCursor || (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+    });
+    timer.start(0);
+    w->Print();
+    timer.stop();
+    WorkProgress::ShowAfterMs() = showAfter;
+    EXPECT_TRUE(f.messages.Shown().empty());
+    EXPECT_GT(ticks, 0);
+    EXPECT_GE(values.size(), 3u);
+    EXPECT_EQ(labels, std::set<QString>{"Printing..."});
+    EXPECT_TRUE(waitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(w->findChildren<QProgressDialog*>().isEmpty());
 }
 
 }  // namespace

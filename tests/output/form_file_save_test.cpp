@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include "platform/editor_text_box.h"
 #include <QToolBar>
@@ -124,6 +125,78 @@ TEST(OutputEditor, OpensWithTheDocumentOfTheCallingWindowInAFixedPitchFont) {
     editor.Open("Takeoff", nullptr);
     EXPECT_FALSE(w->Text().contains("my note"));
     EXPECT_TRUE(w->Text().contains("takeoff results"));
+}
+
+// A document rebuilt for another window is a new one: the file saved or opened before is no longer
+// the one in use, so the status bar names none and Delete offers nothing. An edited document the
+// user keeps stays with its file.
+TEST(OutputEditor, ARebuiltDocumentIsInNoFile) {
+    struct Case {
+        const char* what;
+        bool edited;
+        MessageAnswer replace;  // to the question about an edited document
+        bool rebuilt;
+    };
+    const Case cases[] = {
+        {"unedited", false, MessageAnswer::No, true},
+        {"edited, replaced", true, MessageAnswer::Yes, true},
+        {"edited, kept", true, MessageAnswer::No, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorFixture f(std::string("editor-rebuilt-") + (c.edited ? "edited-" : "") + (c.rebuilt ? "rebuilt" : "kept"));
+        f.s.TODocSnapshot = ShortRun("takeoff results\r\n");
+        f.s.LDDocSnapshot = ShortRun("landing results\r\n");
+        OutputEditor editor(f.s, f.services);
+        FormFileSave* w = editor.Open("Takeoff", nullptr);
+        f.dialogs.QueueAnswer(f.Path("takeoff.txt"));
+        w->SaveAs();
+        ASSERT_EQ(w->CurrentFileName(), f.Path("takeoff.txt"));
+        if (c.edited) w->RichTextBox1->textCursor().insertText("my note ");
+        if (c.edited) f.messages.QueueAnswer(c.replace);
+        editor.Open("Landing", nullptr);
+        EXPECT_EQ(w->Text().contains("landing results"), c.rebuilt);
+        if (c.rebuilt) {
+            EXPECT_EQ(w->CurrentFileName(), "");
+            EXPECT_EQ(w->Panel1->text(), "File in Use: ");
+            EXPECT_EQ(w->Panel2->text(), "Type: ");
+        } else {
+            EXPECT_EQ(w->CurrentFileName(), f.Path("takeoff.txt"));
+            EXPECT_EQ(w->Panel1->text(), "File in Use: " + f.Path("takeoff.txt"));
+        }
+        f.messages.Clear();
+        f.messages.QueueAnswer(MessageAnswer::Yes);
+        w->Delete();
+        EXPECT_EQ(f.messages.Shown().size(), c.rebuilt ? 0u : 1u);
+        EXPECT_EQ(fs::exists(f.folder / "takeoff.txt"), c.rebuilt);
+    }
+}
+
+// The built documents open at their first line, the cursor before it, the first time the editor
+// opens from a window and when it is rebuilt for another; the documents are longer than the box
+// and short enough to be held in few blocks.
+TEST(OutputEditor, DocumentsOpenAtTheirFirstLine) {
+    std::string results;
+    for (int i = 0; i < 30; ++i) results += "Result line " + std::to_string(i) + "\r\n";
+    for (const char* mode : {"Takeoff", "Landing", "WB"}) {
+        SCOPED_TRACE(mode);
+        EditorFixture f(std::string("editor-first-line-") + mode);
+        f.s.TODocSnapshot = ShortRun(results);
+        f.s.LDDocSnapshot = ShortRun(results);
+        OutputEditor editor(f.s, f.services);
+        for (const char* then : {mode, "Takeoff", "Landing"}) {
+            SCOPED_TRACE(then);
+            FormFileSave* w = editor.Open(then, nullptr);
+            ASSERT_TRUE(WaitForWindowExposed(w));
+            DeliverQueuedEvents();
+            if (std::string(then) != "WB") {
+                EXPECT_GT(w->RichTextBox1->verticalScrollBar()->maximum(), 0);
+            }
+            EXPECT_EQ(w->RichTextBox1->verticalScrollBar()->value(), 0);
+            EXPECT_EQ(w->RichTextBox1->cursorForPosition(QPoint(0, 0)).position(), 0);
+            EXPECT_EQ(w->RichTextBox1->textCursor().position(), 0);
+        }
+    }
 }
 
 TEST(OutputEditor, LandingDocumentOnlyOnTheFirstPage) {

@@ -2,10 +2,10 @@
 // the printer cannot print that near the edge, for a document and for a window's picture alike.
 #include "platform/printer.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QTextDocument>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -62,10 +62,8 @@ Ink InkOfFirstPage(const fs::path& pdf) {
 TEST(PrintedPages, StayHalfAnInchInsideThePrintableArea) {
     if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is not installed";
     // A document whose lines reach past the page's width, and a wide window of one dark colour.
-    QTextDocument document;
     QString text;
     for (int i = 0; i < 80; ++i) text += QString("Line %1 ").arg(i) + QString(150, 'W') + "\n";
-    document.setPlainText(text);
     QWidget window;
     window.resize(1600, 500);
     window.setStyleSheet("background-color: rgb(20, 40, 90);");
@@ -76,7 +74,7 @@ TEST(PrintedPages, StayHalfAnInchInsideThePrintableArea) {
         QMarginsF printable;  // how near the edge the printer prints, points
         std::function<PrintResult(PrintTarget&)> print;
     };
-    const auto printDocument = [&](PrintTarget& t) { return PrintTextDocument(document, t, "doc"); };
+    const auto printDocument = [&](PrintTarget& t) { return PrintText(text, QFont(), 0, t, "doc"); };
     const auto printWindow = [&](PrintTarget& t) { return PrintWidgetImage(window, t, "window"); };
     const Case cases[] = {
         {"document, printable to the edge", {0, 0, 0, 0}, printDocument},

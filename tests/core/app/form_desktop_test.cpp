@@ -17,8 +17,10 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QComboBox>
+#include <QDir>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -389,4 +391,34 @@ TEST(OnTheDesktop, TheProgressOfALongStepShowsItsLabelAndBarAtOnce) {
         EXPECT_GE(ShareShownOnScreen(*dialog), 0.98);
     }
     WorkProgress::ShowAfterMs() = showAfter;
+}
+
+// The editor opened from the Takeoff window shows the takeoff document from its first line, the
+// cursor before it, once the window is on the screen (the box was lower than a line while the
+// document went in). With Q763_WINDOW_SHOTS set, the screen is saved there as a picture.
+TEST(OnTheDesktop, TheEditorShowsATakeoffDocumentFromItsFirstLine) {
+    if (!OnAnXServer()) GTEST_SKIP() << "needs an X server (on_x_server.sh)";
+    DesktopRun run("Takeoff");
+    ASSERT_TRUE(run.StartWindowShown());
+    FlightDocSnapshot& doc = run.program.State().TODocSnapshot;
+    doc.Taken = true;
+    doc.RWYlengthFt = 8000;
+    doc.OATDegC = 15;
+    doc.Warning = "Weight Not Limited!";
+    for (int i = 1; i <= 30; ++i) doc.OutputA += "Result line " + std::to_string(i) + "\r\n";
+    doc.OutputB = "V1 124  VR 128  V2 134\r\n";
+    FormFileSave* editor = run.program.Output()->OpenEditor("Takeoff", run.program.Takeoff());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(WaitForWindowExposed(editor));
+    DeliverQueuedEvents();
+    EditorTextBox* box = editor->RichTextBox1;
+    EXPECT_GT(box->verticalScrollBar()->maximum(), 0);  // the document is longer than the box
+    EXPECT_EQ(box->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(box->cursorForPosition(QPoint(0, 0)).position(), 0);
+    EXPECT_EQ(box->textCursor().position(), 0);
+    const QString folder = qEnvironmentVariable("Q763_WINDOW_SHOTS");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        editor->screen()->grabWindow(0).save(folder + "/editor-takeoff-document.png");
+    }
 }
