@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int Row = EditorTextBox::BlockChars;
+constexpr int Row = EditorTextBox::RowChars;
 
 // A line of `n` characters that tells its positions apart: "0123456789" repeated, a letter every ten.
 QString Line(int n, char16_t mark = u'a') {
