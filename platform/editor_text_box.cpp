@@ -313,41 +313,38 @@ void EditorTextBox::MoveTo(int to, bool keepAnchor) {
 }
 
 // What a removal takes and an insertion puts in is the user's text; only the block the range starts
-// in needs care. Removing from a block's start into a later block would leave the later block's mark
-// on what is left (the emptied block goes, not the later one), so the later part goes first and the
-// block keeps its own mark; the insertion then lays its text out in blocks as a paste does.
-int EditorTextBox::Replace(int from, int to, QStringView text) {
+// in needs care: removing from a block's start into a later block leaves the later block's mark on
+// what is left (the emptied block goes, not the later one), so the block gets its own back. The
+// changes are made in the order the plain box makes them (the removal first, from where the range
+// starts), so that undo and redo put the cursor where the plain box puts it.
+int EditorTextBox::Replace(int from, int to, QStringView text, bool lastStep) {
     QTextDocument* doc = document();
     if (from > to) std::swap(from, to);
     const QTextBlock first = doc->findBlock(from);
-    const int firstEnd = BlockEnd(first);
-    const bool fromBlockStart = from == first.position() && to > firstEnd;
-    const bool inTwo = fromBlockStart && firstEnd > from;
+    const bool fromBlockStart = from == first.position() && to > BlockEnd(first);
     const QTextBlockFormat firstFormat = first.blockFormat();
-    // The step to undo starts where its first change is, so that undo puts the cursor where it puts
-    // it after any removal: at the end of what it gives back.
     QTextCursor step(doc);
-    step.setPosition(inTwo ? firstEnd : from);
+    step.setPosition(from);
     step.beginEditBlock();
     QTextCursor cursor(doc);
-    const auto remove = [&cursor](int a, int b) {
-        if (b <= a) return;
-        cursor.setPosition(a);
-        cursor.setPosition(b, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-    };
-    if (inTwo) {
-        remove(firstEnd, to);
-        remove(from, firstEnd);
-    } else {
-        remove(from, to);
+    if (to > from) {
         cursor.setPosition(from);
-        if (fromBlockStart && GoesOn(cursor.block()) != firstFormat.boolProperty(GoesOnWithTheLine)) {
-            cursor.setBlockFormat(firstFormat);
-        }
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
     }
     cursor.setPosition(from);
+    // A change of a block's format leaves redo no place for the cursor; a character put in and taken
+    // out again at the end gives it one, and keeps the next key typed a step of its own to undo.
+    bool mark = lastStep;
+    if (fromBlockStart && GoesOn(cursor.block()) != firstFormat.boolProperty(GoesOnWithTheLine)) {
+        cursor.setBlockFormat(firstFormat);
+        mark = mark || text.isEmpty();
+    }
     InsertEditorText(cursor, text, true);
+    if (mark) {
+        cursor.insertText(QStringLiteral(" "));
+        cursor.deletePreviousChar();
+    }
     step.endEditBlock();
     const int end = cursor.position();
     CountLines(doc->findBlock(from), doc->findBlock(end).next());
@@ -528,7 +525,9 @@ void EditorTextBox::inputMethodEvent(QInputMethodEvent* e) {
     const int to = Offset(*doc, from, e->replacementLength());
     QString commit = e->commitString();
     NormalizeLineEnds(commit);
-    Replace(from, std::max(from, to), commit);
+    // As the plain box types an input method's text: after one with a line end, the next key is a
+    // step of its own to undo.
+    Replace(from, std::max(from, to), commit, commit.contains(u'\n'));
     step.endEditBlock();
     MoveTo(Canonical(*doc, follow.position()), false);
     if (!e->preeditString().isEmpty() || !e->attributes().isEmpty()) {

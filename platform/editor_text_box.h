@@ -66,8 +66,8 @@ protected:
 
 private:
     // Replaces the document's range [from, to) with `text` ("\n" line ends) as one step to undo and
-    // returns the position after it.
-    int Replace(int from, int to, QStringView text);
+    // returns the position after it; `lastStep` keeps the next key typed a step of its own.
+    int Replace(int from, int to, QStringView text, bool lastStep = false);
     // The selection, or the range from the cursor to `to` (a position of the document), replaced.
     void ReplaceAtCursor(QStringView text);
     void RemoveToCursorOr(int to);
