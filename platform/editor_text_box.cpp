@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QResizeEvent>
 #include <QTextLayout>
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
@@ -287,6 +288,13 @@ void EditorTextBox::ShowDocument(std::unique_ptr<QTextDocument> doc) {
     setDocument(shown);
     if (made) delete old;
     setTextCursor(QTextCursor(shown));
+    CountLines(shown->begin(), QTextBlock());
+}
+
+// A new width lays the text out anew, every block counted as one row again until it is laid out.
+void EditorTextBox::resizeEvent(QResizeEvent* e) {
+    QPlainTextEdit::resizeEvent(e);
+    CountLines(document()->begin(), QTextBlock());
 }
 
 QString EditorTextBox::Text(const std::function<void(double)>& done) const {

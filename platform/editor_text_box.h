@@ -63,6 +63,7 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
     void dropEvent(QDropEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     // Replaces the document's range [from, to) with `text` ("\n" line ends) as one step to undo and

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -88,12 +89,9 @@ inline int DocumentPosition(const QTextDocument& doc, int u) {
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         if (b != doc.begin() && !b.blockFormat().boolProperty(EditorTextBox::GoesOnWithTheLine)) ++seen;  // a line end
         const int chars = b.length() - 1;
-        if (u <= seen + chars) {
-            const int at = b.position() + (u - seen);
-            const QTextBlock next = b.next();
-            if (u == seen + chars && next.isValid() && next.blockFormat().boolProperty(EditorTextBox::GoesOnWithTheLine)) continue;
-            return at;
-        }
+        const QTextBlock next = b.next();
+        const bool goesOn = next.isValid() && next.blockFormat().boolProperty(EditorTextBox::GoesOnWithTheLine);
+        if (u < seen + chars || (u == seen + chars && !goesOn)) return b.position() + (u - seen);
         seen += chars;
     }
     return doc.characterCount() - 1;
@@ -140,6 +138,64 @@ inline std::string WhereTheyDiffer(const QString& a, const QString& b) {
     };
     return "first difference at " + std::to_string(i) + ": box \"" + around(a) + "\", plain box \"" + around(b) + "\"";
 }
+
+// The two boxes holding one text, and each action done on both.
+class BoxPair {
+public:
+    explicit BoxPair(const QString& text) {
+        for (QPlainTextEdit* w : {static_cast<QPlainTextEdit*>(&box), &reference}) {
+            w->setLineWrapMode(QPlainTextEdit::NoWrap);
+            w->resize(600, 400);
+        }
+        box.ShowDocument(box.NewDocument(text));
+        reference.setPlainText(text);
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&box, key, modifiers);
+        QTest::keyClick(&reference, key, modifiers);
+    }
+    void Type(const QString& typed) {
+        for (QWidget* w : {static_cast<QWidget*>(&box), static_cast<QWidget*>(&reference)}) {
+            QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, typed, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, typed, Qt::NoModifier);
+        }
+    }
+    // The text from `anchor` to `position` selected (positions of the text), as a click and a
+    // Shift+click would.
+    void Select(int anchor, int position) {
+        QTextCursor r = reference.textCursor();
+        r.setPosition(anchor);
+        r.setPosition(position, QTextCursor::KeepAnchor);
+        reference.setTextCursor(r);
+        QTextCursor x = box.textCursor();
+        x.setPosition(DocumentPosition(*box.document(), anchor));
+        x.setPosition(DocumentPosition(*box.document(), position), QTextCursor::KeepAnchor);
+        box.setTextCursor(x);
+    }
+    void Place(int at) { Select(at, at); }
+    void InputMethod(const QString& commit, int start = 0, int length = 0) {
+        for (QWidget* w : {static_cast<QWidget*>(&box), static_cast<QWidget*>(&reference)}) {
+            QInputMethodEvent e;
+            e.setCommitString(commit, start, length);
+            QApplication::sendEvent(w, &e);
+        }
+    }
+    void Paste(const QString& text) {
+        QApplication::clipboard()->setText(text);
+        Key(Qt::Key_V, Qt::ControlModifier);
+    }
+    // "" when both hold the same text, cursor and selection; else how they differ.
+    std::string Differs() const {
+        const State mine = BoxState(box), theirs = ReferenceState(reference);
+        if (mine == theirs) return {};
+        std::string why = "box: " + Describe(mine) + "; plain box: " + Describe(theirs);
+        if (mine.text != theirs.text) why += "; " + WhereTheyDiffer(mine.text, theirs.text);
+        return why;
+    }
+
+    EditorTextBox box;
+    QPlainTextEdit reference;
+};
 
 struct Key {
     const char* name;
@@ -274,12 +330,28 @@ inline std::string RunAgainstPlainBox(Choices& c, int maxActions) {
         } else {
             const Key& k = *key;
             if (k.movesVertically && HasLineLongerThanARow(before.text)) continue;
+            // After undoing a line end typed at the end of the document (or of an empty one) the
+            // plain box finds nothing more to undo, where the box goes on undoing the steps before.
+            // So an undo or redo the plain box has not got is left out; one the box has not got is a
+            // fault.
+            const QString name = k.name;
+            if (name == "Ctrl+Z" || name == "Ctrl+Shift+Z") {
+                const bool undo = name == "Ctrl+Z";
+                const bool mineCan = undo ? box.document()->isUndoAvailable() : box.document()->isRedoAvailable();
+                const bool theirsCan = undo ? reference.document()->isUndoAvailable() : reference.document()->isRedoAvailable();
+                if (mineCan && !theirsCan) continue;
+            }
             action = k.name;
             QTest::keyClick(&box, k.key, k.modifiers);
             QTest::keyClick(&reference, k.key, k.modifiers);
         }
         done.push_back(action);
         const State mine = BoxState(box), theirs = ReferenceState(reference);
+        if (qEnvironmentVariableIsSet("Q763_KEYS_TRACE")) {
+            QString t = theirs.text.left(80);
+            t.replace(u'\n', QStringLiteral("\\n"));
+            std::fprintf(stderr, "%s -> %s \"%s\" | box %s\n", action.c_str(), Describe(theirs).c_str(), t.toStdString().c_str(), Describe(mine).c_str());
+        }
         if (!(mine == theirs)) {
             // The actions that led there, the last few of them.
             std::string why = start + ", " + std::to_string(done.size()) + " actions:";

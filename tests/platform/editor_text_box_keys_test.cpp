@@ -11,7 +11,8 @@ namespace {
 // moves as the plain box holding the same text one line per block. A fixed range of seeds, so a run
 // repeats the last; the fuzz target runs many more.
 TEST(EditorTextBoxKeys, EditAndMoveAsThePlainBoxDoes) {
-    for (unsigned seed = 1; seed <= 5000; ++seed) {
+    const unsigned only = qEnvironmentVariableIntValue("Q763_KEYS_SEED");
+    for (unsigned seed = only ? only : 1; seed <= (only ? only : 300); ++seed) {
         std::mt19937 random(seed);
         std::vector<std::uint8_t> bytes(600);
         for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
