@@ -7,10 +7,14 @@
 //   editor_open_probe FILE [SAVE-AS-NAME]    opens FILE, then saves it under SAVE-AS-NAME
 //   editor_open_probe FILE --print PDF-FILE  opens FILE, then prints it to a PDF file
 //
+// After the open it types a key at the end of the longest line the box shows as one row (in the
+// middle of the text where every line is longer), after End, and reports the slowest of five
+// keystrokes, from the key to the box painted again.
+//
 // Run it with QT_QPA_PLATFORM=offscreen, or on an X display to see the windows; after the open the
-// File menu is pulled down, as a user would. Q763_PROBE_SHOTS names a folder for two pictures of the
-// screen: progress.png, of the open's progress dialog once it stands at a third or more, and menu.png,
-// of the opened document with the menu down. Q763_PROBE_HOLD_MS keeps the window open that long at the
+// File menu is pulled down, as a user would. Q763_PROBE_SHOTS names a folder for pictures of the
+// screen: progress.png, of the open's progress dialog once it stands at a third or more, menu.png,
+// of the opened document with the menu down, and key.png, of the line with End pressed. Q763_PROBE_HOLD_MS keeps the window open that long at the
 // end. A command that has not come to rest after Q763_PROBE_CEILING_S seconds (120 unless set) is
 // reported as not idle, with the gap it had reached, and the probe ends there.
 #include "output/form_file_save.h"
@@ -34,7 +38,9 @@
 #include "platform/editor_text_box.h"
 #endif
 #include <QTextDocument>
+#include <QTextBlock>
 #include <QTimer>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <atomic>
@@ -50,6 +56,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -109,6 +116,8 @@ int MakeFiles(const fs::path& folder) {
     Write(folder / "separated-lines-33MB.txt",
           Repeated(std::string(20, 'x') + lineSeparator + std::string(20, 'x') + "\n", 770000));
     Write(folder / "one-line-30MB.txt", Repeated("Runway 04 ", 3000000));
+    const std::string someLines = Repeated("Runway 04 left\r\n", 100);
+    Write(folder / "row-line-16Ki.txt", someLines + Repeated("Runway 04 ", 1638) + "Rwy\r\n" + someLines);
     Write(folder / "cyrillic-16Mi.rtf",
           RichText("\xD0\xA1\xD1\x8A\xD0\xB5\xD1\x88\xD1\x8C \xD0\xB6\xD0\xB5 ", std::size_t{16} << 20));
     Write(folder / "japanese-16Mi.rtf",
@@ -195,6 +204,67 @@ Measured Measure(const char* what, const std::function<void()>& command, const s
     return m;
 }
 
+// The longest line the box shows as one row: a block of its own in the box.
+template <class Box>
+constexpr int RowCharsOf() {
+    if constexpr (requires { Box::RowChars; }) {
+        return Box::RowChars;
+    } else {
+        return Box::BlockChars;
+    }
+}
+
+// Position `u` of the text as a place of the box's document.
+int DocumentPosition(const QTextDocument& doc, int u, int goesOn) {
+    int seen = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (b != doc.begin() && !b.blockFormat().boolProperty(goesOn)) ++seen;
+        const int chars = b.length() - 1;
+        if (u <= seen + chars) return b.position() + (u - seen);
+        seen += chars;
+    }
+    return doc.characterCount() - 1;
+}
+
+// Five keys typed at the end of the longest line shown as one row; the slowest, from the key to the
+// box painted again, in milliseconds, and that line's length.
+std::pair<double, int> SlowestKey(FormFileSave* w, const std::function<void()>& shot) {
+    const QString text = w->Text();
+    const int row = RowCharsOf<EditorTextBox>();
+    int best = -1, bestEnd = static_cast<int>(text.size() / 2);
+    for (qsizetype at = 0; at <= text.size();) {
+        qsizetype end = text.indexOf(u'\n', at);
+        if (end < 0) end = text.size();
+        if (end - at <= row && end - at > best) {
+            best = static_cast<int>(end - at);
+            bestEnd = static_cast<int>(end);
+        }
+        at = end + 1;
+    }
+    QPlainTextEdit* box = w->RichTextBox1;
+    QTextCursor c = box->textCursor();
+    c.setPosition(DocumentPosition(*box->document(), bestEnd, EditorTextBox::GoesOnWithTheLine));
+    box->setTextCursor(c);
+    box->setFocus();
+    // End, as a user goes to the line's end; the picture shows where the cursor is then.
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QApplication::sendEvent(box, &end);
+    QApplication::processEvents();
+    if (shot) shot();
+    double slowest = 0;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer t;
+        t.start();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, "x");
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+        box->viewport()->repaint();
+        slowest = std::max(slowest, static_cast<double>(t.nsecsElapsed()) / 1e6);
+    }
+    return {slowest, best < 0 ? static_cast<int>(text.size()) : best};
+}
+
 void Report(const char* what, const Measured& m) {
     std::printf("%s: %.2f s CPU%s, %.2f s wall, longest gap %s%.2f s\n", what, m.cpu, m.idle ? "" : " (not idle)", m.wall,
                 m.idle ? "" : "at least ", m.gap);
@@ -249,6 +319,11 @@ int main(int argc, char** argv) {
     std::printf("characters: %lld\n", static_cast<long long>(w->RichTextBox1->document()->characterCount()));
     for (const MessageRequest& m : messages.Shown()) std::printf("message: %s\n", qPrintable(m.text));
     if (fileMenu) fileMenu->hide();
+    QApplication::processEvents();
+    const auto [keyMs, lineChars] = SlowestKey(w, shots ? [&shoot] { shoot("key.png"); } : std::function<void()>());
+    std::printf("key: %.1f ms at the end of a line of %d characters\n", keyMs, lineChars);
+    // The keys typed are no edit to save.
+    w->RichTextBox1->undo();
 
     if (print) {
         Report("print", Measure("print", [w] { w->Print(); }, {}));
