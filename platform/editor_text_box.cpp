@@ -205,9 +205,12 @@ void InsertEditorText(QTextCursor& cursor, QStringView text, bool splitLongLines
         const bool last = end < 0;
         if (last) end = text.size();
         QStringView line = text.mid(at, end - at);
-        while (splitLongLines && line.size() > EditorTextBox::RowChars) {
+        // A line longer than a row goes on in blocks of the usual size: a screen of rows each as
+        // long as a row would be laid out for every page shown.
+        while (splitLongLines && line.size() > EditorTextBox::BlockChars &&
+               (line.size() > EditorTextBox::RowChars || line.size() < end - at)) {
             // Never between the two halves of a character beyond the first plane.
-            qsizetype cut = EditorTextBox::RowChars;
+            qsizetype cut = EditorTextBox::BlockChars;
             if (line[cut - 1].isHighSurrogate() && line[cut].isLowSurrogate()) --cut;
             piece += line.left(cut);
             put();

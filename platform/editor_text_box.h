@@ -3,10 +3,11 @@
 // whole text, and the program answers while a document of millions of lines is shown.
 //
 // The box keeps its blocks bounded, both ways: short lines go several to a block of about a thousand
-// characters, split by line separators (each block costs the document several microseconds to make),
-// and a line longer than a row goes into several blocks of a row each, each after the first marked as
-// going on with the line (a block is laid out whole, and a line of millions of characters would take
-// seconds at every keystroke). The box's text, as the editor copies, saves and prints it, has a line
+// characters, split by line separators (each block costs the document several microseconds to make);
+// a line of up to a row's length is one block, shown as one row; a longer line goes into blocks of
+// about a thousand characters, each after the first marked as going on with the line (a block is
+// laid out whole at every keystroke in it, and a screen of rows each a row long would be laid out
+// for every page shown). The box's text, as the editor copies, saves and prints it, has a line
 // end at every line separator and block end, and none where a block goes on with the line: a block
 // that a line end starts is never marked.
 //
@@ -47,7 +48,8 @@ public:
 
     // Short lines share a block up to about this length, split by line separators.
     static constexpr int BlockChars = 1024;
-    // The longest line shown as one row: a longer line goes on in the next block, a row each.
+    // The longest line shown as one row: a longer line goes on in the next blocks, shown as rows of
+    // a block each.
     static constexpr int RowChars = 16384;
     // The block property that marks a block as going on with the line of the block before it.
     static constexpr int GoesOnWithTheLine = QTextFormat::UserProperty + 1;

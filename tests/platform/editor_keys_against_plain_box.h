@@ -173,6 +173,16 @@ public:
         box.setTextCursor(x);
     }
     void Place(int at) { Select(at, at); }
+    // The cursor at `at`, in the box at the end of the row before where a row break is there (as a
+    // click at a row's end puts it).
+    void PlaceAtRowEnd(int at) {
+        Place(at);
+        QTextCursor x = box.textCursor();
+        if (x.atBlockStart() && x.block().blockFormat().boolProperty(EditorTextBox::GoesOnWithTheLine)) {
+            x.setPosition(x.position() - 1);
+            box.setTextCursor(x);
+        }
+    }
     void InputMethod(const QString& commit, int start = 0, int length = 0) {
         for (QWidget* w : {static_cast<QWidget*>(&box), static_cast<QWidget*>(&reference)}) {
             QInputMethodEvent e;

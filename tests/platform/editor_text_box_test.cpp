@@ -19,7 +19,10 @@
 
 namespace {
 
-constexpr int Row = EditorTextBox::RowChars;
+// The length of the blocks a line longer than a row goes on in, and of the longest line shown as one
+// row.
+constexpr int Row = EditorTextBox::BlockChars;
+constexpr int OneRow = EditorTextBox::RowChars;
 
 // A line of `n` characters that tells its positions apart: "0123456789" repeated, a letter every ten.
 QString Line(int n, char16_t mark = u'a') {
@@ -73,7 +76,7 @@ TEST(EditorTextBox, HoldsAnyTextInBlocksOfAboutARow) {
         const QTextDocument* doc = b.box.document();
         EXPECT_NE(qobject_cast<QPlainTextDocumentLayout*>(doc->documentLayout()), nullptr);
         for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-            EXPECT_LE(block.length(), 2 * Row + 2) << "block " << block.blockNumber();
+            EXPECT_LE(block.length(), OneRow + Row + 2) << "block " << block.blockNumber();
             const QString t = block.text();
             EXPECT_FALSE(!t.isEmpty() && t.front().isLowSurrogate()) << "block " << block.blockNumber();
         }
@@ -96,12 +99,14 @@ TEST(EditorTextBox, LineEndsOfEveryKindBecomeOne) {
 // Editing a long line where it goes on from one block to the next changes the text as it would
 // change the line, and undo gives back the text as it was.
 TEST(EditorTextBox, EditsAtARowBreakChangeTheLineAsTyped) {
-    const QString line = Line(3 * Row);
+    // A line longer than a row, so that it goes on over blocks.
+    const QString line = Line(OneRow + Row);
     const QString text = "first\n" + line + "\nlast";
     const int lineStart = 6;  // of the text; the document has the same position there
     // Position in the document of character `i` of the long line, at a row's start: one break of
     // the document more for each row before it.
     const auto rowStart = [&](int row) { return lineStart + row * Row + row; };
+    const int lastStart = lineStart + static_cast<int>(line.size()) + (static_cast<int>(line.size()) - 1) / Row + 1;  // of "last"
     struct Case {
         const char* what;
         std::function<void(Box&)> edit;
@@ -154,7 +159,7 @@ TEST(EditorTextBox, EditsAtARowBreakChangeTheLineAsTyped) {
          [&](Box& b) {
              QTextCursor c = b.box.textCursor();
              c.setPosition(rowStart(1) + 3);
-             c.setPosition(rowStart(3) + 3, QTextCursor::KeepAnchor);  // into "last"
+             c.setPosition(lastStart + 3, QTextCursor::KeepAnchor);  // into "last"
              b.box.setTextCursor(c);
              QTest::keyClicks(&b.box, "Z");
          },
@@ -194,11 +199,11 @@ TEST(EditorTextBox, EditsAtARowBreakChangeTheLineAsTyped) {
 
 // What is copied, cut or dragged out is the text, without a break where a line goes on.
 TEST(EditorTextBox, CopiesTheSelectedText) {
-    const QString line = Line(2 * Row + 10);
+    const QString line = Line(OneRow + 2 * Row + 10);
     Box b("x\n" + line + "\ny");
     QTextCursor c = b.box.textCursor();
     c.setPosition(2 + Row - 5);
-    c.setPosition(2 + 2 * Row + 2 + 10 + 2, QTextCursor::KeepAnchor);  // over both row breaks, the line end and "y"
+    c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);  // over every row break, the line end and "y"
     b.box.setTextCursor(c);
     const QString selected = line.mid(Row - 5) + "\ny";
     EXPECT_TRUE(b.box.SelectedText() == selected) << b.box.SelectedText().toStdString();
@@ -213,8 +218,8 @@ TEST(EditorTextBox, CopiesTheSelectedText) {
 // holding the text one line per block: the same text, cursor and selection after the keys.
 TEST(EditorTextBox, KeysAtBlockEdgesDoAsInThePlainBox) {
     using editor_keys::BoxPair;
-    const QString longLine = Line(2 * Row + 40);
-    const QString threeRows = Line(3 * Row);
+    const QString longLine = Line(2 * OneRow + 40);
+    const QString threeRows = Line(3 * OneRow);
     struct Case {
         const char* what;
         QString text;
@@ -230,22 +235,22 @@ TEST(EditorTextBox, KeysAtBlockEdgesDoAsInThePlainBox) {
          Line(1025) + "\n" + Line(1023) + "\n" + Line(1023),
          [](BoxPair& p) { p.Select(1024, 1025 + 1 + 1023 + 1 + 500); p.InputMethod("k"); }},
         {"a line's start to inside its second row, typed over", "ab\n" + longLine,
-         [](BoxPair& p) { p.Select(3, 3 + Row + 7); p.Type("T"); }},
+         [](BoxPair& p) { p.Select(3, 3 + OneRow + 7); p.Type("T"); }},
         {"a second row's start into the next line, Delete", longLine + "\nnext line",
-         [&](BoxPair& p) { p.Select(Row, static_cast<int>(longLine.size()) + 3); p.Key(Qt::Key_Delete); }},
+         [&](BoxPair& p) { p.Select(OneRow, static_cast<int>(longLine.size()) + 3); p.Key(Qt::Key_Delete); }},
         {"a second row's start into the next line, Shift+Delete", longLine + "\nnext line",
-         [&](BoxPair& p) { p.Select(Row, static_cast<int>(longLine.size()) + 3); p.Key(Qt::Key_Delete, Qt::ShiftModifier); }},
+         [&](BoxPair& p) { p.Select(OneRow, static_cast<int>(longLine.size()) + 3); p.Key(Qt::Key_Delete, Qt::ShiftModifier); }},
         {"a second row's start into the next line, Return", longLine + "\nnext line",
-         [&](BoxPair& p) { p.Select(Row, static_cast<int>(longLine.size()) + 3); p.Key(Qt::Key_Return); }},
+         [&](BoxPair& p) { p.Select(OneRow, static_cast<int>(longLine.size()) + 3); p.Key(Qt::Key_Return); }},
         {"a second row's start into the next line, pasted over", longLine + "\nnext line",
-         [&](BoxPair& p) { p.Select(Row, static_cast<int>(longLine.size()) + 3); p.Paste("p\nq"); }},
+         [&](BoxPair& p) { p.Select(OneRow, static_cast<int>(longLine.size()) + 3); p.Paste("p\nq"); }},
         {"a line's start into a third row, Shift+Insert", "x\n" + threeRows,
-         [](BoxPair& p) { p.Select(2, 2 + 2 * Row + 1); QApplication::clipboard()->setText("s"); p.Key(Qt::Key_Insert, Qt::ShiftModifier); }},
+         [](BoxPair& p) { p.Select(2, 2 + 2 * OneRow + 1); QApplication::clipboard()->setText("s"); p.Key(Qt::Key_Insert, Qt::ShiftModifier); }},
         // Return then Backspace where a row starts.
         {"Return and Backspace at the end of the first row", Line(1025),
-         [](BoxPair& p) { p.Place(1024); p.Key(Qt::Key_Right); p.Key(Qt::Key_Return); p.Key(Qt::Key_Backspace); }},
-        {"Return and Backspace at a row break", Line(Row + 1),
-         [](BoxPair& p) { p.Place(Row - 1); p.Key(Qt::Key_Right); p.Key(Qt::Key_Return); p.Key(Qt::Key_Backspace); }},
+         [](BoxPair& p) { p.PlaceAtRowEnd(1024); p.Key(Qt::Key_Right); p.Key(Qt::Key_Return); p.Key(Qt::Key_Backspace); }},
+        {"Return and Backspace at a row break", Line(OneRow + 1),
+         [](BoxPair& p) { p.PlaceAtRowEnd(OneRow); p.Key(Qt::Key_Right); p.Key(Qt::Key_Return); p.Key(Qt::Key_Backspace); }},
         // Word deletes stop at a line end inside a block.
         {"Ctrl+Backspace on an empty last line", "one bleer\tz\n",
          [](BoxPair& p) { p.Place(12); p.Key(Qt::Key_Backspace, Qt::ControlModifier); }},
@@ -257,30 +262,34 @@ TEST(EditorTextBox, KeysAtBlockEdgesDoAsInThePlainBox) {
          [](BoxPair& p) { p.Place(3); for (int i = 0; i < 4; ++i) p.Key(Qt::Key_Right, Qt::ControlModifier); p.Key(Qt::Key_Left, Qt::ControlModifier); }},
         // A row break is no stop and no character.
         {"Right over a row break", longLine,
-         [](BoxPair& p) { p.Place(Row - 1); p.Key(Qt::Key_Right); p.Key(Qt::Key_Right); }},
+         [](BoxPair& p) { p.Place(OneRow - 1); p.Key(Qt::Key_Right); p.Key(Qt::Key_Right); }},
         {"Left over a row break", longLine,
-         [](BoxPair& p) { p.Place(Row + 1); p.Key(Qt::Key_Left); p.Key(Qt::Key_Left); }},
+         [](BoxPair& p) { p.Place(OneRow + 1); p.Key(Qt::Key_Left); p.Key(Qt::Key_Left); }},
         {"Shift+Right over a row break, then Delete", longLine,
-         [](BoxPair& p) { p.Place(Row); p.Key(Qt::Key_Right, Qt::ShiftModifier); p.Key(Qt::Key_Delete); }},
+         [](BoxPair& p) { p.Place(OneRow); p.Key(Qt::Key_Right, Qt::ShiftModifier); p.Key(Qt::Key_Delete); }},
         {"Shift+Left over a row break, then typed over", longLine,
-         [](BoxPair& p) { p.Place(Row + 1); p.Key(Qt::Key_Left, Qt::ShiftModifier); p.Key(Qt::Key_Left, Qt::ShiftModifier); p.Type("Y"); }},
+         [](BoxPair& p) { p.Place(OneRow + 1); p.Key(Qt::Key_Left, Qt::ShiftModifier); p.Key(Qt::Key_Left, Qt::ShiftModifier); p.Type("Y"); }},
         {"Ctrl+Delete at a row's end", longLine,
-         [](BoxPair& p) { p.Place(Row); p.Key(Qt::Key_Delete, Qt::ControlModifier); }},
+         [](BoxPair& p) { p.PlaceAtRowEnd(OneRow); p.Key(Qt::Key_Delete, Qt::ControlModifier); }},
+        {"Shift+Right from a row's end, then typed over", longLine,
+         [](BoxPair& p) { p.PlaceAtRowEnd(OneRow); p.Key(Qt::Key_Right, Qt::ShiftModifier); p.Type("R"); }},
+        {"Delete at a row's end", longLine,
+         [](BoxPair& p) { p.PlaceAtRowEnd(OneRow); p.Key(Qt::Key_Delete); }},
         {"Ctrl+Backspace at a row's start", longLine,
-         [](BoxPair& p) { p.Place(Row); p.Key(Qt::Key_Backspace, Qt::ControlModifier); }},
+         [](BoxPair& p) { p.Place(OneRow); p.Key(Qt::Key_Backspace, Qt::ControlModifier); }},
         // (Undo takes the two back one at a time where the plain box takes both: the break between
         // them keeps the box's two removals apart.)
         {"Backspace and Delete at a row break", longLine,
-         [](BoxPair& p) { p.Place(2 * Row); p.Key(Qt::Key_Backspace); p.Key(Qt::Key_Delete); }},
+         [](BoxPair& p) { p.Place(2 * OneRow); p.Key(Qt::Key_Backspace); p.Key(Qt::Key_Delete); }},
         {"an input method replacing four characters before the cursor across a break", longLine,
-         [](BoxPair& p) { p.Place(Row + 2); p.InputMethod("Q", -4, 4); }},
+         [](BoxPair& p) { p.Place(OneRow + 2); p.InputMethod("Q", -4, 4); }},
         // Home and End go to the line's ends.
         {"Ctrl+Home, End and typing in a line of 3,000", Line(3000) + "\nnext",
          [](BoxPair& p) { p.Key(Qt::Key_Home, Qt::ControlModifier); p.Key(Qt::Key_End); p.Type("X"); }},
         {"Shift+Home and Delete in a line of 3,000", Line(3000),
          [](BoxPair& p) { p.Place(2500); p.Key(Qt::Key_Home, Qt::ShiftModifier); p.Key(Qt::Key_Delete); }},
         {"Home and End in a line of several rows", "a\n" + longLine + "\nb",
-         [](BoxPair& p) { p.Place(2 + Row + 50); p.Key(Qt::Key_End); p.Type("E"); p.Key(Qt::Key_Home); p.Type("H"); }},
+         [](BoxPair& p) { p.Place(2 + OneRow + 50); p.Key(Qt::Key_End); p.Type("E"); p.Key(Qt::Key_Home); p.Type("H"); }},
         {"Shift+End from inside the first row of several", longLine,
          [](BoxPair& p) { p.Place(10); p.Key(Qt::Key_End, Qt::ShiftModifier); p.Key(Qt::Key_X, Qt::ControlModifier); }},
     };
@@ -295,12 +304,14 @@ TEST(EditorTextBox, KeysAtBlockEdgesDoAsInThePlainBox) {
     }
 }
 
-// A line up to a row's length is one block, shown as one row; a longer one goes on in blocks of a
-// row, and an input method's text goes in as a paste does, in blocks of their usual size.
+// A line up to a row's length is one block, shown as one row; a longer one goes on in blocks of the
+// usual size, and an input method's text goes in as a paste does, in blocks of that size.
 TEST(EditorTextBox, KeepsBlocksBoundedWhateverPutsTheTextIn) {
-    Box lines(Line(Row) + "\n" + Line(Row + 1));
-    EXPECT_EQ(lines.box.document()->blockCount(), 3);
-    EXPECT_EQ(lines.box.document()->firstBlock().length(), Row + 1);
+    Box lines(Line(OneRow) + "\n" + Line(OneRow + 1));
+    const QTextBlock first = lines.box.document()->firstBlock();
+    EXPECT_EQ(first.length(), OneRow + 1);
+    EXPECT_EQ(first.next().length(), EditorTextBox::BlockChars + 1);
+    EXPECT_TRUE(first.next().next().blockFormat().boolProperty(EditorTextBox::GoesOnWithTheLine));
 
     QString large;
     while (large.size() < 400000) large += "short line of the text\n";
