@@ -36,9 +36,9 @@ int BlockEnd(const QTextBlock& block) { return block.position() + block.length()
 // The rows a block shows before it is laid out: one for each line in it. The box counts its scroll
 // range in rows, and a block not yet laid out otherwise counts as one, so that a text of short lines
 // would end long before its end.
+// (The box does not wrap, so a block laid out has as many rows.)
 void CountLines(QTextBlock block, const QTextBlock& end) {
     for (; block.isValid() && block != end; block = block.next()) {
-        if (block.layout() != nullptr && block.layout()->lineCount() > 0) continue;
         block.setLineCount(static_cast<int>(block.text().count(QChar::LineSeparator)) + 1);
     }
 }
@@ -279,7 +279,6 @@ std::unique_ptr<QTextDocument> EditorTextBox::NewDocument(const QString& text, c
     cursor.endEditBlock();
     doc->setUndoRedoEnabled(true);
     doc->setModified(false);
-    CountLines(doc->begin(), QTextBlock());
     return doc;
 }
 
@@ -291,6 +290,7 @@ void EditorTextBox::ShowDocument(std::unique_ptr<QTextDocument> doc) {
     setDocument(shown);
     if (made) delete old;
     setTextCursor(QTextCursor(shown));
+    // Shown, the document is laid out anew for the box's width.
     CountLines(shown->begin(), QTextBlock());
 }
 
