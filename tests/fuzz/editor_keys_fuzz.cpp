@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #ifdef __SANITIZE_ADDRESS__
 // As the window tests: the windowing system's own allocations live to the end of the process.
@@ -17,13 +16,16 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 #endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static std::unique_ptr<QApplication> app = [] {
+    // One application for the whole run, never ended: ended among the program's static objects at
+    // exit, it would outlive the platform it ends with.
+    static QApplication* app = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "editor_keys_fuzz";
         static char* argv[] = {name, nullptr};
-        return std::make_unique<QApplication>(argc, argv);
+        return new QApplication(argc, argv);
     }();
+    (void)app;
     editor_keys::Choices choices(data, size);
     const std::string parted = editor_keys::RunAgainstPlainBox(choices, 200);
     if (!parted.empty()) std::fprintf(stderr, "%s\n", parted.c_str());
