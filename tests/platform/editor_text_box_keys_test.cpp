@@ -9,7 +9,8 @@ namespace {
 
 // Random texts and random keys, input-method texts, clipboard actions and undo: the box edits and
 // moves as the plain box holding the same text one line per block. A fixed range of seeds, so a run
-// repeats the last; the fuzz target runs many more.
+// repeats the last; the fuzz target runs many more. Q763_KEYS_SEED=n runs seed n alone, and
+// Q763_KEYS_TRACE=1 prints both boxes' state after each action.
 TEST(EditorTextBoxKeys, EditAndMoveAsThePlainBoxDoes) {
     const unsigned only = qEnvironmentVariableIntValue("Q763_KEYS_SEED");
     for (unsigned seed = only ? only : 1; seed <= (only ? only : 300); ++seed) {
