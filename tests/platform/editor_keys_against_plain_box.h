@@ -281,6 +281,7 @@ inline std::string RunAgainstPlainBox(Choices& c, int maxActions) {
     const std::string start = "text of " + std::to_string(text.size()) + " characters in " +
                               std::to_string(text.count(u'\n') + 1) + " lines";
     std::vector<std::string> done;
+    bool undoApart = false;
     for (int step = 0; step < maxActions && !c.Done(); ++step) {
         const State before = ReferenceState(reference);
         const int length = static_cast<int>(before.text.size());
@@ -340,11 +341,10 @@ inline std::string RunAgainstPlainBox(Choices& c, int maxActions) {
         } else {
             const Key& k = *key;
             if (k.movesVertically && HasLineLongerThanARow(before.text)) continue;
-            // After undoing a line end typed at the end of the document (or of an empty one) the
-            // plain box finds nothing more to undo, where the box goes on undoing the steps before.
-            // So an undo or redo the plain box has not got is left out; one the box has not got is a
+            // An undo or redo the plain box has not got is left out; one the box has not got is a
             // fault.
             const QString name = k.name;
+            if ((name == "Ctrl+Z" || name == "Ctrl+Shift+Z") && undoApart) continue;
             if (name == "Ctrl+Z" || name == "Ctrl+Shift+Z") {
                 const bool undo = name == "Ctrl+Z";
                 const bool mineCan = undo ? box.document()->isUndoAvailable() : box.document()->isRedoAvailable();
@@ -352,15 +352,24 @@ inline std::string RunAgainstPlainBox(Choices& c, int maxActions) {
                 if (mineCan && !theirsCan) continue;
             }
             action = k.name;
+            const int mineBefore = box.document()->availableUndoSteps();
+            const int theirsBefore = reference.document()->availableUndoSteps();
             QTest::keyClick(&box, k.key, k.modifiers);
             QTest::keyClick(&reference, k.key, k.modifiers);
+            // Return in an empty line gives the plain box two steps to undo, the second changing
+            // nothing; from there on the two undo histories no longer go step for step, and undo
+            // and redo are left out.
+            if (name == "Return" && reference.document()->availableUndoSteps() - theirsBefore == 2 &&
+                box.document()->availableUndoSteps() - mineBefore == 1) {
+                undoApart = true;
+            }
         }
         done.push_back(action);
         const State mine = BoxState(box), theirs = ReferenceState(reference);
         if (qEnvironmentVariableIsSet("Q763_KEYS_TRACE")) {
             QString t = theirs.text.left(80);
             t.replace(u'\n', QStringLiteral("\\n"));
-            std::fprintf(stderr, "%s -> %s \"%s\" | box %s\n", action.c_str(), Describe(theirs).c_str(), t.toStdString().c_str(), Describe(mine).c_str());
+            std::fprintf(stderr, "%s -> %s \"%s\" | box %s | undo steps %d %d\n", action.c_str(), Describe(theirs).c_str(), t.toStdString().c_str(), Describe(mine).c_str(), reference.document()->availableUndoSteps(), box.document()->availableUndoSteps());
         }
         if (!(mine == theirs)) {
             // The actions that led there, the last few of them.
