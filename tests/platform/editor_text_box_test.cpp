@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
+#include <QDropEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -302,6 +303,28 @@ TEST(EditorTextBox, KeysAtBlockEdgesDoAsInThePlainBox) {
         p.Key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(p.Differs(), "") << "after undo";
     }
+}
+
+// Dropped text goes in where it lands, laid out as a paste is, in one step to undo.
+TEST(EditorTextBox, DroppedTextGoesInWhereItLands) {
+    struct DropBox : EditorTextBox {
+        using EditorTextBox::dropEvent;
+    } box;
+    box.resize(600, 400);
+    const QString text = "ab\ncd\n" + Line(OneRow + 5);
+    box.ShowDocument(box.NewDocument(text));
+    box.show();
+    ASSERT_TRUE(WaitForWindowExposed(&box));
+    QTextCursor at = box.textCursor();
+    at.setPosition(4);  // between "c" and "d"
+    const QPoint where = box.cursorRect(at).center() + QPoint(1, 0);
+    QMimeData data;
+    data.setText("D\r\nE");
+    QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    box.dropEvent(&drop);
+    EXPECT_TRUE(box.Text() == "ab\ncD\nEd\n" + Line(OneRow + 5)) << box.Text().left(20).toStdString();
+    box.undo();
+    EXPECT_TRUE(box.Text() == text);
 }
 
 // A line up to a row's length is one block, shown as one row; a longer one goes on in blocks of the
