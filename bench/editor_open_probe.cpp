@@ -7,9 +7,9 @@
 //   editor_open_probe FILE [SAVE-AS-NAME]    opens FILE, then saves it under SAVE-AS-NAME
 //   editor_open_probe FILE --print PDF-FILE  opens FILE, then prints it to a PDF file
 //
-// After the open it types a key at the end of the longest line the box shows as one row (in the
-// middle of the text where every line is longer), after End, and reports the slowest of five
-// keystrokes, from the key to the box painted again.
+// After the open it goes to the end of the longest line the box shows as one row (in the middle of
+// the text where every line is longer), presses End, then the arrows, Ctrl+arrows, Home and End, and
+// types five keys there; it reports the slowest key, from the key to the box painted again.
 //
 // Run it with QT_QPA_PLATFORM=offscreen, or on an X display to see the windows; after the open the
 // File menu is pulled down, as a user would. Q763_PROBE_SHOTS names a folder for pictures of the
@@ -226,8 +226,8 @@ int DocumentPosition(const QTextDocument& doc, int u, int goesOn) {
     return doc.characterCount() - 1;
 }
 
-// Five keys typed at the end of the longest line shown as one row; the slowest, from the key to the
-// box painted again, in milliseconds, and that line's length.
+// Moves and five keys typed at the end of the longest line shown as one row; the slowest, from the
+// key to the box painted again, in milliseconds, and that line's length.
 std::pair<double, int> SlowestKey(FormFileSave* w, const std::function<void()>& shot) {
     const QString text = w->Text();
     const int row = RowCharsOf<EditorTextBox>();
@@ -251,12 +251,24 @@ std::pair<double, int> SlowestKey(FormFileSave* w, const std::function<void()>& 
     QApplication::sendEvent(box, &end);
     QApplication::processEvents();
     if (shot) shot();
+    // The moves first (Home and End last, back at the line's end), then the keys typed.
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+    const Press presses[] = {{Qt::Key_Left, Qt::NoModifier, {}},   {Qt::Key_Right, Qt::NoModifier, {}},
+                             {Qt::Key_Left, Qt::ControlModifier, {}}, {Qt::Key_Right, Qt::ControlModifier, {}},
+                             {Qt::Key_Home, Qt::NoModifier, {}},   {Qt::Key_End, Qt::NoModifier, {}},
+                             {Qt::Key_X, Qt::NoModifier, "x"},     {Qt::Key_X, Qt::NoModifier, "x"},
+                             {Qt::Key_X, Qt::NoModifier, "x"},     {Qt::Key_X, Qt::NoModifier, "x"},
+                             {Qt::Key_X, Qt::NoModifier, "x"}};
     double slowest = 0;
-    for (int i = 0; i < 5; ++i) {
+    for (const Press& p : presses) {
         QElapsedTimer t;
         t.start();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, "x");
+        QKeyEvent press(QEvent::KeyPress, p.key, p.modifiers, p.text);
+        QKeyEvent release(QEvent::KeyRelease, p.key, p.modifiers, p.text);
         QApplication::sendEvent(box, &press);
         QApplication::sendEvent(box, &release);
         box->viewport()->repaint();

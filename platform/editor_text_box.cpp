@@ -15,6 +15,8 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -81,27 +83,63 @@ int LineEnd(const QTextDocument& doc, int at) {
     }
 }
 
-// The position `count` characters of the text before or after `at` on its line, no further than
-// `bound` (the line's start or end).
-int Back(const QTextDocument& doc, int at, int count, int bound) {
+// Where `at` is a line's start or end, the place of the document right at it (where a row break
+// stands beside it, the side of the line end); else -1.
+int LineStartAt(const QTextDocument& doc, int at) {
+    QTextBlock block = doc.findBlock(at);
+    while (at == block.position()) {
+        if (!GoesOn(block)) return at;
+        block = block.previous();
+        at = BlockEnd(block);
+    }
+    return block.text().at(at - block.position() - 1) == QChar::LineSeparator ? at : -1;
+}
+
+int LineEndAt(const QTextDocument& doc, int at) {
+    QTextBlock block = doc.findBlock(at);
+    while (at == BlockEnd(block)) {
+        if (!GoesOn(block.next())) return at;
+        block = block.next();
+        at = block.position();
+    }
+    return block.text().at(at - block.position()) == QChar::LineSeparator ? at : -1;
+}
+
+// The position up to `count` characters of the line before or after `at`, and whether the line's
+// start or end came first; a walk of no more than those characters, however long the line.
+std::pair<int, bool> WalkBack(const QTextDocument& doc, int at, int count) {
     QTextBlock block = doc.findBlock(at);
     for (;;) {
-        const int floor = std::max(block.position(), bound);
-        if (at - floor >= count) return Canonical(doc, at - count);
-        count -= at - floor;
-        if (floor == bound) return Canonical(doc, bound);
+        const QString text = block.text();
+        const int inBlock = at - block.position();
+        const int separator = inBlock > 0 ? static_cast<int>(text.lastIndexOf(QChar::LineSeparator, inBlock - 1)) : -1;
+        const int floor = separator >= 0 ? separator + 1 : 0;
+        const bool lineStarts = separator >= 0 || !GoesOn(block);
+        // The line's start is where it is, not the start of a block that goes on after it, so that
+        // one place before it is the line end.
+        if (inBlock - floor == count && lineStarts) return {at - count, true};
+        if (inBlock - floor > count) return {Canonical(doc, at - count), false};
+        if (lineStarts) return {block.position() + floor, true};
+        count -= inBlock;
         block = block.previous();
         at = BlockEnd(block);
     }
 }
 
-int Ahead(const QTextDocument& doc, int at, int count, int bound) {
+std::pair<int, bool> WalkAhead(const QTextDocument& doc, int at, int count) {
     QTextBlock block = doc.findBlock(at);
     for (;;) {
-        const int ceiling = std::min(BlockEnd(block), bound);
-        if (ceiling - at >= count) return Canonical(doc, at + count);
-        count -= ceiling - at;
-        if (ceiling == bound) return bound;
+        const QString text = block.text();
+        const int inBlock = at - block.position();
+        const int separator = static_cast<int>(text.indexOf(QChar::LineSeparator, inBlock));
+        const int ceiling = separator >= 0 ? separator : static_cast<int>(text.size());
+        const bool lineEnds = separator >= 0 || !GoesOn(block.next());
+        if (ceiling - inBlock >= count) {
+            const bool atEnd = ceiling - inBlock == count && lineEnds;
+            return {atEnd ? at + count : Canonical(doc, at + count), atEnd};
+        }
+        if (lineEnds) return {block.position() + ceiling, true};
+        count -= ceiling - inBlock;
         block = block.next();
         at = block.position();
     }
@@ -111,27 +149,23 @@ int Ahead(const QTextDocument& doc, int at, int count, int bound) {
 // in it as a box holding the line as one block finds them.
 struct LinePiece {
     QString text;
-    int cursor = 0;                  // where the position is in `text`
-    int lineStart = 0, lineEnd = 0;  // of the document
+    int cursor = 0;  // where the position is in `text`
     int at = 0;
+    int from = 0, to = 0;  // of the document
     bool fromLineStart = false, toLineEnd = false;
 
     int Position(const QTextDocument& doc, int offset) const {
-        return offset <= cursor ? Back(doc, at, cursor - offset, lineStart) : Ahead(doc, at, offset - cursor, lineEnd);
+        return offset <= cursor ? WalkBack(doc, at, cursor - offset).first : WalkAhead(doc, at, offset - cursor).first;
     }
 };
 
 LinePiece PieceAround(const QTextDocument& doc, int at, int reach) {
     LinePiece p;
     p.at = at;
-    p.lineStart = LineStart(doc, at);
-    p.lineEnd = LineEnd(doc, at);
-    const int from = Back(doc, at, reach, p.lineStart);
-    const int to = Ahead(doc, at, reach, p.lineEnd);
-    p.fromLineStart = from == Canonical(doc, p.lineStart);
-    p.toLineEnd = to == p.lineEnd;
-    const QString before = EditorTextOf(doc, from, at);
-    p.text = before + EditorTextOf(doc, at, to);
+    std::tie(p.from, p.fromLineStart) = WalkBack(doc, at, reach);
+    std::tie(p.to, p.toLineEnd) = WalkAhead(doc, at, reach);
+    const QString before = EditorTextOf(doc, p.from, at);
+    p.text = before + EditorTextOf(doc, at, p.to);
     p.cursor = static_cast<int>(before.size());
     return p;
 }
@@ -154,9 +188,9 @@ int StepFrom(const QTextDocument& doc, int at, bool forward, Step step) {
     for (int reach = 256;; reach *= 4) {
         const LinePiece p = PieceAround(doc, at, reach);
         if (forward && p.cursor == p.text.size() && p.toLineEnd) {
-            return p.lineEnd + 1 < doc.characterCount() ? Canonical(doc, p.lineEnd + 1) : p.lineEnd;
+            return p.to + 1 < doc.characterCount() ? Canonical(doc, p.to + 1) : p.to;
         }
-        if (!forward && p.cursor == 0 && p.fromLineStart) return p.lineStart > 0 ? p.lineStart - 1 : 0;
+        if (!forward && p.cursor == 0 && p.fromLineStart) return p.from > 0 ? p.from - 1 : 0;
         QTextLayout layout(p.text);
         const int to = forward ? layout.nextCursorPosition(p.cursor, mode) : layout.previousCursorPosition(p.cursor, mode);
         const bool atPieceEdge = (to == 0 && !p.fromLineStart) || (to == p.text.size() && !p.toLineEnd);
@@ -433,11 +467,10 @@ void EditorTextBox::keyPressEvent(QKeyEvent* e) {
     } else if (e->matches(QKeySequence::InsertParagraphSeparator) || e->matches(QKeySequence::InsertLineSeparator)) {
         ReplaceAtCursor(u"\n");
     } else if (e->key() == Qt::Key_Backspace && (e->modifiers() & ~Qt::ShiftModifier) == 0) {
-        const int start = LineStart(doc, at);
         if (selected) {
             ReplaceAtCursor({});
-        } else if (at == start || at == Canonical(doc, start)) {
-            if (start > 0) RemoveToCursorOr(start - 1);
+        } else if (const int start = LineStartAt(doc, at); start >= 0) {
+            if (start > 0) MoveTo(Canonical(doc, Replace(start - 1, start, {})), false);
         } else {
             // One character, or both halves of one beyond the first plane, as the plain box takes
             // them: from the end of the block before a row break.
@@ -453,11 +486,10 @@ void EditorTextBox::keyPressEvent(QKeyEvent* e) {
             MoveTo(Canonical(doc, textCursor().position()), false);
         }
     } else if (e->matches(QKeySequence::Delete)) {
-        const int end = LineEnd(doc, at);
         if (selected) {
             ReplaceAtCursor({});
-        } else if (at == end) {
-            if (end + 1 < doc.characterCount()) RemoveToCursorOr(end + 1);
+        } else if (const int end = LineEndAt(doc, at); end >= 0) {
+            if (end + 1 < doc.characterCount()) MoveTo(Canonical(doc, Replace(end, end + 1, {})), false);
         } else {
             QTextCursor c(document());
             c.setPosition(Canonical(doc, at));
