@@ -250,7 +250,13 @@ std::pair<double, int> SlowestKey(FormFileSave* w, const std::function<void()>& 
     QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
     QApplication::sendEvent(box, &end);
     QApplication::processEvents();
-    if (shot) shot();
+    if (shot) {
+        // A fifth of a second of events first, for the cursor to be painted on the screen.
+        QEventLoop settle;
+        QTimer::singleShot(200, &settle, &QEventLoop::quit);
+        settle.exec();
+        shot();
+    }
     // The moves first (Home and End last, back at the line's end), then the keys typed.
     struct Press {
         Qt::Key key;
@@ -287,6 +293,8 @@ void Report(const char* what, const Measured& m) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--make") return MakeFiles(argv[2]);
     QApplication app(argc, argv);
+    // For the pictures, a cursor that does not blink, so that each shows where it is.
+    if (std::getenv("Q763_PROBE_SHOTS")) QApplication::setCursorFlashTime(0);
     if (argc < 2) {
         std::fprintf(stderr, "usage: editor_open_probe --make FOLDER | FILE [SAVE-AS-NAME | --print PDF-FILE]\n");
         return 2;
