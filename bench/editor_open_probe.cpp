@@ -8,11 +8,16 @@
 //   editor_open_probe FILE --print PDF-FILE  opens FILE, then prints it to a PDF file and counts its
 //                                            pages (pdfinfo)
 //
+// After the open it goes to the end of the longest line the box shows as one row (in the middle of
+// the text where every line is longer), presses End, then the arrows, Ctrl+arrows, Home and End, and
+// types five keys there; it reports the slowest key, from the key to the box painted again.
+//
 // Run it with QT_QPA_PLATFORM=offscreen, or on an X display to see the windows; after the open the
-// File menu is pulled down, as a user would. Q763_PROBE_SHOTS names a folder for two pictures of the
+// File menu is pulled down, as a user would. Q763_PROBE_SHOTS names a folder for pictures of the
 // screen: progress.png, of the open's progress dialog once it stands at a third or more, menu.png,
-// of the opened document with the menu down, and print-progress.png, of the print's progress dialog
-// at a third or more. Q763_PROBE_HOLD_MS keeps the window open that long at the
+// of the opened document with the menu down, key.png, of the line with End pressed, and
+// print-progress.png, of the print's progress dialog at a third or more. Q763_PROBE_HOLD_MS keeps
+// the window open that long at the
 // end. A command that has not come to rest after Q763_PROBE_CEILING_S seconds (120 unless set) is
 // reported as not idle, with the gap it had reached, and the probe ends there.
 #include "output/form_file_save.h"
@@ -36,7 +41,9 @@
 #include "platform/editor_text_box.h"
 #endif
 #include <QTextDocument>
+#include <QTextBlock>
 #include <QTimer>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <atomic>
@@ -52,6 +59,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -111,6 +119,8 @@ int MakeFiles(const fs::path& folder) {
     Write(folder / "separated-lines-33MB.txt",
           Repeated(std::string(20, 'x') + lineSeparator + std::string(20, 'x') + "\n", 770000));
     Write(folder / "one-line-30MB.txt", Repeated("Runway 04 ", 3000000));
+    const std::string someLines = Repeated("Runway 04 left\r\n", 100);
+    Write(folder / "row-line-16Ki.txt", someLines + Repeated("Runway 04 ", 1638) + "Rwy\r\n" + someLines);
     Write(folder / "cyrillic-16Mi.rtf",
           RichText("\xD0\xA1\xD1\x8A\xD0\xB5\xD1\x88\xD1\x8C \xD0\xB6\xD0\xB5 ", std::size_t{16} << 20));
     Write(folder / "japanese-16Mi.rtf",
@@ -208,6 +218,85 @@ Measured Measure(const char* what, const std::function<void()>& command, const s
     return m;
 }
 
+// The longest line the box shows as one row: a block of its own in the box.
+template <class Box>
+constexpr int RowCharsOf() {
+    if constexpr (requires { Box::RowChars; }) {
+        return Box::RowChars;
+    } else {
+        return Box::BlockChars;
+    }
+}
+
+// Position `u` of the text as a place of the box's document.
+int DocumentPosition(const QTextDocument& doc, int u, int goesOn) {
+    int seen = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (b != doc.begin() && !b.blockFormat().boolProperty(goesOn)) ++seen;
+        const int chars = b.length() - 1;
+        if (u <= seen + chars) return b.position() + (u - seen);
+        seen += chars;
+    }
+    return doc.characterCount() - 1;
+}
+
+// Moves and five keys typed at the end of the longest line shown as one row; the slowest, from the
+// key to the box painted again, in milliseconds, and that line's length.
+std::pair<double, int> SlowestKey(FormFileSave* w, const std::function<void()>& shot) {
+    const QString text = w->Text();
+    const int row = RowCharsOf<EditorTextBox>();
+    int best = -1, bestEnd = static_cast<int>(text.size() / 2);
+    for (qsizetype at = 0; at <= text.size();) {
+        qsizetype end = text.indexOf(u'\n', at);
+        if (end < 0) end = text.size();
+        if (end - at <= row && end - at > best) {
+            best = static_cast<int>(end - at);
+            bestEnd = static_cast<int>(end);
+        }
+        at = end + 1;
+    }
+    QPlainTextEdit* box = w->RichTextBox1;
+    QTextCursor c = box->textCursor();
+    c.setPosition(DocumentPosition(*box->document(), bestEnd, EditorTextBox::GoesOnWithTheLine));
+    box->setTextCursor(c);
+    box->setFocus();
+    // End, as a user goes to the line's end; the picture shows where the cursor is then.
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QApplication::sendEvent(box, &end);
+    QApplication::processEvents();
+    if (shot) {
+        // A fifth of a second of events first, for the cursor to be painted on the screen.
+        QEventLoop settle;
+        QTimer::singleShot(200, &settle, &QEventLoop::quit);
+        settle.exec();
+        shot();
+    }
+    // The moves first (Home and End last, back at the line's end), then the keys typed.
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+    const Press presses[] = {{Qt::Key_Left, Qt::NoModifier, {}},   {Qt::Key_Right, Qt::NoModifier, {}},
+                             {Qt::Key_Left, Qt::ControlModifier, {}}, {Qt::Key_Right, Qt::ControlModifier, {}},
+                             {Qt::Key_Home, Qt::NoModifier, {}},   {Qt::Key_End, Qt::NoModifier, {}},
+                             {Qt::Key_X, Qt::NoModifier, "x"},     {Qt::Key_X, Qt::NoModifier, "x"},
+                             {Qt::Key_X, Qt::NoModifier, "x"},     {Qt::Key_X, Qt::NoModifier, "x"},
+                             {Qt::Key_X, Qt::NoModifier, "x"}};
+    double slowest = 0;
+    for (const Press& p : presses) {
+        QElapsedTimer t;
+        t.start();
+        QKeyEvent press(QEvent::KeyPress, p.key, p.modifiers, p.text);
+        QKeyEvent release(QEvent::KeyRelease, p.key, p.modifiers, p.text);
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+        box->viewport()->repaint();
+        slowest = std::max(slowest, static_cast<double>(t.nsecsElapsed()) / 1e6);
+    }
+    return {slowest, best < 0 ? static_cast<int>(text.size()) : best};
+}
+
 void Report(const char* what, const Measured& m) {
     std::printf("%s: %.2f s CPU%s, %.2f s wall, longest gap %s%.2f s\n", what, m.cpu, m.idle ? "" : " (not idle)", m.wall,
                 m.idle ? "" : "at least ", m.gap);
@@ -218,6 +307,8 @@ void Report(const char* what, const Measured& m) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--make") return MakeFiles(argv[2]);
     QApplication app(argc, argv);
+    // For the pictures, a cursor that does not blink, so that each shows where it is.
+    if (std::getenv("Q763_PROBE_SHOTS")) QApplication::setCursorFlashTime(0);
     if (argc < 2) {
         std::fprintf(stderr, "usage: editor_open_probe --make FOLDER | FILE [SAVE-AS-NAME | --print PDF-FILE]\n");
         return 2;
@@ -263,6 +354,11 @@ int main(int argc, char** argv) {
     std::printf("characters: %lld\n", static_cast<long long>(w->RichTextBox1->document()->characterCount()));
     for (const MessageRequest& m : messages.Shown()) std::printf("message: %s\n", qPrintable(m.text));
     if (fileMenu) fileMenu->hide();
+    QApplication::processEvents();
+    const auto [keyMs, lineChars] = SlowestKey(w, shots ? [&shoot] { shoot("key.png"); } : std::function<void()>());
+    std::printf("key: %.1f ms at the end of a line of %d characters\n", keyMs, lineChars);
+    // The keys typed are no edit to save.
+    w->RichTextBox1->undo();
 
     if (print) {
         progressShotName = "print-progress.png";

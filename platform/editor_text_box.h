@@ -2,13 +2,20 @@
 // lays out only the blocks it shows. So a large text costs the box the blocks on screen, not the
 // whole text, and the program answers while a document of millions of lines is shown.
 //
-// The box keeps a block to a few thousand characters, both ways: short lines go several to a block,
-// split by line separators (each block costs the document several microseconds to make), and a line
-// longer than a block goes into several, each after the first marked as going on with the line
-// (a block is laid out whole, and a line of millions of characters would take seconds at every
-// keystroke). The box's text, as the editor copies, saves and prints it, has a line end at every
-// line separator and block end, and none where a block goes on with the line. Typing, Return,
-// paste, drop and undo keep the marks true: a block that a line end starts is never marked.
+// The box keeps its blocks bounded, both ways: short lines go several to a block of about a thousand
+// characters, split by line separators (each block costs the document several microseconds to make);
+// a line of up to a row's length is one block, shown as one row; a longer line goes into blocks of
+// about a thousand characters, each after the first marked as going on with the line (a block is
+// laid out whole at every keystroke in it, and a screen of rows each a row long would be laid out
+// for every page shown). The box's text, as the editor copies, saves and prints it, has a line
+// end at every line separator and block end, and none where a block goes on with the line: a block
+// that a line end starts is never marked.
+//
+// The user never meets that layout. Every edit (keys, paste, drop, cut, input-method text) replaces a
+// range of the user's text with a text in one step to undo, and keeps the marks true; the keys move
+// and delete as a plain-text box holding one line a block does: Home and End to the line's ends, word
+// moves and word deletes stopping at a line end, one character a press across a row break, which is
+// no character and no stop.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -39,17 +46,36 @@ public:
     QString Text(const std::function<void(double)>& done = {}) const;
     QString SelectedText() const;
 
-    // The most characters a block takes, about: a line end within it is a line separator up to
-    // this length, and a longer line goes on in the next block.
+    // Short lines share a block up to about this length, split by line separators.
     static constexpr int BlockChars = 1024;
+    // The longest line shown as one row: a longer line goes on in the next blocks, shown as rows of
+    // a block each.
+    static constexpr int RowChars = 16384;
     // The block property that marks a block as going on with the line of the block before it.
     static constexpr int GoesOnWithTheLine = QTextFormat::UserProperty + 1;
+
+public slots:
+    // Cut as the keys cut: the selected text to the clipboard, then out of the text.
+    void cut();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
+    void dropEvent(QDropEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    // Replaces the document's range [from, to) with `text` ("\n" line ends) as one step to undo and
+    // returns the position after it; `lastStep` keeps the next key typed a step of its own.
+    int Replace(int from, int to, QStringView text, bool lastStep = false);
+    // The selection, or the range from the cursor to `to` (a position of the document), replaced.
+    void ReplaceAtCursor(QStringView text);
+    void RemoveToCursorOr(int to);
+    // Sets the cursor to `to`, keeping the anchor or not.
+    void MoveTo(int to, bool keepAnchor);
 };
 
 // The text from position `from` to `to` of a document laid out as the box lays it out, with "\n" at

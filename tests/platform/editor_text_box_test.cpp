@@ -1,10 +1,14 @@
 #include "platform/editor_text_box.h"
+#include "tests/platform/editor_keys_against_plain_box.h"
+#include "tests/support/ui_wait.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
+#include <QDropEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -16,7 +20,10 @@
 
 namespace {
 
+// The length of the blocks a line longer than a row goes on in, and of the longest line shown as one
+// row.
 constexpr int Row = EditorTextBox::BlockChars;
+constexpr int OneRow = EditorTextBox::RowChars;
 
 // A line of `n` characters that tells its positions apart: "0123456789" repeated, a letter every ten.
 QString Line(int n, char16_t mark = u'a') {
@@ -70,7 +77,7 @@ TEST(EditorTextBox, HoldsAnyTextInBlocksOfAboutARow) {
         const QTextDocument* doc = b.box.document();
         EXPECT_NE(qobject_cast<QPlainTextDocumentLayout*>(doc->documentLayout()), nullptr);
         for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-            EXPECT_LE(block.length(), 2 * Row + 2) << "block " << block.blockNumber();
+            EXPECT_LE(block.length(), OneRow + Row + 2) << "block " << block.blockNumber();
             const QString t = block.text();
             EXPECT_FALSE(!t.isEmpty() && t.front().isLowSurrogate()) << "block " << block.blockNumber();
         }
@@ -93,12 +100,14 @@ TEST(EditorTextBox, LineEndsOfEveryKindBecomeOne) {
 // Editing a long line where it goes on from one block to the next changes the text as it would
 // change the line, and undo gives back the text as it was.
 TEST(EditorTextBox, EditsAtARowBreakChangeTheLineAsTyped) {
-    const QString line = Line(3 * Row);
+    // A line longer than a row, so that it goes on over blocks.
+    const QString line = Line(OneRow + Row);
     const QString text = "first\n" + line + "\nlast";
     const int lineStart = 6;  // of the text; the document has the same position there
     // Position in the document of character `i` of the long line, at a row's start: one break of
     // the document more for each row before it.
     const auto rowStart = [&](int row) { return lineStart + row * Row + row; };
+    const int lastStart = lineStart + static_cast<int>(line.size()) + (static_cast<int>(line.size()) - 1) / Row + 1;  // of "last"
     struct Case {
         const char* what;
         std::function<void(Box&)> edit;
@@ -151,7 +160,7 @@ TEST(EditorTextBox, EditsAtARowBreakChangeTheLineAsTyped) {
          [&](Box& b) {
              QTextCursor c = b.box.textCursor();
              c.setPosition(rowStart(1) + 3);
-             c.setPosition(rowStart(3) + 3, QTextCursor::KeepAnchor);  // into "last"
+             c.setPosition(lastStart + 3, QTextCursor::KeepAnchor);  // into "last"
              b.box.setTextCursor(c);
              QTest::keyClicks(&b.box, "Z");
          },
@@ -191,11 +200,11 @@ TEST(EditorTextBox, EditsAtARowBreakChangeTheLineAsTyped) {
 
 // What is copied, cut or dragged out is the text, without a break where a line goes on.
 TEST(EditorTextBox, CopiesTheSelectedText) {
-    const QString line = Line(2 * Row + 10);
+    const QString line = Line(OneRow + 2 * Row + 10);
     Box b("x\n" + line + "\ny");
     QTextCursor c = b.box.textCursor();
     c.setPosition(2 + Row - 5);
-    c.setPosition(2 + 2 * Row + 2 + 10 + 2, QTextCursor::KeepAnchor);  // over both row breaks, the line end and "y"
+    c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);  // over every row break, the line end and "y"
     b.box.setTextCursor(c);
     const QString selected = line.mid(Row - 5) + "\ny";
     EXPECT_TRUE(b.box.SelectedText() == selected) << b.box.SelectedText().toStdString();
@@ -204,6 +213,166 @@ TEST(EditorTextBox, CopiesTheSelectedText) {
     b.box.cut();
     EXPECT_TRUE(QApplication::clipboard()->text() == selected);
     EXPECT_TRUE(b.box.Text() == "x\n" + line.left(Row - 5)) << b.box.Text().toStdString();
+}
+
+// The cases where the way the box holds a text once showed through, each against the plain box
+// holding the text one line per block: the same text, cursor and selection after the keys.
+TEST(EditorTextBox, KeysAtBlockEdgesDoAsInThePlainBox) {
+    using editor_keys::BoxPair;
+    const QString longLine = Line(2 * OneRow + 40);
+    const QString threeRows = Line(3 * OneRow);
+    struct Case {
+        const char* what;
+        QString text;
+        std::function<void(BoxPair&)> keys;
+    };
+    const std::vector<Case> cases = {
+        // A selection removed from a block's start into a later block, by every key that removes one.
+        {"Return, Shift+Down, Backspace from a row's start", Line(5000),
+         [](BoxPair& p) { p.Place(1025); p.Key(Qt::Key_Return); p.Key(Qt::Key_Down, Qt::ShiftModifier); p.Key(Qt::Key_Backspace); }},
+        {"Return at the start, then a cut from the second line into the first row's end", Line(2048) + "\n",
+         [](BoxPair& p) { p.Place(0); p.Key(Qt::Key_Return); p.Select(1, 1026); p.Key(Qt::Key_X, Qt::ControlModifier); }},
+        {"an input method's text over a selection from a row's start into the third line",
+         Line(1025) + "\n" + Line(1023) + "\n" + Line(1023),
+         [](BoxPair& p) { p.Select(1024, 1025 + 1 + 1023 + 1 + 500); p.InputMethod("k"); }},
+        {"a line's start to inside its second row, typed over", "ab\n" + longLine,
+         [](BoxPair& p) { p.Select(3, 3 + OneRow + 7); p.Type("T"); }},
+        {"a second row's start into the next line, Delete", longLine + "\nnext line",
+         [&](BoxPair& p) { p.Select(OneRow, static_cast<int>(longLine.size()) + 3); p.Key(Qt::Key_Delete); }},
+        {"a second row's start into the next line, Shift+Delete", longLine + "\nnext line",
+         [&](BoxPair& p) { p.Select(OneRow, static_cast<int>(longLine.size()) + 3); p.Key(Qt::Key_Delete, Qt::ShiftModifier); }},
+        {"a second row's start into the next line, Return", longLine + "\nnext line",
+         [&](BoxPair& p) { p.Select(OneRow, static_cast<int>(longLine.size()) + 3); p.Key(Qt::Key_Return); }},
+        {"a second row's start into the next line, pasted over", longLine + "\nnext line",
+         [&](BoxPair& p) { p.Select(OneRow, static_cast<int>(longLine.size()) + 3); p.Paste("p\nq"); }},
+        {"a line's start into a third row, Shift+Insert", "x\n" + threeRows,
+         [](BoxPair& p) { p.Select(2, 2 + 2 * OneRow + 1); QApplication::clipboard()->setText("s"); p.Key(Qt::Key_Insert, Qt::ShiftModifier); }},
+        // Return then Backspace where a row starts.
+        {"Return and Backspace at the end of the first row", Line(1025),
+         [](BoxPair& p) { p.PlaceAtRowEnd(1024); p.Key(Qt::Key_Right); p.Key(Qt::Key_Return); p.Key(Qt::Key_Backspace); }},
+        {"Return and Backspace at a row break", Line(OneRow + 1),
+         [](BoxPair& p) { p.PlaceAtRowEnd(OneRow); p.Key(Qt::Key_Right); p.Key(Qt::Key_Return); p.Key(Qt::Key_Backspace); }},
+        // Word deletes stop at a line end inside a block.
+        {"Ctrl+Backspace on an empty last line", "one bleer\tz\n",
+         [](BoxPair& p) { p.Place(12); p.Key(Qt::Key_Backspace, Qt::ControlModifier); }},
+        {"Ctrl+Delete at the start of three empty lines", "\n\n\n",
+         [](BoxPair& p) { p.Place(0); p.Key(Qt::Key_Delete, Qt::ControlModifier); }},
+        {"Ctrl+Delete before a tab and a line end", " sk\t\nuro",
+         [](BoxPair& p) { p.Place(1); p.Key(Qt::Key_Delete, Qt::ControlModifier); p.Key(Qt::Key_Delete, Qt::ControlModifier); }},
+        {"Ctrl+Right and Ctrl+Left over line ends", "ab cd\n  ef\n\ngh",
+         [](BoxPair& p) { p.Place(3); for (int i = 0; i < 4; ++i) p.Key(Qt::Key_Right, Qt::ControlModifier); p.Key(Qt::Key_Left, Qt::ControlModifier); }},
+        // A row break is no stop and no character.
+        {"Right over a row break", longLine,
+         [](BoxPair& p) { p.Place(OneRow - 1); p.Key(Qt::Key_Right); p.Key(Qt::Key_Right); }},
+        {"Left over a row break", longLine,
+         [](BoxPair& p) { p.Place(OneRow + 1); p.Key(Qt::Key_Left); p.Key(Qt::Key_Left); }},
+        {"Shift+Right over a row break, then Delete", longLine,
+         [](BoxPair& p) { p.Place(OneRow); p.Key(Qt::Key_Right, Qt::ShiftModifier); p.Key(Qt::Key_Delete); }},
+        {"Shift+Left over a row break, then typed over", longLine,
+         [](BoxPair& p) { p.Place(OneRow + 1); p.Key(Qt::Key_Left, Qt::ShiftModifier); p.Key(Qt::Key_Left, Qt::ShiftModifier); p.Type("Y"); }},
+        {"Ctrl+Delete at a row's end", longLine,
+         [](BoxPair& p) { p.PlaceAtRowEnd(OneRow); p.Key(Qt::Key_Delete, Qt::ControlModifier); }},
+        {"Shift+Right from a row's end, then typed over", longLine,
+         [](BoxPair& p) { p.PlaceAtRowEnd(OneRow); p.Key(Qt::Key_Right, Qt::ShiftModifier); p.Type("R"); }},
+        {"Delete at a row's end", longLine,
+         [](BoxPair& p) { p.PlaceAtRowEnd(OneRow); p.Key(Qt::Key_Delete); }},
+        {"Ctrl+Backspace at a row's start", longLine,
+         [](BoxPair& p) { p.Place(OneRow); p.Key(Qt::Key_Backspace, Qt::ControlModifier); }},
+        // (Undo takes the two back one at a time where the plain box takes both: the break between
+        // them keeps the box's two removals apart.)
+        {"Backspace and Delete at a row break", longLine,
+         [](BoxPair& p) { p.Place(2 * OneRow); p.Key(Qt::Key_Backspace); p.Key(Qt::Key_Delete); }},
+        {"an input method replacing four characters before the cursor across a break", longLine,
+         [](BoxPair& p) { p.Place(OneRow + 2); p.InputMethod("Q", -4, 4); }},
+        // Home and End go to the line's ends.
+        {"Ctrl+Home, End and typing in a line of 3,000", Line(3000) + "\nnext",
+         [](BoxPair& p) { p.Key(Qt::Key_Home, Qt::ControlModifier); p.Key(Qt::Key_End); p.Type("X"); }},
+        {"Shift+Home and Delete in a line of 3,000", Line(3000),
+         [](BoxPair& p) { p.Place(2500); p.Key(Qt::Key_Home, Qt::ShiftModifier); p.Key(Qt::Key_Delete); }},
+        {"Home and End in a line of several rows", "a\n" + longLine + "\nb",
+         [](BoxPair& p) { p.Place(2 + OneRow + 50); p.Key(Qt::Key_End); p.Type("E"); p.Key(Qt::Key_Home); p.Type("H"); }},
+        {"Shift+End from inside the first row of several", longLine,
+         [](BoxPair& p) { p.Place(10); p.Key(Qt::Key_End, Qt::ShiftModifier); p.Key(Qt::Key_X, Qt::ControlModifier); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxPair p(c.text);
+        c.keys(p);
+        EXPECT_EQ(p.Differs(), "");
+        if (std::string(c.what) == "Backspace and Delete at a row break") continue;
+        p.Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(p.Differs(), "") << "after undo";
+    }
+}
+
+// Dropped text goes in where it lands, laid out as a paste is, in one step to undo.
+TEST(EditorTextBox, DroppedTextGoesInWhereItLands) {
+    struct DropBox : EditorTextBox {
+        using EditorTextBox::dropEvent;
+    } box;
+    box.resize(600, 400);
+    const QString text = "ab\ncd\n" + Line(OneRow + 5);
+    box.ShowDocument(box.NewDocument(text));
+    box.show();
+    ASSERT_TRUE(WaitForWindowExposed(&box));
+    QTextCursor at = box.textCursor();
+    at.setPosition(4);  // between "c" and "d"
+    const QPoint where = box.cursorRect(at).center() + QPoint(1, 0);
+    QMimeData data;
+    data.setText("D\r\nE");
+    QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    box.dropEvent(&drop);
+    EXPECT_TRUE(box.Text() == "ab\ncD\nEd\n" + Line(OneRow + 5)) << box.Text().left(20).toStdString();
+    box.undo();
+    EXPECT_TRUE(box.Text() == text);
+}
+
+// A line up to a row's length is one block, shown as one row; a longer one goes on in blocks of the
+// usual size, and an input method's text goes in as a paste does, in blocks of that size.
+TEST(EditorTextBox, KeepsBlocksBoundedWhateverPutsTheTextIn) {
+    Box lines(Line(OneRow) + "\n" + Line(OneRow + 1));
+    const QTextBlock first = lines.box.document()->firstBlock();
+    EXPECT_EQ(first.length(), OneRow + 1);
+    EXPECT_EQ(first.next().length(), EditorTextBox::BlockChars + 1);
+    EXPECT_TRUE(first.next().next().blockFormat().boolProperty(EditorTextBox::GoesOnWithTheLine));
+
+    QString large;
+    while (large.size() < 400000) large += "short line of the text\n";
+    Box box("before\nafter");
+    box.PutCursorAt(7);
+    QInputMethodEvent e;
+    e.setCommitString(large);
+    QApplication::sendEvent(&box.box, &e);
+    EXPECT_TRUE(box.box.Text() == "before\n" + large + "after");
+    int longest = 0;
+    for (QTextBlock b = box.box.document()->begin(); b.isValid(); b = b.next()) longest = std::max(longest, b.length());
+    EXPECT_LE(longest, EditorTextBox::BlockChars + 64);
+    EXPECT_GT(box.box.document()->blockCount(), 300);
+}
+
+// The scroll bar's range counts every line, laid out or not: its end shows the text's end and its
+// middle about the middle.
+TEST(EditorTextBox, ScrollBarSpansEveryLine) {
+    const int count = 300000;
+    EditorTextBox box;
+    box.setLineWrapMode(QPlainTextEdit::NoWrap);
+    box.resize(600, 400);
+    box.ShowDocument(box.NewDocument(ShortLines(count)));
+    box.show();
+    ASSERT_TRUE(WaitForWindowExposed(&box));
+    QScrollBar* bar = box.verticalScrollBar();
+    ASSERT_TRUE(WaitFor([bar] { return bar->maximum() > 0; }));
+    // The line at the top of the box, by the text before it.
+    const auto topLine = [&box] {
+        const int at = box.cursorForPosition(QPoint(1, 1)).position();
+        return static_cast<int>(EditorTextOf(*box.document(), 0, at).count(u'\n'));
+    };
+    bar->setValue(bar->maximum());
+    EXPECT_GE(topLine() + bar->pageStep(), count - 2) << "top line " << topLine() << ", a page of " << bar->pageStep();
+    bar->setValue(bar->maximum() / 2);
+    EXPECT_NEAR(topLine(), count / 2, count / 50) << box.document()->lineCount() << " lines, bar to " << bar->maximum();
+    bar->setValue(0);
+    EXPECT_EQ(topLine(), 0);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ Some charts of this program are marked supplied: where the flight manual gives n
 - A plain text file keeps only the letters and signs of the Western code page. When the document holds others, Save As asks first whether to save them as "?"; No, the answer Return gives, goes back to the editor and writes nothing. Rich text keeps every character.
 - A plain text file may take at most 32 MiB and a rich text file at most 160 MiB, which hold 16 MiB of text in any script; a larger document is not saved, and the file stays as it was. Open reads only a file the editor can save again whole under its own name.
 - Open reads a plain-text or rich-text file; New empties the editor; Delete removes the file in use after you confirm it. A plain text file may be in the Western code page, in UTF-8 or in Unicode (UTF-16, as Windows editors save it).
-- A line longer than about a thousand characters is shown over several rows of the editor; it stays one line in the text you save, copy and print.
+- A line longer than 16,384 characters is shown over several rows of the editor; it stays one line in the text you save, copy and print, and the keys move and delete in it as in any line.
 - Select All, Copy and Paste work on the editor's text; Paste adds a line break after the pasted text.
 ## The W&B report
 - The weight and balance report lists the loading of the last Go beside the weights of that Go; a loading typed since appears once you press Go again. It is also written to the file TempoText.txt in the program folder, replaced each time.
