@@ -637,7 +637,7 @@ void FormFileSave::Paste() {
     cursor.setPosition(cursor.selectionStart());
     QString pasted = QApplication::clipboard()->text() + "\n";
     NormalizeLineEnds(pasted);
-    InsertEditorText(cursor, pasted, true);
+    InsertEditorText(cursor, pasted);
     SetDocumentText(Text() + "\n");
     RichTextBox1->document()->setModified(true);
 }

@@ -214,7 +214,7 @@ void NormalizeLineEnds(QString& text) {
     text.truncate(kept);
 }
 
-void InsertEditorText(QTextCursor& cursor, QStringView text, bool splitLongLines, const std::function<void(double)>& done) {
+void InsertEditorText(QTextCursor& cursor, QStringView text, const std::function<void(double)>& done) {
     QTextBlockFormat lineStart = cursor.blockFormat();
     lineStart.clearProperty(EditorTextBox::GoesOnWithTheLine);
     QTextBlockFormat goingOn = lineStart;
@@ -241,7 +241,7 @@ void InsertEditorText(QTextCursor& cursor, QStringView text, bool splitLongLines
         QStringView line = text.mid(at, end - at);
         // A line longer than a row goes on in blocks of the usual size: a screen of rows each as
         // long as a row would be laid out for every page shown.
-        while (splitLongLines && line.size() > EditorTextBox::BlockChars &&
+        while (line.size() > EditorTextBox::BlockChars &&
                (line.size() > EditorTextBox::RowChars || line.size() < end - at)) {
             // Never between the two halves of a character beyond the first plane.
             qsizetype cut = EditorTextBox::BlockChars;
@@ -309,7 +309,7 @@ std::unique_ptr<QTextDocument> EditorTextBox::NewDocument(const QString& text, c
     doc->setUndoRedoEnabled(false);
     QTextCursor cursor(doc.get());
     cursor.beginEditBlock();
-    InsertEditorText(cursor, text, true, done);
+    InsertEditorText(cursor, text, done);
     cursor.endEditBlock();
     doc->setUndoRedoEnabled(true);
     doc->setModified(false);
@@ -385,7 +385,7 @@ int EditorTextBox::Replace(int from, int to, QStringView text, bool lastStep) {
         cursor.setBlockFormat(firstFormat);
         mark = mark || text.isEmpty();
     }
-    InsertEditorText(cursor, text, true);
+    InsertEditorText(cursor, text);
     if (mark) {
         cursor.insertText(QStringLiteral(" "));
         cursor.deletePreviousChar();

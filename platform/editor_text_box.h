@@ -85,8 +85,6 @@ QString EditorTextOf(const QTextDocument& doc, int from, int to, const std::func
 // The text with every kind of line end (CR LF, CR, LF, line and paragraph separators) as "\n".
 void NormalizeLineEnds(QString& text);
 
-// Puts `text` ("\n" line ends) at the cursor, in blocks as the box keeps them (`splitLongLines`) or
-// with every line in a block of its own or shared with other short lines, whatever its length (a
-// copy for the printer, which wraps long lines itself). `done` as for NewDocument.
-void InsertEditorText(QTextCursor& cursor, QStringView text, bool splitLongLines,
-                      const std::function<void(double)>& done = {});
+// Puts `text` ("\n" line ends) at the cursor, in blocks as the box keeps them. `done` as for
+// NewDocument.
+void InsertEditorText(QTextCursor& cursor, QStringView text, const std::function<void(double)>& done = {});
