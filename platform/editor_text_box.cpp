@@ -328,10 +328,11 @@ void EditorTextBox::ShowDocument(std::unique_ptr<QTextDocument> doc) {
     CountLines(shown->begin(), QTextBlock());
 }
 
-// A new width lays the text out anew, every block counted as one row again until it is laid out.
+// A new width lays the text out anew, every block counted as one row again until it is laid out; a
+// new height alone lays out nothing.
 void EditorTextBox::resizeEvent(QResizeEvent* e) {
     QPlainTextEdit::resizeEvent(e);
-    CountLines(document()->begin(), QTextBlock());
+    if (e->oldSize().width() != e->size().width()) CountLines(document()->begin(), QTextBlock());
 }
 
 QString EditorTextBox::Text(const std::function<void(double)>& done) const {

@@ -225,6 +225,7 @@ TEST(EditorTextBox, KeysAtBlockEdgesDoAsInThePlainBox) {
         const char* what;
         QString text;
         std::function<void(BoxPair&)> keys;
+        bool undoesAsThePlainBox = true;
     };
     const std::vector<Case> cases = {
         // A selection removed from a block's start into a later block, by every key that removes one.
@@ -281,7 +282,7 @@ TEST(EditorTextBox, KeysAtBlockEdgesDoAsInThePlainBox) {
         // (Undo takes the two back one at a time where the plain box takes both: the break between
         // them keeps the box's two removals apart.)
         {"Backspace and Delete at a row break", longLine,
-         [](BoxPair& p) { p.Place(2 * OneRow); p.Key(Qt::Key_Backspace); p.Key(Qt::Key_Delete); }},
+         [](BoxPair& p) { p.Place(2 * OneRow); p.Key(Qt::Key_Backspace); p.Key(Qt::Key_Delete); }, false},
         {"an input method replacing four characters before the cursor across a break", longLine,
          [](BoxPair& p) { p.Place(OneRow + 2); p.InputMethod("Q", -4, 4); }},
         // Home and End go to the line's ends.
@@ -299,7 +300,7 @@ TEST(EditorTextBox, KeysAtBlockEdgesDoAsInThePlainBox) {
         BoxPair p(c.text);
         c.keys(p);
         EXPECT_EQ(p.Differs(), "");
-        if (std::string(c.what) == "Backspace and Delete at a row break") continue;
+        if (!c.undoesAsThePlainBox) continue;
         p.Key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(p.Differs(), "") << "after undo";
     }

@@ -791,12 +791,14 @@ def main(argv=None):
         magvar_tgz = fetch("magvar", args.magvar_tgz or False)
         model = magvar_model(magvar_tgz) if magvar_tgz else wmm.load_model()
         with source_database(sqlite_tgz) as db_path:
+            # Every such letter of the source is listed before the build, which stops at the first
+            # one in a name it files.
             unwritten = source_unwritten(db_path)
+            for key, ident, text, chars in unwritten:
+                print("airport %s (%s): %r holds %s, which the converter cannot write" % (key, ident, text, chars))
             # The committed release's own date, which may be later than its source's.
             day = shipped_date() or source_date(db_path)
             files, counts = build_from_db(db_path, model, day)
-        for key, ident, text, chars in unwritten:
-            print("airport %s (%s): %r holds %s, which the converter cannot write" % (key, ident, text, chars))
         files[ATTRIBUTION] = attribution_text(model)
         differ = [n for n, b in files.items() if not output_path(n).exists() or output_path(n).read_bytes() != b]
         print(counts_text(counts))
