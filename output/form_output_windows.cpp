@@ -52,10 +52,9 @@ std::optional<WBReportInput> WBReportFromWindow(const Form1WB& wb, const CalcSta
     // since; without a run, the loading as the window shows it.
     const WBDocSnapshot& run = s.WBDocLoads;
     const bool fromRun = in.Computed && run.Taken;
-    const auto station = [](const WBDocStation& st) { return WBReportStation{st.Name, st.WeightText}; };
     if (fromRun) {
-        for (const WBDocStation& st : run.Seats) in.Seats.push_back(station(st));
-        for (const WBDocStation& st : run.Baggage) in.Baggage.push_back(station(st));
+        in.Seats = run.Seats;
+        in.Baggage = run.Baggage;
     } else {
         for (int i = 1; i <= s.NumSeats && i < static_cast<int>(wb.LabelSeat1.size()); ++i) {
             if (wb.LabelSeat1[i] && wb.TextSeat1[i]) {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "core/state/wb_doc_snapshot.h"
+
 struct CalcState;
 
-struct WBReportStation {
-    std::string Name;        // the station's caption in the W&B window
-    std::string WeightText;  // its box text as typed
-};
+// A station of the report: its caption in the W&B window and its weight as typed.
+using WBReportStation = WBDocStation;
 
 struct WBReportInput {
     std::string TailNumber;

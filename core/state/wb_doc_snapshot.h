@@ -9,8 +9,8 @@
 #include <vector>
 
 struct WBDocStation {
-    std::string Name;
-    std::string WeightText;
+    std::string Name;        // the station's caption in the W&B window
+    std::string WeightText;  // its box text as typed
 };
 
 struct WBDocSnapshot {
