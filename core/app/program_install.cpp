@@ -37,9 +37,12 @@ constexpr std::size_t ShippedFileMaxBytes = 512u * 1024 * 1024;
 // stands beside.
 constexpr const char* AttributionFileName = "AirportDB-Attribution.txt";
 
-// Whether the database installed in the folder is the release `shipped`: both its files hold the
-// shipped bytes.
+// Whether the database installed in the folder is the release `shipped`: of its date, and both its
+// files hold the shipped bytes.
 bool HoldsShippedDatabase(const fs::path& programFolder, const Release& shipped) {
+    const std::optional<fs::path> dateFile = FindInFolder(programFolder, DateFileName);
+    const std::optional<std::string> dateText = dateFile ? ReadWholeFile(*dateFile, ReleaseDateCap) : std::nullopt;
+    if (!dateText || ReleaseDate(*dateText) != ReleaseDate(shipped.dateFile)) return false;
     for (auto [name, bytes] : {std::pair{AirportFileName, &shipped.airports}, std::pair{RunwayFileName, &shipped.runways}}) {
         const std::optional<fs::path> file = FindInFolder(programFolder, name);
         if (!file || ReadWholeFile(*file, DatabaseFileCap) != *bytes) return false;
