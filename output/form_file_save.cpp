@@ -2,6 +2,7 @@
 
 #include "core/app/atomic_file.h"
 #include "core/app/program_folder.h"
+#include "core/app/system_error_text.h"
 #include "core/app/text_encoding.h"
 #include "installation_values.h"
 #include "output/flight_documents.h"
@@ -66,9 +67,10 @@ std::size_t CapFor(const std::string& name) { return IsRichTextName(name) ? MaxR
 QString FormatOf(const std::string& name) { return IsRichTextName(name) ? "rich text" : "plain text"; }
 
 // Sizes in MiB, the unit the file dialog shows; the size with as many decimals as it takes to differ
-// from the cap it is measured against (a cap is a whole number of MiB).
+// from the cap it is measured against (a cap is a whole number of MiB), written as the program
+// writes every number: a decimal point and no thousands separator, whatever the user's locale.
 QString MiBText(std::size_t bytes, int decimals) {
-    return QLocale().toString(static_cast<double>(bytes) / (1u << 20), 'f', decimals) + " MiB";
+    return QString::number(static_cast<double>(bytes) / (1u << 20), 'f', decimals) + " MiB";
 }
 QString SizeAgainst(std::size_t bytes, std::size_t cap) {
     int decimals = 1;
@@ -241,7 +243,7 @@ std::string RichTextOf(const QString& text, const QFont& font, const Progress& d
     return WriteRtf(doc, ProgressPart(done, 0.3, 1));
 }
 
-QString ReasonOf(const std::error_code& ec) { return QString::fromStdString(ec.message()); }
+QString ReasonOf(const std::error_code& ec) { return QString::fromStdString(SystemErrorText(ec)); }
 
 // What a plain-text save of the text writes, in bytes: a byte a character (a pair of surrogates is
 // one), two for a line end, and the line end after the last line. The text's line ends are "\n".

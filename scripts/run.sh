@@ -8,7 +8,13 @@ set -eu
 cd "$(dirname "$0")/.."
 folder=${Q763_HOME:-$HOME/Q763}
 program=$folder/q763
-sh scripts/as-user.sh "sh scripts/run.sh" "$folder"
+# The command as the user typed it, with the program folder when it is not the default one, quoted
+# for the shell so that it can be pasted back whatever the folder's name holds.
+command="sh scripts/run.sh"
+if [ -n "${Q763_HOME:-}" ]; then
+  command="Q763_HOME='$(printf '%s' "$Q763_HOME" | sed "s/'/'\\\\''/g")' $command"
+fi
+sh scripts/as-user.sh "$command" "$folder"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "run.sh: the program needs a graphical desktop, and this session has none (neither DISPLAY" >&2
   echo "nor WAYLAND_DISPLAY is set). Run the command in a terminal of the desktop." >&2

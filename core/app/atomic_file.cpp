@@ -1,5 +1,6 @@
 #include "core/app/atomic_file.h"
 
+#include "core/app/system_error_text.h"
 #include "core/app/text_encoding.h"
 
 #include <fcntl.h>
@@ -25,7 +26,7 @@ constexpr std::string_view kTempSuffix = ".tmp";
 // The sentence names the file and the reason the system gave ("No space left on device").
 WriteResult Failure(const fs::path& file, int error) {
     std::string sentence = "The file " + PrintableText(file.filename().string()) + " could not be written";
-    if (error != 0) sentence += ": " + std::generic_category().message(error);
+    if (error != 0) sentence += ": " + SystemErrorText(error);
     return WriteResult{false, sentence + "."};
 }
 

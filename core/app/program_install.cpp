@@ -2,6 +2,8 @@
 
 #include "core/app/atomic_file.h"
 #include "core/app/program_folder.h"
+#include "core/app/run_command.h"
+#include "core/app/system_error_text.h"
 #include "core/app/text_encoding.h"
 #include "entry/airportdb/airport_lookup.h"
 
@@ -10,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -32,16 +33,31 @@ bool SameDateOtherFiles(const fs::path& programFolder, const std::string& shippe
 // information is the largest).
 constexpr std::size_t ShippedFileMaxBytes = 512u * 1024 * 1024;
 
+// The notice of where the airport database comes from and under which licence, for the release it
+// stands beside.
+constexpr const char* AttributionFileName = "AirportDB-Attribution.txt";
+
+// Whether the database installed in the folder is the release `shipped`: of its date, and both its
+// files hold the shipped bytes.
+bool HoldsShippedDatabase(const fs::path& programFolder, const Release& shipped) {
+    const std::optional<fs::path> dateFile = FindInFolder(programFolder, DateFileName);
+    const std::optional<std::string> dateText = dateFile ? ReadWholeFile(*dateFile, ReleaseDateCap) : std::nullopt;
+    if (!dateText || ReleaseDate(*dateText) != ReleaseDate(shipped.dateFile)) return false;
+    for (auto [name, bytes] : {std::pair{AirportFileName, &shipped.airports}, std::pair{RunwayFileName, &shipped.runways}}) {
+        const std::optional<fs::path> file = FindInFolder(programFolder, name);
+        if (!file || ReadWholeFile(*file, DatabaseFileCap) != *bytes) return false;
+    }
+    return true;
+}
+
 // The files the program only reads, beside the executable.
 constexpr std::array<const char*, 10> ReadOnlyFiles = {
     "dvbh01.hlp", "dvbh02.hlp", "dvbh03.hlp", "dvbh04.hlp", "dvbh05.hlp", "dvbh06.hlp", "dvbh07.hlp",
-    "CorvalenSplash.jpg", "AirportDB-Attribution.txt", "AirportDB-ODbL-1.0.txt"};
+    "CorvalenSplash.jpg", AttributionFileName, "AirportDB-ODbL-1.0.txt"};
 
 bool OneOf(const std::string& name, auto&& names) {
     return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return EqualsIgnoringAsciiCase(name, n); });
 }
-
-std::string ErrorText(int error) { return std::strerror(error); }
 
 // The permission bits of a file, or nothing when it cannot be asked.
 std::optional<mode_t> ModeOf(const fs::path& file) {
@@ -74,37 +90,50 @@ ProgramInstallResult InstallProgram(const fs::path& staged, const fs::path& prog
         if (entry.is_regular_file(ec)) files.push_back(entry.path());
     }
     if (ec) {
-        fail("the staged program in " + staged.string() + " could not be read: " + ec.message());
+        fail("the staged program in " + staged.string() + " could not be read: " + SystemErrorText(ec));
         return out;
     }
     std::sort(files.begin(), files.end());
 
-    const std::array<const char*, 3> databaseNames = {DateFileName, AirportFileName, RunwayFileName};
-    for (const fs::path& file : files) {
+    // Places one shipped file: a file of the program's own replaces the installed one, any other
+    // goes in only where the folder has none of its name.
+    const auto put = [&](const fs::path& file, bool own, const std::string& keptWhy) {
         const std::string name = file.filename().string();
-        if (OneOf(name, databaseNames)) continue;
-        const bool own = EqualsIgnoringAsciiCase(name, ProgramFileName) || OneOf(name, ReadOnlyFiles);
         const std::optional<fs::path> installed = FindInFolder(programFolder, name);
         if (installed && !own) {
-            out.lines.push_back("kept " + installed->filename().string());
-            continue;
+            out.lines.push_back("kept " + installed->filename().string() + keptWhy);
+            return;
         }
         const std::optional<std::string> bytes = ReadWholeFile(file, ShippedFileMaxBytes);
         if (!bytes) {
             fail("the staged file " + file.string() + " could not be read");
-            continue;
+            return;
         }
         const fs::path target = installed.value_or(programFolder / name);
         // A file of the program's own is left alone only when it has both the bytes and the mode
         // of the build: an executable that lost its execute bits is written again.
         const bool program = EqualsIgnoringAsciiCase(name, ProgramFileName);
         const mode_t mode = program ? ProgramFileMode : DataFileMode;
-        if (installed && ReadWholeFile(target, bytes->size()) == bytes && ModeOf(target) == mode) continue;
+        if (installed && ReadWholeFile(target, bytes->size()) == bytes && ModeOf(target) == mode) return;
         if (const int e = program ? ops.WriteExecutable(target, *bytes) : ops.Write(target, *bytes)) {
-            fail(target.filename().string() + " could not be written: " + ErrorText(e));
-            continue;
+            fail(target.filename().string() + " could not be written: " + SystemErrorText(e));
+            return;
         }
         out.lines.push_back((installed ? "replaced " : "placed ") + name);
+    };
+
+    // The attribution describes one release of the database (its source's and magnetic model's
+    // versions), so it goes with the database and is placed after it (below).
+    const std::array<const char*, 3> databaseNames = {DateFileName, AirportFileName, RunwayFileName};
+    std::optional<fs::path> attribution;
+    for (const fs::path& file : files) {
+        const std::string name = file.filename().string();
+        if (OneOf(name, databaseNames)) continue;
+        if (EqualsIgnoringAsciiCase(name, AttributionFileName)) {
+            attribution = file;
+            continue;
+        }
+        put(file, EqualsIgnoringAsciiCase(name, ProgramFileName) || OneOf(name, ReadOnlyFiles), "");
     }
 
     // The shipped airport database, through the checked install of an update.
@@ -127,8 +156,9 @@ ProgramInstallResult InstallProgram(const fs::path& staged, const fs::path& prog
     // and a failed write.
     if (const std::optional<std::string> name = FolderInPlaceOfDatabaseFile(programFolder)) {
         fail("the airport database cannot be put in place: a folder stands where its file " + *name + " goes (" +
-             (programFolder / *name).string() + "); move that folder out of the program folder, then run sh scripts/run.sh again: it puts the "
-             "database back");
+             (programFolder / *name).string() +
+             "); move that folder out of the program folder, then run this command again, which puts the database "
+             "back: " + RunCommandFor(programFolder));
         return out;
     }
     const std::optional<std::string> fault = InstalledDatabaseFault(programFolder);
@@ -153,8 +183,15 @@ ProgramInstallResult InstallProgram(const fs::path& staged, const fs::path& prog
             fail("the shipped airport database is damaged and was not installed: " + r.fault);
             break;
         case InstallResult::Failed:
-            fail("the shipped airport database was not installed: " + r.file + ": " + ErrorText(r.error));
+            fail("the shipped airport database was not installed: " + r.file + ": " + SystemErrorText(r.error));
             break;
+    }
+    // The shipped attribution replaces the installed one only beside the shipped database; beside a
+    // database the install kept (a newer release a user took by update) the attribution it found
+    // stays, and the shipped one is placed only where there is none.
+    if (attribution) {
+        const bool shippedDatabase = r.status == InstallResult::Installed || HoldsShippedDatabase(programFolder, release);
+        put(*attribution, shippedDatabase, " (it goes with the installed airport database)");
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "entry/airportdb/airport_lookup.h"
 
 #include "core/app/program_folder.h"
+#include "core/app/run_command.h"
 #include "core/state/number_text.h"
 
 
@@ -18,32 +19,37 @@ void ClearSearch(CalcState& s) {
     s.EndSlopeArr.assign(1, 0);
 }
 
-std::string FileProblemMessage(const fs::path& file, const std::string& problem) {
-    return "The airport database could not be read:\n" + file.string() + "\n" + problem;
+// The message of a database file that cannot be used. When the install puts the file back (it is
+// missing, or something that is no file stands in its place), the message ends with the command
+// that does so for this program folder: the install that scripts/run.sh does before it starts the
+// program (starting the installed program itself puts nothing back).
+std::string FileProblemMessage(const fs::path& file, const DatabaseFile& read, const fs::path& programFolder) {
+    std::string message = "The airport database could not be read:\n" + file.string() + "\n" + read.problem;
+    if (read.installPutsBack) {
+        // The command on a line of its own, so that no line break splits it.
+        std::error_code ec;
+        const bool folderFirst = fs::is_directory(fs::symlink_status(file, ec));
+        message += std::string(folderFirst ? " Then, in" : " In") +
+                   " your copy of the project, start the program with this command, which puts the airport "
+                   "database back:\n" +
+                   RunCommandFor(programFolder);
+    }
+    return message;
 }
 
-// What stands where a database file goes when it is no file, and what puts the database back: the
-// install that sh scripts/run.sh does before it starts the program (starting the installed program
-// itself puts nothing back). A folder may hold something of the user's, so the install leaves it for
-// the user to move; anything else there the install replaces.
+// What stands where a database file goes when it is no file. A folder may hold something of the
+// user's, so the install leaves it for the user to move; anything else there the install replaces.
 std::string NotAFileProblem(const fs::path& file) {
-    // The command on a line of its own, so that no line break splits it.
-    const std::string command = "start the program with this command, which puts the airport database back:\n"
-                                "sh scripts/run.sh";
     std::error_code ec;
     const fs::file_status own = fs::symlink_status(file, ec);
-    if (fs::is_directory(own)) {
-        return "A folder stands where this file goes. Move that folder out of the program folder; then, in your "
-               "copy of the project, " + command;
-    }
+    if (fs::is_directory(own)) return "A folder stands where this file goes. Move that folder out of the program folder.";
     const fs::file_status target = fs::status(file, ec);
     const char* kind = fs::is_directory(target)                                      ? "folder"
                        : fs::is_fifo(target)                                         ? "pipe"
                        : fs::is_character_file(target) || fs::is_block_file(target) ? "device"
                        : fs::is_socket(target)                                       ? "socket"
                                                                                      : "special file";
-    return std::string(fs::is_symlink(own) ? "A link to a " : "A ") + kind +
-           " stands where this file goes. In your copy of the project, " + command;
+    return std::string(fs::is_symlink(own) ? "A link to a " : "A ") + kind + " stands where this file goes.";
 }
 
 }  // namespace
@@ -54,8 +60,10 @@ DatabaseFile ReadDatabaseFile(const fs::path& file, std::uintmax_t cap) {
     const fs::file_status status = fs::status(file, ec);
     if (!fs::exists(status)) {
         out.problem = "The file is missing.";
+        out.installPutsBack = true;
     } else if (!fs::is_regular_file(status)) {
         out.problem = NotAFileProblem(file);
+        out.installPutsBack = true;
     } else if (fs::file_size(file, ec) > cap) {
         out.problem = "The file is larger than an airport database can be.";
         out.contentRefused = true;
@@ -85,7 +93,7 @@ std::string FirstSearch(CalcState& s, const std::string& identifier, const fs::p
     if (!airports.problem.empty()) {
         s.ArptNotFound = -1;
         s.RWYmissing = -1;
-        return FileProblemMessage(airportPath, airports.problem);
+        return FileProblemMessage(airportPath, airports, folder);
     }
 
     RecordFields fields;
@@ -110,7 +118,7 @@ std::string FirstSearch(CalcState& s, const std::string& identifier, const fs::p
     const DatabaseFile runways = ReadDatabaseFile(runwayPath);
     std::string message;
     if (!runways.problem.empty()) {
-        message = FileProblemMessage(runwayPath, runways.problem);
+        message = FileProblemMessage(runwayPath, runways, folder);
     } else {
         const std::string& key = s.ArptRec[2];
         ForEachLine(runways.bytes, [&](std::string_view line) {

@@ -27,6 +27,9 @@ struct DatabaseFile {
     // With a problem: true when the file is there but what it holds is no database (larger than
     // the cap, empty, a NUL byte), false when it could not be read at all.
     bool contentRefused = false;
+    // With a problem: true when the program's install puts the file back (it is missing, or
+    // something that is no file stands where it goes), so the message can say how.
+    bool installPutsBack = false;
 };
 
 // Reads a database file whole: a regular file only, at most `cap` bytes, not empty, and with no NUL

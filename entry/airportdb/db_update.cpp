@@ -93,6 +93,18 @@ std::string CouldNotWrite(const std::string& file) {
     return "The file " + PrintableText(file) + " could not be written. The database was not changed.";
 }
 
+// A folder where a file of the database goes: no release can go in until the user moves it, and
+// the program never removes a folder it did not make. Said before anything is fetched, in place of
+// a check that would offer an update that cannot go in and a write that fails.
+std::optional<std::string> FolderInTheWay(const CalcState& s) {
+    const std::optional<std::string> name = FolderInPlaceOfDatabaseFile(s.AppPath);
+    if (!name) return std::nullopt;
+    return "A folder stands where the airport database's file " + PrintableText(*name) + " goes:\n" +
+           PrintableText((fs::path(s.AppPath) / *name).string()) +
+           "\nNo update can be installed until that folder is moved out of the program folder. The database was "
+           "not changed.";
+}
+
 // The message of a file step on a medium that failed with `error`.
 std::string MediumFailure(int error, const std::string& file, bool writing) {
     switch (error) {
@@ -113,7 +125,7 @@ std::string MediumFailure(int error, const std::string& file, bool writing) {
     }
 }
 
-std::string InstallMessage(const InstallResult& r, const char* damaged, bool medium) {
+std::string InstallMessage(const CalcState& s, const InstallResult& r, const char* damaged, bool medium) {
     switch (r.status) {
         case InstallResult::Installed:
             return UpdateText::Updated;
@@ -124,6 +136,7 @@ std::string InstallMessage(const InstallResult& r, const char* damaged, bool med
         case InstallResult::Failed:
             break;
     }
+    if (std::optional<std::string> folder = r.error == EISDIR ? FolderInTheWay(s) : std::nullopt) return *folder;
     return medium ? MediumFailure(r.error, r.file, true) : CouldNotWrite(r.file);
 }
 
@@ -182,6 +195,10 @@ UpdateOutcome CheckOnline(CalcState& s, const UpdateSources& sources) {
     UpdateOutcome out;
     out.closeWindow = true;
     s.DBdateNew = "0";
+    if (std::optional<std::string> folder = FolderInTheWay(s)) {
+        out.messages = {*folder};
+        return out;
+    }
     const Download date = Fetch(sources, ServerDateFile, sources.dateLimits);
     if (date.kind == Fetched::NoConnection) {
         out.messages = {UpdateText::CheckNoConnection};
@@ -209,6 +226,10 @@ UpdateOutcome CheckOnline(CalcState& s, const UpdateSources& sources) {
 
 UpdateOutcome UpdateOnline(CalcState& s, const UpdateSources& sources, InstallFileOps& ops) {
     UpdateOutcome out;
+    if (std::optional<std::string> folder = FolderInTheWay(s)) {
+        out.messages = {*folder};
+        return out;
+    }
     // The date is asked for again, so that what is installed carries the date of its own files,
     // whatever a check or an import found before.
     const char* files[] = {ServerDateFile, ServerAirportFile, ServerRunwayFile};
@@ -246,7 +267,7 @@ UpdateOutcome UpdateOnline(CalcState& s, const UpdateSources& sources, InstallFi
     const Release release{std::move(got[0].body), std::move(got[1].body), std::move(got[2].body)};
     const InstallResult r = InstallRelease(s.AppPath, release, ops);
     if (r.status == InstallResult::Installed) s.DBdateNew = *date;
-    out.messages = {InstallMessage(r, UpdateText::DownloadDamaged, false)};
+    out.messages = {InstallMessage(s, r, UpdateText::DownloadDamaged, false)};
     return out;
 }
 
@@ -256,6 +277,10 @@ UpdateOutcome ImportFromMedium(CalcState& s, const UpdateSources& sources, Insta
     const std::optional<fs::path> root = FindUpdateMedium(MediumRoots(mounts.bytes.value_or(""), sources.mediaFolders));
     if (!root) {
         out.messages = {UpdateText::CdNotFound};
+        return out;
+    }
+    if (std::optional<std::string> folder = FolderInTheWay(s)) {
+        out.messages = {*folder};
         return out;
     }
 
@@ -296,6 +321,6 @@ UpdateOutcome ImportFromMedium(CalcState& s, const UpdateSources& sources, Insta
         }
         *bytes = *file.bytes;
     }
-    out.messages.push_back(InstallMessage(InstallRelease(s.AppPath, release, ops), UpdateText::CdDamaged, true));
+    out.messages.push_back(InstallMessage(s, InstallRelease(s.AppPath, release, ops), UpdateText::CdDamaged, true));
     return out;
 }

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextCursor>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -38,6 +40,7 @@
 #include "platform/work_progress.h"
 #include "support/test_paths.h"
 #include "support/ui_wait.h"
+#include "support/users_locale.h"
 #include "support/watchdog.h"
 
 namespace fs = std::filesystem;
@@ -323,6 +326,38 @@ TEST(OutputEditor, AFailedSaveKeepsTheOldFileNameTextAndPanels) {
     }
     EXPECT_TRUE(fs::is_directory(f.folder / "adir"));
     EXPECT_EQ(ReadFile(f.folder / "big.rtf"), "the old file");
+}
+
+// The editor's messages are the program's own sentences whatever locale the user's desktop gives
+// it: the system's reason in English, and sizes written as the program writes numbers, with a
+// decimal point (a German or Norwegian desktop writes "160,000001").
+TEST(OutputEditor, MessagesKeepTheProgramsLanguageAndNumbersInAnyLocale) {
+    for (const char* name : {"de_DE.UTF-8", "nb_NO.UTF-8"}) {
+        SCOPED_TRACE(name);
+        UsersLocale locale(name);
+        if (!locale.ok()) std::printf("the system's error texts not tried in %s: %s\n", name, locale.why().c_str());
+        const QLocale oldDefault;
+        QLocale::setDefault(QLocale(QString(name).left(5)));
+        EditorFixture f("editor-locale");
+        OutputEditor editor(f.s, f.services);
+        FormFileSave* w = editor.Open("Takeoff", nullptr);
+        f.dialogs.QueueAnswer(f.Path("missing-folder/doc.txt"));
+        w->SaveAs();
+        ASSERT_FALSE(f.messages.Shown().empty());
+        EXPECT_EQ(f.messages.Shown().back().text.toStdString(),
+                  "The file doc.txt could not be written: No such file or directory.");
+        // A file a byte larger than the editor opens; sparse, it takes no room on the disk.
+        std::ofstream(f.folder / "huge.txt").close();
+        fs::resize_file(f.folder / "huge.txt", (std::uintmax_t{160} << 20) + 1);
+        f.messages.Clear();
+        f.dialogs.QueueAnswer(f.Path("huge.txt"));
+        w->Open();
+        ASSERT_EQ(f.messages.Shown().size(), 1u);
+        EXPECT_EQ(f.messages.Shown()[0].text.toStdString(),
+                  "Could not open \"" + f.Path("huge.txt").toStdString() +
+                      "\": the file takes 160.000001 MiB, and the editor opens files of at most 160 MiB.");
+        QLocale::setDefault(oldDefault);
+    }
 }
 
 TEST(OutputEditor, OpenReplacesTheDocumentOnlyWhenTheFileIsRead) {

@@ -138,9 +138,9 @@ CUPS_SERVERROOT=$work/client
 export CUPS_SERVER CUPS_SERVERROOT
 
 # Waits (up to a minute, for a busy machine) until the spooler answers; lpstat -r exits 0 whether or
-# not it runs, so only its words tell.
+# not it runs, so only its words tell, in English whatever language the user's desktop speaks.
 tries=0
-until lpstat -r 2>/dev/null | grep -q "scheduler is running"; do
+until LC_ALL=C LANGUAGE= lpstat -r 2>/dev/null | grep -q "scheduler is running"; do
     tries=$((tries + 1))
     if [ "$tries" -ge 600 ] || ! kill -0 "$spooler" 2>/dev/null; then
         echo "the print spooler did not start:"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -297,7 +298,8 @@ TEST(ProgramInstall, AFolderInPlaceOfTheDateFileLeavesNoUpdateBehind) {
 }
 
 // A folder where a file of the database goes, at every start: the install names the folder and says
-// that moving it away and running the install's command again puts the database back, in one line
+// that moving it away and running the install's command for this program folder again (with
+// Q763_HOME, since it is not the default one) puts the database back, in one line
 // and nothing else about the database (no "missing" file, no failed write). The folder stays, and so
 // does every file; once it is removed, the next install puts the database back.
 TEST(ProgramInstall, AFolderInPlaceOfADatabaseFileIsNamedWithWhatPutsTheDatabaseBack) {
@@ -310,8 +312,8 @@ TEST(ProgramInstall, AFolderInPlaceOfADatabaseFileIsNamedWithWhatPutsTheDatabase
         const std::map<std::string, std::string> before = Fingerprints(in.folder);
         const std::string said = "the airport database cannot be put in place: a folder stands where its file " +
                                  std::string(name) + " goes (" + (in.folder / name).string() +
-                                 "); move that folder out of the program folder, then run sh scripts/run.sh again: it puts the "
-                                 "database back";
+                                 "); move that folder out of the program folder, then run this command again, which puts "
+                                 "the database back: Q763_HOME=" + in.folder.string() + " sh scripts/run.sh";
         for (int start = 1; start <= 2; ++start) {
             const ProgramInstallResult r = in.Run();
             EXPECT_FALSE(r.ok) << name;
@@ -327,6 +329,51 @@ TEST(ProgramInstall, AFolderInPlaceOfADatabaseFileIsNamedWithWhatPutsTheDatabase
         fs::remove_all(in.folder / name);
         EXPECT_TRUE(in.Run().ok) << name;
         EXPECT_EQ(Fingerprints(in.folder), Fingerprints(in.staged)) << name;
+    }
+}
+
+// The attribution names the release of the database beside it (the versions of its source data and
+// magnetic model): it follows the database the install leaves in the folder. A newer database a user
+// took by update is kept, and so is the attribution beside it; a shipped database that goes in brings
+// its own; beside the shipped database the shipped attribution follows each install.
+TEST(ProgramInstall, TheAttributionStaysWithTheDatabaseItDescribes) {
+    const std::string shipped = Read(SourceFolder() / "data" / DateFileName);
+    const std::string shippedDate = shipped.substr(0, shipped.find(','));
+    const std::string first = "attribution of the installed release\r\n";
+    const std::string next = "attribution of the shipped release\r\n";
+    const char* attribution = "AirportDB-Attribution.txt";
+    const struct {
+        const char* what;
+        std::string installedDate;
+        std::string stagedDate;
+        bool removed;  // the attribution removed from the folder before the install
+        std::string after;
+    } cases[] = {
+        {"a newer installed database keeps its attribution", "20991231", shippedDate, false, first},
+        {"a kept database without attribution gets the shipped one", "20991231", shippedDate, true, next},
+        {"a newer shipped database brings its attribution", shippedDate, "20991231", false, next},
+        {"the shipped database takes the shipped attribution", shippedDate, shippedDate, false, next},
+    };
+    for (const auto& c : cases) {
+        Install in("install_attribution");
+        Write(in.staged / attribution, first);
+        in.StageDatabaseDated(c.installedDate);
+        ASSERT_TRUE(in.Run().ok) << c.what;
+        ASSERT_EQ(Read(in.folder / attribution), first) << c.what;
+        if (c.removed) fs::remove(in.folder / attribution);
+        Write(in.staged / attribution, next);
+        in.StageDatabaseDated(c.stagedDate);
+
+        const ProgramInstallResult r = in.Run();
+        EXPECT_TRUE(r.ok) << c.what;
+        EXPECT_EQ(Read(in.folder / attribution), c.after) << c.what;
+        const std::string date = Read(in.folder / DateFileName);
+        EXPECT_EQ(date.substr(0, date.find(',')), std::max(c.installedDate, c.stagedDate)) << c.what;
+        const bool kept = c.after == first;
+        EXPECT_EQ(std::count(r.lines.begin(), r.lines.end(),
+                             "kept AirportDB-Attribution.txt (it goes with the installed airport database)"),
+                  kept ? 1 : 0)
+            << c.what;
     }
 }
 

@@ -163,32 +163,32 @@ TEST(AirportLookup, MissingOrDamagedFilesGiveAMessageAndAnEmptyResult) {
     }
 }
 
-// Something that is no file where a database file goes: the message says what stands there and the
-// one command that puts the database back (the install before the start, which the installed program
-// started on its own does not do). A folder may hold the user's files and has to be moved first;
-// the install replaces anything else.
+// A database file missing, or something that is no file where it goes: the message says what stands
+// there and the one command that puts the database back into this program folder (the install before
+// the start, which the installed program started on its own does not do; with Q763_HOME naming the
+// folder, since the fixture's folder is not the default one). A folder may hold the user's files and
+// has to be moved first; the install replaces anything else.
 TEST(AirportLookup, WhatStandsInPlaceOfADatabaseFileAndTheCommandThatPutsItBack) {
-    const std::string command =
-        "start the program with this command, which puts the airport database back:\nsh scripts/run.sh";
-    const std::string replaced = " stands where this file goes. In your copy of the project, " + command;
     struct Case {
         const char* what;
         std::function<void(const fs::path&)> make;
         std::string problem;
+        const char* then;
     };
+    const char* in = " In";
     const std::vector<Case> cases = {
+        {"nothing", [](const fs::path&) {}, "The file is missing.", in},
         {"a folder", [](const fs::path& f) { fs::create_directory(f); },
-         "A folder stands where this file goes. Move that folder out of the program folder; then, in your copy of "
-         "the project, " + command},
+         "A folder stands where this file goes. Move that folder out of the program folder.", " Then, in"},
         {"a link to a folder",
          [](const fs::path& f) {
              fs::create_directory(f.parent_path() / "elsewhere");
              fs::create_directory_symlink(f.parent_path() / "elsewhere", f);
          },
-         "A link to a folder" + replaced},
-        {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "A pipe" + replaced},
+         "A link to a folder stands where this file goes.", in},
+        {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, "A pipe stands where this file goes.", in},
         {"a link to a device", [](const fs::path& f) { fs::create_symlink("/dev/null", f); },
-         "A link to a device" + replaced},
+         "A link to a device stands where this file goes.", in},
     };
     for (const Case& c : cases) {
         for (const char* name : {"Dvbhp1.hlp", "Dvbhp2.hlp"}) {
@@ -197,10 +197,14 @@ TEST(AirportLookup, WhatStandsInPlaceOfADatabaseFileAndTheCommandThatPutsItBack)
                 if (EqualsIgnoringAsciiCase(spelling, name)) fs::remove(dir / spelling);
             }
             c.make(dir / name);
-            EXPECT_EQ(ReadDatabaseFile(dir / name).problem, c.problem) << c.what;
+            const DatabaseFile read = ReadDatabaseFile(dir / name);
+            EXPECT_EQ(read.problem, c.problem) << c.what;
+            EXPECT_TRUE(read.installPutsBack) << c.what;
             CalcState s;
             EXPECT_EQ(FirstSearch(s, "QXA", dir),
-                      "The airport database could not be read:\n" + (dir / name).string() + "\n" + c.problem)
+                      "The airport database could not be read:\n" + (dir / name).string() + "\n" + c.problem + c.then +
+                          " your copy of the project, start the program with this command, which puts the airport "
+                          "database back:\nQ763_HOME=" + dir.string() + " sh scripts/run.sh")
                 << c.what << " as " << name;
         }
     }

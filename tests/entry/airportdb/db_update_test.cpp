@@ -1,6 +1,7 @@
 #include "entry/airportdb/db_update.h"
 
 #include "core/app/program_folder.h"
+#include "core/app/text_encoding.h"
 #include "entry/airportdb/airport_lookup.h"
 #include "entry/airportdb/update_fixture.h"
 
@@ -770,6 +771,39 @@ TEST(ImportFromMedium, TheSystemMountListIsRead) {
     EXPECT_NE(mounts->find(" /proc proc "), std::string::npos) << *mounts;
     ASSERT_FALSE(mounts->empty());
     EXPECT_EQ(mounts->back(), '\n');
+}
+
+// A folder where a file of the database goes (in any case of the name): the check, the update and the
+// import each say so and name it, offer no update that cannot go in, fetch nothing and change nothing.
+TEST(DatabaseUpdate, AFolderInPlaceOfADatabaseFileIsNamedByEveryWayIn) {
+    for (const char* name : {"DBdatumc.txt", "Dvbhp1.hlp"}) {
+        const auto putFolder = [&](const std::string& appPath) {
+            for (const auto& e : fs::directory_iterator(appPath)) {
+                if (EqualsIgnoringAsciiCase(e.path().filename().string(), name)) fs::remove(e.path());
+            }
+            fs::create_directory(fs::path(appPath) / name);
+            return "A folder stands where the airport database's file " + std::string(name) + " goes:\n" +
+                   (fs::path(appPath) / name).string() +
+                   "\nNo update can be installed until that folder is moved out of the program folder. The database "
+                   "was not changed.";
+        };
+        Online o("update_folder");
+        const std::string said = putFolder(o.s.AppPath);
+        const auto before = FolderContents(o.s.AppPath);
+        const UpdateOutcome check = CheckOnline(o.s, o.sources);
+        EXPECT_EQ(check.messages, std::vector<std::string>{said}) << name;
+        EXPECT_FALSE(check.enableUpdate) << name;
+        EXPECT_EQ(UpdateOnline(o.s, o.sources, o.ops).messages, std::vector<std::string>{said}) << name;
+        EXPECT_TRUE(o.http.requested.empty()) << name;
+        EXPECT_EQ(FolderContents(o.s.AppPath), before) << name;
+
+        Medium m("medium_folder");
+        const std::string saidForMedium = putFolder(m.s.AppPath);
+        const auto beforeMedium = FolderContents(m.s.AppPath);
+        m.Add("disc", DiscFiles("20990101"));
+        EXPECT_EQ(m.Import().messages, std::vector<std::string>{saidForMedium}) << name;
+        EXPECT_EQ(FolderContents(m.s.AppPath), beforeMedium) << name;
+    }
 }
 
 }  // namespace
