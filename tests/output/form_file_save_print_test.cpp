@@ -4,13 +4,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -357,12 +357,16 @@ private:
     };
 };
 
+// How a user cancels a print from its progress dialog, each through the window system as the
+// mouse, the keyboard or the window manager sends it.
+enum class CancelBy { Button, Escape, CloseBox };
+
 // A user who cancels a long print: once the print has reported its first page, a click on the
-// editor's own Print button (which the progress dialog keeps from the editor), then a click on the
-// dialog's Cancel, each through the window system at the button, as the mouse sends it.
+// editor's own Print button (which the progress dialog keeps from the editor), then the dialog's
+// Cancel, its Esc key or its close box.
 struct CancelAtFirstPage {
-    CancelAtFirstPage(FormFileSave* w, std::function<int()> pagesNow) {
-        QObject::connect(&poll, &QTimer::timeout, [this, w, pagesNow] {
+    CancelAtFirstPage(FormFileSave* w, CancelBy by, std::function<int()> pagesNow) {
+        QObject::connect(&poll, &QTimer::timeout, [this, w, by, pagesNow] {
             for (QProgressDialog* d : w->findChildren<QProgressDialog*>()) {
                 // Past the text's share of the progress: a page is printed.
                 if (clicked || !d->isVisible() || d->value() <= d->maximum() / 50) continue;
@@ -370,12 +374,22 @@ struct CancelAtFirstPage {
                 for (QPushButton* b : d->findChildren<QPushButton*>()) {
                     if (b->text() == "Cancel" && b->isVisible() && b->isEnabled()) cancel = b;
                 }
-                if (!cancel || !d->windowHandle() || !w->windowHandle()) continue;
+                QWindow* dialog = d->windowHandle();
+                if (!cancel || !dialog || !w->windowHandle()) continue;
                 QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, w->Command5->mapTo(w, w->Command5->rect().center()));
                 pagesAtClick = pagesNow();
-                sinceClick.start();
-                QTest::mouseClick(d->windowHandle(), Qt::LeftButton, {}, cancel->mapTo(d, cancel->rect().center()));
                 clicked = true;
+                switch (by) {
+                    case CancelBy::Button:
+                        QTest::mouseClick(dialog, Qt::LeftButton, {}, cancel->mapTo(d, cancel->rect().center()));
+                        break;
+                    case CancelBy::Escape:
+                        QTest::keyClick(dialog, Qt::Key_Escape);
+                        break;
+                    case CancelBy::CloseBox:
+                        dialog->close();  // as the window manager's close box asks
+                        break;
+                }
             }
         });
         poll.start(0);
@@ -383,46 +397,53 @@ struct CancelAtFirstPage {
     QTimer poll;
     bool clicked = false;
     int pagesAtClick = -1;
-    QElapsedTimer sinceClick;
 };
 
-// The progress dialog of a long print has a Cancel that ends the print at the page it is printing:
-// no file is left, no error is said, and the editor prints again afterwards. While the dialog shows,
-// the editor takes no click (its Print button starts no second print inside the first).
+// The progress dialog of a long print has a Cancel (and takes Esc and its close box for one) that
+// ends the print at the page it is printing: no file is left, no error is said, and the editor
+// prints again afterwards. While the dialog shows, the editor takes no click (its Print button
+// starts no second print inside the first).
 TEST(PrintedDocument, CancelEndsAPrintAtItsPageAndLeavesNoFile) {
     if (!HavePdfTools()) GTEST_SKIP() << "pdftotext or pdfinfo is not installed";
-    const fs::path folder = FreshTestFolder("print-cancel");
-    CalcState s;
-    s.AppPath = folder.string();
-    RecordedMessageBoxes messages;
-    ScriptedFileDialogs dialogs;
-    CountingPdfTarget printer(folder / "print.pdf");
-    EditorServices services{&messages, &dialogs, &printer, {}, [] { return std::string("today"); }};
-    OutputEditor editor(s, services);
-    FormFileSave* w = editor.Open("Takeoff", nullptr);
-    w->New();
-    // Some nine hundred pages: minutes under the sanitizers, were the print not cancelled.
-    w->RichTextBox1->ShowDocument(w->RichTextBox1->NewDocument(NumberedLines(60000, 0, 0, -1, 0)));
-    const int showAfter = WorkProgress::ShowAfterMs();
-    WorkProgress::ShowAfterMs() = 0;
-    {
-        CancelAtFirstPage user(w, [&printer] { return printer.pages; });
-        w->Print();
-        ASSERT_TRUE(user.clicked) << "the progress dialog showed no Cancel";
-        EXPECT_LE(printer.pages - user.pagesAtClick, 1) << "pages printed after the Cancel";
-    }
-    WorkProgress::ShowAfterMs() = showAfter;
-    EXPECT_EQ(printer.jobs, 1);
-    EXPECT_FALSE(fs::exists(printer.file));
-    EXPECT_TRUE(messages.Shown().empty()) << messages.Shown()[0].text.toStdString();
-    EXPECT_TRUE(w->findChildren<QProgressDialog*>().isEmpty());
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    const struct {
+        const char* what;
+        CancelBy by;
+    } cases[] = {{"Cancel button", CancelBy::Button}, {"Esc", CancelBy::Escape}, {"close box", CancelBy::CloseBox}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = FreshTestFolder("print-cancel");
+        CalcState s;
+        s.AppPath = folder.string();
+        RecordedMessageBoxes messages;
+        ScriptedFileDialogs dialogs;
+        CountingPdfTarget printer(folder / "print.pdf");
+        EditorServices services{&messages, &dialogs, &printer, {}, [] { return std::string("today"); }};
+        OutputEditor editor(s, services);
+        FormFileSave* w = editor.Open("Takeoff", nullptr);
+        w->New();
+        // Some nine hundred pages: minutes under the sanitizers, were the print not cancelled.
+        w->RichTextBox1->ShowDocument(w->RichTextBox1->NewDocument(NumberedLines(60000, 0, 0, -1, 0)));
+        const int showAfter = WorkProgress::ShowAfterMs();
+        WorkProgress::ShowAfterMs() = 0;
+        {
+            CancelAtFirstPage user(w, c.by, [&printer] { return printer.pages; });
+            w->Print();
+            ASSERT_TRUE(user.clicked) << "the progress dialog showed no Cancel";
+            EXPECT_LE(printer.pages - user.pagesAtClick, 1) << "pages printed after the Cancel";
+        }
+        WorkProgress::ShowAfterMs() = showAfter;
+        EXPECT_EQ(printer.jobs, 1);
+        EXPECT_FALSE(fs::exists(printer.file));
+        EXPECT_TRUE(messages.Shown().empty()) << messages.Shown()[0].text.toStdString();
+        EXPECT_TRUE(w->findChildren<QProgressDialog*>().isEmpty());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    w->RichTextBox1->setPlainText("After the cancel\nSecond line");
-    w->Print();
-    EXPECT_TRUE(messages.Shown().empty());
-    const std::string text = Output("pdftotext '" + printer.file.string() + "' - 2>&1");
-    EXPECT_NE(text.find("After the cancel\nSecond line"), std::string::npos) << text;
+        w->RichTextBox1->setPlainText("After the cancel\nSecond line");
+        w->Print();
+        EXPECT_TRUE(messages.Shown().empty());
+        const std::string text = Output("pdftotext '" + printer.file.string() + "' - 2>&1");
+        EXPECT_NE(text.find("After the cancel\nSecond line"), std::string::npos) << text;
+    }
 }
 
 // The name of the default printer, as the print queue's clients see it.
@@ -454,7 +475,7 @@ TEST(Printing, ACancelledPrintLeavesNoJobOnTheQueue) {
     const int showAfter = WorkProgress::ShowAfterMs();
     WorkProgress::ShowAfterMs() = 0;
     {
-        CancelAtFirstPage user(w, [] { return 0; });
+        CancelAtFirstPage user(w, CancelBy::Button, [] { return 0; });
         w->Print();
         ASSERT_TRUE(user.clicked) << "the progress dialog showed no Cancel";
     }
