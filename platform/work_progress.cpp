@@ -40,8 +40,9 @@ WorkProgress::~WorkProgress() = default;
 void WorkProgress::Step(double done) {
     if (Cancelled()) return;
     dialog_->setValue(static_cast<int>(std::lround(std::clamp(done, 0.0, 1.0) * Steps)));
-    // Paint and timer events of every window; input waits for the step's end, but for the input of
-    // a shown dialog with a Cancel: before it shows, no window is kept from input.
+    // Paint and timer events of every window. Input waits for the step's end, but in a step with a
+    // Cancel once its dialog shows: the dialog then takes it, and Qt refuses it to the other windows
+    // while the modal dialog stands (before the dialog shows, nothing would refuse it).
     const bool input = cancellable_ && dialog_->isVisible();
     QCoreApplication::processEvents(input ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     if (!painted_ && dialog_->isVisible()) PaintOnceShown();
