@@ -451,10 +451,14 @@ void FormFileSave::ShowFileAccessInfo(const QString& path) {
 
 namespace {
 
-// Hides the document box while a file dialog is open and shows it again however the command ends.
+// Hides the document box while a file dialog is open and shows it again however the command ends,
+// with the keyboard focus back in it (hiding it moved the focus on to the window's next control).
 struct HiddenWhileAsking {
     explicit HiddenWhileAsking(QWidget* w) : w(w) { w->hide(); }
-    ~HiddenWhileAsking() { w->show(); }
+    ~HiddenWhileAsking() {
+        w->show();
+        w->setFocus(Qt::OtherFocusReason);
+    }
     QWidget* w;
 };
 
@@ -604,19 +608,21 @@ void FormFileSave::Delete() {
 }
 
 // The selection, or the whole text when nothing is selected, in the document's font with the indents
-// the box shows; the printer wraps a long line at the page's width. A long print shows its progress.
+// the box shows; the printer wraps a long line at the page's width. A long print shows its progress,
+// with a Cancel that ends it at the next page; a cancelled print is no error.
 void FormFileSave::Print() {
     PrintResult printed;
     {
         WaitCursor wait;
-        WorkProgress progress(this, "Printing...");
+        WorkProgress progress(this, "Printing...", WorkProgress::Cancel::Offered);
         const QString text = RichTextBox1->textCursor().hasSelection() ? RichTextBox1->SelectedText()
                                                                        : RichTextBox1->Text(progress.Part(0, 0.02));
         printed = PrintText(text, RichTextBox1->document()->defaultFont(), static_cast<double>(IndentTwips) / TwipsPerPixel,
-                            *services_.printer, windowTitle(), progress.Part(0.02, 1));
+                            *services_.printer, windowTitle(), progress.Part(0.02, 1),
+                            [&progress] { return progress.Cancelled(); });
         progress.Step(1);
     }
-    if (!printed.ok) {
+    if (!printed.ok && !printed.cancelled) {
         services_.messages->Ask(this, {"Printing Error\r\nMake sure your printer is\r\nturned on and properly connected",
                                        {}, MessageIcon::Warning, MessageButtons::Ok});
     }

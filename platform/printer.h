@@ -11,6 +11,7 @@
 
 class QFont;
 class QPrinter;
+class QTemporaryDir;
 class QWidget;
 
 class PrintTarget {
@@ -18,11 +19,27 @@ public:
     virtual ~PrintTarget() = default;
     // The printer for one job; null with `error` set when there is none.
     virtual std::unique_ptr<QPrinter> MakePrinter(QString& error) = 0;
+    // The job's pages are all drawn and the painter has ended on the printer: the job goes where it
+    // is printed, if the printer has not sent it already. False with `error` set when it could not.
+    virtual bool Deliver(QPrinter& printer, QString& error);
+    // The job was cancelled or failed, and the painter has ended on the printer: nothing of it stays,
+    // no file it wrote and no job on a print queue.
+    virtual void Discard(QPrinter& printer);
 };
 
+// Qt's printer hands a job to the print spooler when its painter ends, whatever the job's state (it
+// cannot abort one), so the job is written to a spool file of its own and sent to the spooler only
+// once every page is in it; a cancelled job never reaches the queue.
 class DefaultPrinterTarget final : public PrintTarget {
 public:
+    DefaultPrinterTarget();
+    ~DefaultPrinterTarget() override;
     std::unique_ptr<QPrinter> MakePrinter(QString& error) override;
+    bool Deliver(QPrinter& printer, QString& error) override;
+    void Discard(QPrinter& printer) override;
+
+private:
+    std::unique_ptr<QTemporaryDir> spool_;
 };
 
 class PdfFileTarget final : public PrintTarget {
@@ -42,14 +59,17 @@ public:
 
 struct PrintResult {
     bool ok = false;
+    bool cancelled = false;  // the user ended the job: no error, and nothing printed
     QString error;
 };
 
 // The text ("\n" line ends) in the font, each line indented by `sideIndent` (pixels of the screen)
 // on both sides and wrapped at the page's width, every line on the printer's pages, whatever the
-// text's length; `done` hears after each page how far the job has come (0 to 1).
+// text's length; `done` hears after each page how far the job has come (0 to 1). The job ends,
+// cancelled, at the first page at which `cancelled` says so.
 PrintResult PrintText(QStringView text, const QFont& font, double sideIndent, PrintTarget& target,
-                      const QString& jobName, const std::function<void(double)>& done = {});
+                      const QString& jobName, const std::function<void(double)>& done = {},
+                      const std::function<bool()>& cancelled = {});
 
 // The window's image, scaled to fit the page with its proportions kept.
 PrintResult PrintWidgetImage(QWidget& widget, PrintTarget& target, const QString& jobName);

@@ -20,12 +20,15 @@ int& WorkProgress::ShowAfterMs() {
     return ms;
 }
 
-WorkProgress::WorkProgress(QWidget* parent, const QString& label)
-    : dialog_(std::make_unique<QProgressDialog>(label, QString(), 0, Steps, parent)) {
+WorkProgress::WorkProgress(QWidget* parent, const QString& label, Cancel cancel)
+    : dialog_(std::make_unique<QProgressDialog>(label, "Cancel", 0, Steps, parent)),
+      cancellable_(cancel == Cancel::Offered) {
     dialog_->setObjectName("WorkProgress");
     dialog_->setWindowTitle(QCoreApplication::applicationName());
+    // Application-modal: while the dialog shows, the window system's input to the other windows is
+    // refused, so a step that takes the user's input (its Cancel) runs no other command inside it.
     dialog_->setWindowModality(Qt::ApplicationModal);
-    dialog_->setCancelButton(nullptr);  // a step half done is no state to leave the document in
+    if (!cancellable_) dialog_->setCancelButton(nullptr);  // a step half done is no state to leave the document in
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);
     dialog_->setMinimumDuration(ShowAfterMs());
@@ -35,11 +38,17 @@ WorkProgress::WorkProgress(QWidget* parent, const QString& label)
 WorkProgress::~WorkProgress() = default;
 
 void WorkProgress::Step(double done) {
+    if (Cancelled()) return;
     dialog_->setValue(static_cast<int>(std::lround(std::clamp(done, 0.0, 1.0) * Steps)));
-    // Paint and timer events of every window; input waits for the step's end.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Paint and timer events of every window. Input waits for the step's end, but in a step with a
+    // Cancel once its dialog shows: the dialog then takes it, and Qt refuses it to the other windows
+    // while the modal dialog stands (before the dialog shows, nothing would refuse it).
+    const bool input = cancellable_ && dialog_->isVisible();
+    QCoreApplication::processEvents(input ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     if (!painted_ && dialog_->isVisible()) PaintOnceShown();
 }
+
+bool WorkProgress::Cancelled() const { return cancellable_ && dialog_->wasCanceled(); }
 
 std::function<void(double)> ProgressPart(const std::function<void(double)>& whole, double from, double to) {
     if (!whole) return {};

@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -18,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <set>
@@ -136,14 +140,15 @@ int PageCount(const fs::path& pdf) {
 // The text of each page of a PDF file as a person sees it: inside the half-inch margin, give or take
 // a few points. (A paragraph that goes on over a page's end leaves its lines on the other page in
 // the PDF, where the page's clip hides them; the PDF text tool reads them too unless told where to
-// look.)
-std::vector<std::string> PageTexts(const fs::path& pdf) {
+// look.) With `wholePage`, all the text the page holds, hidden or not, as a search or a copy finds it.
+std::vector<std::string> PageTexts(const fs::path& pdf, bool wholePage = false) {
     std::smatch m;
     const std::string info = Output("pdfinfo '" + pdf.string() + "' 2>&1");
     EXPECT_TRUE(std::regex_search(info, m, std::regex("Page size: +([0-9.]+) x ([0-9.]+) pts"))) << info;
     const int width = static_cast<int>(std::stod(m[1])), height = static_cast<int>(std::stod(m[2]));
-    const fs::path text = pdf.string() + ".txt";
-    const std::string crop = " -x 0 -y 30 -W " + std::to_string(width) + " -H " + std::to_string(height - 60) + " ";
+    const fs::path text = pdf.string() + (wholePage ? ".whole.txt" : ".txt");
+    const std::string crop =
+        wholePage ? std::string(" ") : " -x 0 -y 30 -W " + std::to_string(width) + " -H " + std::to_string(height - 60) + " ";
     EXPECT_EQ(std::system(("pdftotext -r 72" + crop + "'" + pdf.string() + "' '" + text.string() + "'").c_str()), 0);
     std::ifstream in(text, std::ios::binary);
     const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -223,7 +228,8 @@ struct PrintFixture {
 // Every line of any text is on paper, a page for each page's worth of lines: a text of a few hundred
 // pages prints the very pages one document of it gives (the lines that end each page, a line longer
 // than many pages and wrapped lines across a page's end included), and one of thousands of pages,
-// which one document cannot hold, every line in order on as many pages.
+// which one document cannot hold, every line in order on as many pages. A page holds the text of
+// its own lines only: read whole, it holds what shows on it, no line of the page before or after.
 TEST(PrintedDocument, EveryLineIsOnPaperOnThePagesItFills) {
     if (!HavePdfTools()) GTEST_SKIP() << "pdftotext or pdfinfo is not installed";
     struct Case {
@@ -251,6 +257,9 @@ TEST(PrintedDocument, EveryLineIsOnPaperOnThePagesItFills) {
         const fs::path printed = f.folder / "print.pdf";
         const std::vector<std::string> pages = PageTexts(printed);
         ASSERT_EQ(static_cast<int>(pages.size()), PageCount(printed));
+        const std::vector<std::string> wholePages = PageTexts(printed, true);
+        ASSERT_EQ(wholePages.size(), pages.size());
+        for (std::size_t i = 0; i < pages.size(); ++i) ASSERT_EQ(wholePages[i], pages[i]) << "page " << i + 1;
         if (c.againstOneDocument) {
             const fs::path whole = f.folder / "whole.pdf";
             PrintAsOneDocument(c.text, w->RichTextBox1->document()->defaultFont(), 200.0 / 15, whole);
@@ -317,6 +326,173 @@ TEST(PrintedDocument, ALongPrintShowsItsProgress) {
     EXPECT_TRUE(waitCursor);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(w->findChildren<QProgressDialog*>().isEmpty());
+}
+
+// A PDF file as the printer, counting the jobs asked of it and the pages they start.
+class CountingPdfTarget final : public PrintTarget {
+public:
+    explicit CountingPdfTarget(fs::path file) : file(std::move(file)) {}
+    std::unique_ptr<QPrinter> MakePrinter(QString&) override {
+        ++jobs;
+        auto printer = std::make_unique<CountingPrinter>(pages);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromStdString(file.string()));
+        return printer;
+    }
+    const fs::path file;
+    int jobs = 0;
+    int pages = 0;  // the pages after the first
+
+private:
+    class CountingPrinter final : public QPrinter {
+    public:
+        explicit CountingPrinter(int& pages) : QPrinter(QPrinter::HighResolution), pages_(pages) {}
+        bool newPage() override {
+            ++pages_;
+            return QPrinter::newPage();
+        }
+
+    private:
+        int& pages_;
+    };
+};
+
+// How a user cancels a print from its progress dialog, each through the window system as the
+// mouse, the keyboard or the window manager sends it.
+enum class CancelBy { Button, Escape, CloseBox };
+
+// A user who cancels a long print: once the print has reported its first page, a click on the
+// editor's own Print button (which the progress dialog keeps from the editor), then the dialog's
+// Cancel, its Esc key or its close box.
+struct CancelAtFirstPage {
+    CancelAtFirstPage(FormFileSave* w, CancelBy by, std::function<int()> pagesNow) {
+        QObject::connect(&poll, &QTimer::timeout, [this, w, by, pagesNow] {
+            for (QProgressDialog* d : w->findChildren<QProgressDialog*>()) {
+                // Past the text's share of the progress: a page is printed.
+                if (clicked || !d->isVisible() || d->value() <= d->maximum() / 50) continue;
+                QPushButton* cancel = nullptr;
+                for (QPushButton* b : d->findChildren<QPushButton*>()) {
+                    if (b->text() == "Cancel" && b->isVisible() && b->isEnabled()) cancel = b;
+                }
+                QWindow* dialog = d->windowHandle();
+                if (!cancel || !dialog || !w->windowHandle()) continue;
+                QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, w->Command5->mapTo(w, w->Command5->rect().center()));
+                pagesAtClick = pagesNow();
+                clicked = true;
+                switch (by) {
+                    case CancelBy::Button:
+                        QTest::mouseClick(dialog, Qt::LeftButton, {}, cancel->mapTo(d, cancel->rect().center()));
+                        break;
+                    case CancelBy::Escape:
+                        QTest::keyClick(dialog, Qt::Key_Escape);
+                        break;
+                    case CancelBy::CloseBox:
+                        dialog->close();  // as the window manager's close box asks
+                        break;
+                }
+            }
+        });
+        poll.start(0);
+    }
+    QTimer poll;
+    bool clicked = false;
+    int pagesAtClick = -1;
+};
+
+// The progress dialog of a long print has a Cancel (and takes Esc and its close box for one) that
+// ends the print at the page it is printing: no file is left, no error is said, and the editor
+// prints again afterwards. While the dialog shows, the editor takes no click (its Print button
+// starts no second print inside the first).
+TEST(PrintedDocument, CancelEndsAPrintAtItsPageAndLeavesNoFile) {
+    if (!HavePdfTools()) GTEST_SKIP() << "pdftotext or pdfinfo is not installed";
+    const struct {
+        const char* what;
+        CancelBy by;
+    } cases[] = {{"Cancel button", CancelBy::Button}, {"Esc", CancelBy::Escape}, {"close box", CancelBy::CloseBox}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = FreshTestFolder("print-cancel");
+        CalcState s;
+        s.AppPath = folder.string();
+        RecordedMessageBoxes messages;
+        ScriptedFileDialogs dialogs;
+        CountingPdfTarget printer(folder / "print.pdf");
+        EditorServices services{&messages, &dialogs, &printer, {}, [] { return std::string("today"); }};
+        OutputEditor editor(s, services);
+        FormFileSave* w = editor.Open("Takeoff", nullptr);
+        w->New();
+        // Some nine hundred pages: minutes under the sanitizers, were the print not cancelled.
+        w->RichTextBox1->ShowDocument(w->RichTextBox1->NewDocument(NumberedLines(60000, 0, 0, -1, 0)));
+        const int showAfter = WorkProgress::ShowAfterMs();
+        WorkProgress::ShowAfterMs() = 0;
+        {
+            CancelAtFirstPage user(w, c.by, [&printer] { return printer.pages; });
+            w->Print();
+            ASSERT_TRUE(user.clicked) << "the progress dialog showed no Cancel";
+            EXPECT_LE(printer.pages - user.pagesAtClick, 1) << "pages printed after the Cancel";
+        }
+        WorkProgress::ShowAfterMs() = showAfter;
+        EXPECT_EQ(printer.jobs, 1);
+        EXPECT_FALSE(fs::exists(printer.file));
+        EXPECT_TRUE(messages.Shown().empty()) << messages.Shown()[0].text.toStdString();
+        EXPECT_TRUE(w->findChildren<QProgressDialog*>().isEmpty());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+        w->RichTextBox1->setPlainText("After the cancel\nSecond line");
+        w->Print();
+        EXPECT_TRUE(messages.Shown().empty());
+        const std::string text = Output("pdftotext '" + printer.file.string() + "' - 2>&1");
+        EXPECT_NE(text.find("After the cancel\nSecond line"), std::string::npos) << text;
+    }
+}
+
+// The name of the default printer, as the print queue's clients see it.
+std::string DefaultQueue() {
+    std::smatch m;
+    const std::string said = Output("lpstat -d 2>&1");
+    return std::regex_search(said, m, std::regex("destination: *([^ \n]+)")) ? m[1].str() : std::string();
+}
+
+// A long print on the default printer, cancelled from its progress dialog: no job reaches the
+// queue (none waiting, none done), the queue writes no file, and no error is said. A job the queue
+// refuses is a print that failed, and the editor says so.
+TEST(Printing, ACancelledPrintLeavesNoJobOnTheQueue) {
+    const char* folderName = std::getenv("Q763_PRINT_PDF_DIR");
+    if (!folderName || !*folderName) GTEST_SKIP() << "no print queue was started for this run";
+    const fs::path folder = folderName;
+    const std::set<fs::path> pdfsBefore = PdfFiles(folder);
+    const std::string jobsBefore = Output("lpstat -W all -o 2>&1");
+    CalcState s;
+    s.AppPath = FreshTestFolder("printing-cancel").string();
+    RecordedMessageBoxes messages;
+    ScriptedFileDialogs dialogs;
+    DefaultPrinterTarget printer;
+    EditorServices services{&messages, &dialogs, &printer, {}, [] { return std::string("today"); }};
+    OutputEditor editor(s, services);
+    FormFileSave* w = editor.Open("Takeoff", nullptr);
+    w->New();
+    w->RichTextBox1->ShowDocument(w->RichTextBox1->NewDocument(NumberedLines(20000, 0, 0, -1, 0)));
+    const int showAfter = WorkProgress::ShowAfterMs();
+    WorkProgress::ShowAfterMs() = 0;
+    {
+        CancelAtFirstPage user(w, CancelBy::Button, [] { return 0; });
+        w->Print();
+        ASSERT_TRUE(user.clicked) << "the progress dialog showed no Cancel";
+    }
+    WorkProgress::ShowAfterMs() = showAfter;
+    EXPECT_TRUE(messages.Shown().empty()) << messages.Shown()[0].text.toStdString();
+    EXPECT_EQ(Output("lpstat -W all -o 2>&1"), jobsBefore);
+    EXPECT_EQ(PdfFiles(folder), pdfsBefore);
+
+    const std::string queue = DefaultQueue();
+    ASSERT_FALSE(queue.empty()) << Output("lpstat -d 2>&1");
+    ASSERT_EQ(std::system(("cupsreject '" + queue + "'").c_str()), 0);
+    w->RichTextBox1->setPlainText("Refused");
+    w->Print();
+    EXPECT_EQ(std::system(("cupsaccept '" + queue + "'").c_str()), 0);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_TRUE(messages.Shown()[0].text.startsWith("Printing Error")) << messages.Shown()[0].text.toStdString();
+    EXPECT_EQ(Output("lpstat -W all -o 2>&1"), jobsBefore);
 }
 
 }  // namespace

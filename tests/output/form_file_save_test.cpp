@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <set>
 #include <fstream>
@@ -402,6 +403,46 @@ TEST(OutputEditor, OpenReplacesTheDocumentOnlyWhenTheFileIsRead) {
     ASSERT_EQ(f.messages.Shown().size(), 1u);
     EXPECT_TRUE(f.messages.Shown()[0].text.contains("already exists"));
     EXPECT_EQ(ReadFile(f.folder / "notepad.txt"), "Notepad file: Caf\xE9 r\xE9sum\xE9\r\n     \r\n");
+}
+
+// After Open and after Save As, opened or saved, cancelled or refused, the keyboard is in the text
+// again (the box was hidden while the file dialog asked): Ctrl+End and a key typed reach the text
+// at once, with no click into it first.
+TEST(OutputEditor, OpenAndSaveAsLeaveTheKeyboardInTheText) {
+    EditorFixture f("editor-focus");
+    f.s.TODocSnapshot = ShortRun("results\r\n");
+    WriteFile(f.folder / "theirs.txt", "first\r\nlast\r\n");
+    OutputEditor editor(f.s, f.services);
+    FormFileSave* w = editor.Open("Takeoff", nullptr);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(WaitForWindowActive(w));
+    struct Case {
+        const char* what;
+        QString answer;  // of the file dialog; empty: cancelled
+        std::function<void()> command;
+    };
+    const Case cases[] = {
+        {"Open", f.Path("theirs.txt"), [w] { w->Open(); }},
+        {"Open, cancelled", {}, [w] { w->Open(); }},
+        {"Open of a file that is not there", f.Path("missing.txt"), [w] { w->Open(); }},
+        {"Save As", f.Path("saved.txt"), [w] { w->SaveAs(); }},
+        {"Save As, cancelled", {}, [w] { w->SaveAs(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->RichTextBox1->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), w->RichTextBox1);
+        f.dialogs.QueueAnswer(c.answer);
+        c.command();
+        DeliverQueuedEvents();
+        EXPECT_EQ(QApplication::focusWidget(), w->RichTextBox1)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "no widget");
+        const QString before = w->Text();
+        QTest::keyClick(w->windowHandle(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(w->windowHandle(), 'z');
+        EXPECT_EQ(w->Text().toStdString(), (before + "z").toStdString());
+    }
 }
 
 // A long document, over the small-file size of the program's own files, opens again as it was

@@ -40,6 +40,8 @@
 #include "output/form_file_save.h"
 #include "output/form_output_windows.h"
 #include "platform/editor_text_box.h"
+#include "platform/file_dialogs.h"
+#include "platform/printer.h"
 #include "platform/work_progress.h"
 #include "output/form_splash.h"
 #include "platform/message_box.h"
@@ -421,4 +423,53 @@ TEST(OnTheDesktop, TheEditorShowsATakeoffDocumentFromItsFirstLine) {
         QDir().mkpath(folder);
         editor->screen()->grabWindow(0).save(folder + "/editor-takeoff-document.png");
     }
+}
+
+// A long print in the output editor: its progress dialog over the editor shows its label, bar and
+// Cancel on the screen as it draws them, the Cancel takes a click while the print goes on, and the
+// print then ends with no file and no error. With Q763_WINDOW_SHOTS set, the screen with the
+// dialog is saved there as a picture.
+TEST(OnTheDesktop, ALongPrintShowsItsProgressWithACancelThatEndsIt) {
+    if (!OnAnXServer()) GTEST_SKIP() << "needs an X server (on_x_server.sh)";
+    const fs::path folder = FreshTestFolder("desktop-print");
+    CalcState s;
+    s.AppPath = folder.string();
+    RecordedMessageBoxes messages;
+    ScriptedFileDialogs dialogs;
+    PdfFileTarget pdf(QString::fromStdString((folder / "print.pdf").string()));
+    EditorServices services{&messages, &dialogs, &pdf, {}, [] { return std::string("today"); }};
+    OutputEditor editor(s, services);
+    FormFileSave* w = editor.Open("Takeoff", nullptr);
+    ASSERT_TRUE(WaitForWindowExposed(w));
+    QString text;
+    for (int i = 0; i < 60000; ++i) text += QString("Line %1 of the long print\n").arg(i);
+    w->RichTextBox1->ShowDocument(w->RichTextBox1->NewDocument(text));
+    DeliverQueuedEvents();
+    const int showAfter = WorkProgress::ShowAfterMs();
+    WorkProgress::ShowAfterMs() = 0;
+    bool clicked = false;
+    double shown = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QProgressDialog* d : w->findChildren<QProgressDialog*>()) {
+            if (clicked || !d->isVisible() || d->value() <= d->maximum() / 50) continue;
+            QPushButton* cancel = d->findChild<QPushButton*>();
+            if (!cancel || !cancel->isVisible() || cancel->text() != "Cancel") continue;
+            if ((shown = ShareShownOnScreen(*d)) < 0.95) continue;
+            const QString shots = qEnvironmentVariable("Q763_WINDOW_SHOTS");
+            if (!shots.isEmpty()) {
+                QDir().mkpath(shots);
+                w->screen()->grabWindow(0).save(shots + "/editor-print-cancel.png");
+            }
+            QTest::mouseClick(d->windowHandle(), Qt::LeftButton, {}, cancel->mapTo(d, cancel->rect().center()));
+            clicked = true;
+        }
+    });
+    poll.start(20);
+    w->Print();
+    poll.stop();
+    WorkProgress::ShowAfterMs() = showAfter;
+    EXPECT_TRUE(clicked) << "the screen showed " << shown * 100 << " % of the progress dialog";
+    EXPECT_FALSE(fs::exists(folder / "print.pdf"));
+    EXPECT_TRUE(messages.Shown().empty());
 }
