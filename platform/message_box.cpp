@@ -8,10 +8,11 @@
 namespace {
 
 // Paints the whole box again each time the window system shows it or makes it the active window.
-// A box asked for just after another window was raised or activated reaches the screen while the
-// window manager is still restacking: a picture the box drew before its frame was on the screen is
-// lost there, and the box would stay blank until something else made it draw. An active window is
-// on the screen, so the picture drawn then is the one the user sees.
+// The box first draws itself while the window manager is still placing and stacking it (the more so
+// when another window was raised just before it): a picture that reaches its window before the
+// window manager shows it is lost, and one drawn before the box became active is out of date, and
+// the box would show either until something else made it draw. An active window is on the screen,
+// so the picture drawn then is the one the user sees.
 class PaintedWhenShown final : public QObject {
 public:
     explicit PaintedWhenShown(QMessageBox& box) : box_(box) {
