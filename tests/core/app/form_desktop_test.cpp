@@ -574,7 +574,7 @@ TEST(OnTheDesktop, TheLandingWindowAfterTheHandOverShowsNoOlderWarning) {
 
     EXPECT_EQ(landing.Text1[9]->text(), handedOver);
     EXPECT_NE(landing.Text1[9]->text(), weightOfTheRun);
-    EXPECT_EQ(landing.LabelWarning->text(), "");
+    EXPECT_EQ(landing.LabelWarning->text().toStdString(), "");
     CalcState fresh;
     ProgramEnd end;
     Form1L firstStart(fresh, end);
