@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDate>
 #include <QFont>
 #include <QLabel>
@@ -383,6 +384,23 @@ QString FormFileSave::Text() const { return RichTextBox1->Text(); }
 
 bool FormFileSave::Edited() const { return RichTextBox1->document()->isModified(); }
 
+bool FormFileSave::MayDiscard(const QString& before) {
+    if (!Edited() || services_.messages == nullptr) return true;
+    const MessageAnswer answer = services_.messages->Ask(
+        this, {"The document in the output editor has been changed. Save it before " + before + "?", {},
+               MessageIcon::Question, MessageButtons::YesNoCancel});
+    if (answer == MessageAnswer::Yes) return SaveAs();
+    return answer == MessageAnswer::No;
+}
+
+void FormFileSave::closeEvent(QCloseEvent* event) {
+    if (MayDiscard("the editor closes")) {
+        QMainWindow::closeEvent(event);
+    } else {
+        event->ignore();
+    }
+}
+
 void FormFileSave::SetPanels(const QString& one, const QString& two) {
     Panel1->setText(one);
     Panel2->setText(two);
@@ -533,6 +551,7 @@ bool FormFileSave::SaveAs() {
 // Opens the file when Save As under its own name would write it back whole: its text, in the format
 // its name gives, within that format's cap.
 void FormFileSave::Open() {
+    if (!MayDiscard("a file is opened in its place")) return;
     HiddenWhileAsking hidden(RichTextBox1);
     const QString name = services_.dialogs->Ask(this, {FileDialogRequest::Kind::Open, "Open", DocumentsFolder(), FileFilter});
     if (name.isEmpty()) return;  // cancelled: the document stays as it is
@@ -584,6 +603,7 @@ void FormFileSave::Open() {
 }
 
 void FormFileSave::New() {
+    if (!MayDiscard("a new document replaces it")) return;
     RichTextBox1->show();
     SetDocumentText({});
     currentFile_.clear();

@@ -25,6 +25,7 @@ class EditorTextBox;
 class QTextDocument;
 class QToolBar;
 class QAction;
+class QCloseEvent;
 
 struct EditorServices {
     MessageBoxes* messages = nullptr;
@@ -84,7 +85,14 @@ public:
     // True when the user changed the text since it was built, saved or opened.
     bool Edited() const;
 
+protected:
+    // Exit and the close box: an edited document is offered for saving first.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // True when the document may go: it is not edited, the user lets it go, or Save As wrote it.
+    // `before` ends the question "Save it before ...?".
+    bool MayDiscard(const QString& before);
     void WBspecialPrint();
     void SetDocumentText(const QString& text);
     std::string SavedBytes(const std::string& path, const QString& text, bool& charactersLost,

@@ -158,12 +158,14 @@ void Form1L::BuildMenus() {
 }
 
 // The load handler: the window takes the recorded position, and the controls their defaults; the
-// boxes, the airport box, the warning and the depth are left to the settings file.
+// boxes, the airport box and the depth are left to the settings file. The warning goes with the
+// results: the settings file holds no run's warning.
 void Form1L::FormLoad() {
     PlaceFrame(s_.FormLeft, s_.FormTop);
     UpdateCombo1();
     TextOutputA->setPlainText(QString::fromStdString("LANDING, For  " + s_.TailNumber + "\n\n"));
     TextOutputB->setPlainText("\n");
+    EmptyWarning();
     Text1[1]->setFocus();
     Label8->setText(QString::fromUtf8("\u00B0 C"));
     setWindowState(Qt::WindowNoState);
@@ -191,7 +193,7 @@ void Form1L::OnClear() {
     ForgetResultsWeight();
     TextOutputA->setPlainText(QString::fromStdString("LANDING - 1, For  " + s_.TailNumber + "\n\n"));
     TextOutputB->setPlainText(QString());
-    LabelWarning->setText(QString());
+    EmptyWarning();
     Text1[1]->setFocus();
 }
 

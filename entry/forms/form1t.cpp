@@ -196,7 +196,7 @@ void Form1T::FormLoad() {
     Label8->setText(QString::fromUtf8("\u00B0 C"));
     TextOutputA->setPlainText(QString::fromStdString("TAKEOFF, For  " + s_.TailNumber + "\n\n"));
     TextOutputB->setPlainText("\n");
-    LabelWarning->setText(QString());
+    EmptyWarning();
     const SettingsWindowValues defaults;
     TextInfo[1]->setText(QString::fromStdString(defaults.takeoffAirport));
     for (int box = 1; box <= 13; ++box) Text1[box]->setText(QString::fromStdString(defaults.takeoffBoxes[box]));
@@ -227,7 +227,7 @@ void Form1T::OnClear() {
     ForgetResultsWeight();
     TextOutputA->setPlainText(QString::fromStdString("TAKEOFF - 1, For  " + s_.TailNumber + "\n\n"));
     TextOutputB->setPlainText(QString());
-    LabelWarning->setText(QString());
+    EmptyWarning();
     SelectRunwayCondition(Dry);
     s_.TORWYcondSel = Dry;
     Text1[1]->setFocus();

@@ -31,7 +31,7 @@ const QColor BackgroundColour(0xD0, 0xCF, 0xCC);
 const QColor IdentBackground(0x42, 0x47, 0x4A);
 const QColor IdentText(0xFC, 0xFB, 0xD8);
 const QColor WarningBackground(0xED, 0xEF, 0xED);
-const QColor WarningRed(0xFF, 0x00, 0x00);
+const QColor EmptyWarningFrame(Qt::black);  // the frame and text colour of a warning line with no warning
 const QColor OptionCaptionBlue(0x00, 0x00, 0xC0);
 
 // Designed sizes in points.
@@ -119,7 +119,7 @@ void FormInputWindow::BuildCommon(const CommonLayout& layout) {
     LabelWarning->setFont(SansSerifFont(WarningPoints));
     LabelWarning->setAutoFillBackground(true);
     SetColour(LabelWarning, QPalette::Window, WarningBackground);
-    SetColour(LabelWarning, QPalette::WindowText, WarningRed);
+    EmptyWarning();
 
     TextOutputA = ResultBox(Frame0, "TextOutputA", OutputAPoints, layout.outputA);
     TextOutputB = ResultBox(Frame0, "TextOutputB", layout.outputBPoints, layout.outputB);
@@ -317,8 +317,27 @@ bool FormInputWindow::eventFilter(QObject* watched, QEvent* event) {
 void FormInputWindow::ClearResults() {
     TextOutputA->setPlainText(QString());
     TextOutputB->setPlainText(QString());
-    LabelWarning->setText(QString());
+    EmptyWarning();
     ForgetResultsWeight();
+    ForgetDocumentRun();
+}
+
+void FormInputWindow::ShowWarning(const QString& text, const TextColour& colour) {
+    if (text.isEmpty()) {
+        EmptyWarning();
+        return;
+    }
+    LabelWarning->setText(text);
+    SetTextColour(LabelWarning, QPalette::WindowText, colour);
+}
+
+void FormInputWindow::EmptyWarning() {
+    LabelWarning->setText(QString());
+    SetColour(LabelWarning, QPalette::WindowText, EmptyWarningFrame);
+}
+
+void FormInputWindow::ForgetDocumentRun() {
+    (kind_ == InputWindowKind::Takeoff ? s_.TODocSnapshot : s_.LDDocSnapshot) = FlightDocSnapshot{};
 }
 
 QLineEdit* FormInputWindow::WeightBox() const { return Box(kind_ == InputWindowKind::Takeoff ? 13 : 9); }
@@ -399,10 +418,12 @@ void FormInputWindow::Unload() {
     loaded_ = false;
 }
 
+// A window loaded again shows no run, and its document prints none.
 void FormInputWindow::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
     ForgetResultsWeight();
+    ForgetDocumentRun();
     FormLoad();
 }
 

@@ -74,6 +74,7 @@ public:
     void UpdateCombo1();
 
     // Empties both result boxes and the warning: what they showed belongs to inputs no longer there.
+    // The window's document then prints no run either, until the next Go.
     void ClearResults();
 
     // The weight box: the proposed takeoff weight (box 13) or the landing weight (box 9).
@@ -117,13 +118,16 @@ protected:
         TextOutputA->setPlainText(BoxText(outcome.OutputA));
         SetTextColour(TextOutputA, QPalette::Text, outcome.OutputAColour);
         TextOutputB->setPlainText(BoxText(outcome.OutputB));
-        LabelWarning->setText(QString::fromStdString(outcome.Warning));
-        SetTextColour(LabelWarning, QPalette::WindowText, outcome.WarningColour);
+        ShowWarning(QString::fromStdString(outcome.Warning), outcome.WarningColour);
         resultsWeight_ = WeightBox()->text();
         if (outcome.FocusBox1) Box(1)->setFocus();
     }
     // The result boxes show no run's results any more ("Clear Form", a new window).
     void ForgetResultsWeight() { resultsWeight_.reset(); }
+    // A warning in its colour. An empty warning line has the plain frame of a window just opened: the
+    // colour of an earlier warning (a green "OK") never stands around nothing.
+    void ShowWarning(const QString& text, const TextColour& colour);
+    void EmptyWarning();
 
     FormInputWindow(CalcState& s, ProgramEnd& end, InputWindowKind kind, QWidget* parent);
 
@@ -212,6 +216,8 @@ protected:
 private:
     void FollowFocus(int box, FocusKey key);
     void ApplyMinimumSize();
+    // The output editor builds this window's document as before any run, until the next Go.
+    void ForgetDocumentRun();
 
     InputWindowKind kind_;
     std::optional<FrameCornerTwips> frameCorner_;  // where the frame goes when the window is shown

@@ -95,8 +95,9 @@ TEST(Form1LRun, GoShowsTheResultsAndTheWarningInItsColour) {
     };
     const Case cases[] = {
         {"dry, above the maximum landing weight", Dry, "80000", "0", "Weight > 75300 lb!", QColor(255, 0, 0)},
-        {"wet, empty weight box", Wet, "", "0", "", QColor(0, 128, 0)},
-        {"standing water", StandingWater, "70000", "0.25", "", QColor(0, 128, 0)},
+        // No warning: the line is empty, in the plain frame it has at first start.
+        {"wet, empty weight box", Wet, "", "0", "", QColor(0, 0, 0)},
+        {"standing water", StandingWater, "70000", "0.25", "", QColor(0, 0, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/app/startup.h"
 #include "core/state/codes.h"
 #include "platform/program_end.h"
@@ -378,7 +380,10 @@ TEST(InputWindows, LoadGivesTheDesignedTexts) {
     EXPECT_EQ(w.t.TextDepth1->text(), "");
     EXPECT_EQ(w.t.Label8->text(), QString::fromUtf8("\u00B0 C"));
     EXPECT_EQ(w.t.LabelWarning->text(), "");
-    EXPECT_EQ(w.t.LabelWarning->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    // An empty warning line has a plain black frame; a warning brings its colour.
+    EXPECT_EQ(w.t.LabelWarning->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(w.l.LabelWarning->text(), "");
+    EXPECT_EQ(w.l.LabelWarning->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     EXPECT_EQ(w.l.TextOutputA->toPlainText(), "LANDING, For  N763T\n\n");
     EXPECT_EQ(w.l.TextOutputB->toPlainText(), "\n");
     EXPECT_EQ(w.l.Label8->text(), QString::fromUtf8("\u00B0 C"));
@@ -388,6 +393,44 @@ TEST(InputWindows, LoadGivesTheDesignedTexts) {
     w.t.show();
     EXPECT_TRUE(WaitForWindowActive(&w.t));
     EXPECT_EQ(QApplication::focusWidget(), w.t.Text1[1]);
+}
+
+// A warning line emptied looks as the line of a window just opened, whatever warning it showed and
+// however it was emptied: no green "OK" and no red frame stand around nothing.
+TEST(InputWindows, AnEmptiedWarningLooksAsAtFirstStart) {
+    const struct {
+        const char* text;
+        TextColour colour;
+    } warnings[] = {{"Obstacle Limited!", RedText}, {"Weight Not Limited!", GreenText}};
+    const struct {
+        const char* name;
+        std::function<void(FormInputWindow&)> empty;
+    } ways[] = {
+        {"Clear Form", [](FormInputWindow& w) { w.CommandClear1->click(); }},
+        {"results emptied (hand-over, look-up, airport file)", [](FormInputWindow& w) { w.ClearResults(); }},
+        {"loaded again after Weight & Balance", [](FormInputWindow& w) {
+             w.Unload();
+             w.EnsureLoaded();
+         }},
+    };
+    Windows fresh;
+    const QImage freshLine[2] = {fresh.t.LabelWarning->grab().toImage(), fresh.l.LabelWarning->grab().toImage()};
+    for (const auto& warning : warnings) {
+        for (const auto& way : ways) {
+            Windows w;
+            FormInputWindow* const windows[2] = {&w.t, &w.l};
+            for (int i = 0; i < 2; ++i) {
+                SCOPED_TRACE(std::string(i == 0 ? "Takeoff, " : "Landing, ") + warning.text + ", " + way.name);
+                FormInputWindow& window = *windows[i];
+                window.LabelWarning->setText(warning.text);
+                SetTextColour(window.LabelWarning, QPalette::WindowText, warning.colour);
+                ASSERT_NE(window.LabelWarning->grab().toImage(), freshLine[i]);
+                way.empty(window);
+                EXPECT_EQ(window.LabelWarning->text(), "");
+                EXPECT_EQ(window.LabelWarning->grab().toImage(), freshLine[i]);
+            }
+        }
+    }
 }
 
 // Every item of both menu bars, under its name, with its caption; those whose windows come later

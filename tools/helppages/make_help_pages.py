@@ -74,7 +74,7 @@ Some charts of this program are marked supplied: where the flight manual gives n
 - Two cabin configurations are kept: one you define yourself, and the original one, whose station names and arms are locked.
 - The configuration editor sets the basic operating weight and its arm, the names and arms of the stations, and the numbers of seats (1 to 24) and baggage areas (1 to 10).
 ## Hand-over
-- Leaving Weight & Balance for the Takeoff or Landing window after a computation puts the takeoff and landing weights into the weight boxes of those windows. A window whose results were computed for another weight shows them no more: press Go there for results of the new weight.
+- Leaving Weight & Balance for the Takeoff or Landing window after a computation puts the takeoff and landing weights into the weight boxes of those windows. A window whose results were computed for another weight shows them no more, nor their warning, and its printed document holds no computation: press Go there for results of the new weight.
 """,
 5: """# PRINTING
 ## Printing a window
@@ -91,7 +91,7 @@ Some charts of this program are marked supplied: where the flight manual gives n
 - Save As writes rich text when the file name ends in "rtf", and plain text for any other name. Saving over an existing file asks first, and a file that cannot be written is reported with the system's reason and left as it was.
 - A plain text file keeps only the letters and signs of the Western code page. When the document holds others, Save As asks first whether to save them as "?"; No, the answer Return gives, goes back to the editor and writes nothing. Rich text keeps every character.
 - A plain text file may take at most 32 MiB and a rich text file at most 160 MiB, which hold 16 MiB of text in any script; a larger document is not saved, and the file stays as it was. Open reads only a file the editor can save again whole under its own name.
-- Open reads a plain-text or rich-text file; New empties the editor; Delete removes the file in use after you confirm it. A plain text file may be in the Western code page, in UTF-8 or in Unicode (UTF-16, as Windows editors save it).
+- Open reads a plain-text or rich-text file; New empties the editor; Delete removes the file in use after you confirm it. New, Open, Exit and the editor's close box first ask whether to save a document you have changed since it was built, opened or saved: Yes opens Save As and goes on once the file is saved; No goes on without it; Cancel keeps the document. A plain text file may be in the Western code page, in UTF-8 or in Unicode (UTF-16, as Windows editors save it).
 - A line longer than 16,384 characters is shown over several rows of the editor; it stays one line in the text you save, copy and print, and the keys move and delete in it as in any line.
 - Select All, Copy and Paste work on the editor's text; Paste adds a line break after the pasted text.
 ## The W&B report

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
+#include <QMainWindow>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
@@ -33,6 +35,7 @@
 #include <vector>
 
 #include "core/app/settings_file.h"
+#include "core/state/codes.h"
 #include "entry/airportdb/airport_fixture.h"
 #include "entry/airportdb/frm_arpt_db.h"
 #include "entry/forms/form1l.h"
@@ -44,6 +47,7 @@
 #include "platform/printer.h"
 #include "platform/work_progress.h"
 #include "output/form_splash.h"
+#include "output/form_splash2.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "platform/twips.h"
@@ -372,6 +376,217 @@ TEST(OnTheDesktop, TheEditorsQuestionsAfterItsFileDialogShowTheirTextAndButtons)
     ASSERT_EQ(questions.size(), 2u) << "the screen showed " << answers.lastShown * 100 << " % of the question";
     EXPECT_TRUE(questions[1].contains("Delete"));
     EXPECT_TRUE(fs::exists(answers.fileName.toStdString()));  // answered No: kept
+}
+
+namespace {
+
+// The share of the pixels of `part` (in the box's coordinates) that two pictures of the box share.
+double SharedIn(const QImage& a, const QImage& b, const QRect& part) {
+    const QRect r = part.intersected(a.rect()).intersected(b.rect());
+    if (r.isEmpty()) return 0;
+    long equal = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) equal += a.pixel(x, y) == b.pixel(x, y);
+    }
+    return static_cast<double>(equal) / (static_cast<double>(r.width()) * r.height());
+}
+
+// True when a part of the box's own picture holds more than one colour: something is drawn there.
+bool DrawnIn(const QImage& own, const QRect& part) {
+    const QRect r = part.intersected(own.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (own.pixel(x, y) != own.pixel(r.left(), r.top())) return true;
+        }
+    }
+    return false;
+}
+
+// What the X server holds in the question's own window (grabbed by its window id, not from the
+// screen's root) against the box's own picture, in its text and in each of its buttons: the least
+// share of equal pixels among these parts.
+double LeastPartShownByItsWindow(QMessageBox& box) {
+    const QImage own = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage window = box.screen()->grabWindow(box.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    if (own.isNull() || window.size() != own.size()) return 0;
+    std::vector<QRect> parts;
+    if (auto* text = box.findChild<QLabel*>("qt_msgbox_label")) {
+        parts.push_back(QRect(text->mapTo(&box, QPoint(0, 0)), text->size()));
+    }
+    for (QAbstractButton* button : box.buttons()) parts.push_back(QRect(button->mapTo(&box, QPoint(0, 0)), button->size()));
+    if (parts.size() < 2) return 0;
+    double least = 1;
+    for (const QRect& part : parts) {
+        // A part the box draws blank would prove nothing.
+        if (!DrawnIn(own, part)) return 0;
+        least = std::min(least, SharedIn(own, window, part));
+    }
+    return least;
+}
+
+// Answers each question once its own window shows its text and buttons as the box draws them:
+// Cancel where it has one (nothing ends), else No. The text of each question answered is kept. A
+// question never shown whole is closed at the ceiling, unanswered here.
+class PaintedQuestions {
+public:
+    std::vector<QString> answered;
+    double lastShown = 0;
+    QString shotAs;  // with Q763_WINDOW_SHOTS set, the screen is saved there under this name as the question waits
+
+    PaintedQuestions() {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+        ceiling_.setSingleShot(true);
+        QObject::connect(&ceiling_, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(QMessageBox::Cancel);
+        });
+        poll_.start(50);
+    }
+    // Runs `ask`, which raises one question, and tells whether that question was shown whole.
+    ::testing::AssertionResult ShownWhole(const std::function<void()>& ask) {
+        const std::size_t before = answered.size();
+        lastShown = 0;
+        ceiling_.start(GenerousWaitMs);
+        ask();
+        DeliverQueuedEvents();
+        ceiling_.stop();
+        if (answered.size() == before + 1) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "its own window showed at best " << lastShown * 100
+                                             << " % of its text or a button";
+    }
+
+private:
+    void Poll() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        lastShown = LeastPartShownByItsWindow(*box);
+        if (lastShown < 0.98) return;
+        answered.push_back(box->text());
+        const QString folder = qEnvironmentVariable("Q763_WINDOW_SHOTS");
+        if (!shotAs.isEmpty() && !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            box->screen()->grabWindow(0).save(folder + "/" + shotAs);
+        }
+        const bool cancel = box->button(QMessageBox::Cancel) != nullptr;
+        box->done(cancel ? QMessageBox::Cancel : QMessageBox::No);
+    }
+
+    QTimer poll_;
+    QTimer ceiling_;
+};
+
+}  // namespace
+
+// Every question the program asks with an edited document in the output editor, as a person meets
+// them: the end question from Exit of each main window and from the About window closing last, the
+// question before the editor's document is replaced by that of each main window, and the editor's
+// own questions before New and Exit. Each comes with the main window raised over the editor just
+// before (the user clicked it after typing), and each is grabbed by its own window while it waits:
+// its text and its buttons are there as the box draws them, not a black or blank window.
+TEST(OnTheDesktop, EveryQuestionOverTheEditorShowsItsTextAndButtons) {
+    if (!OnAnXServer()) GTEST_SKIP() << "needs an X server (on_x_server.sh)";
+    struct Route {
+        const char* name;
+        std::string mode;  // the main window in front
+        std::function<void(Program&, QMainWindow&, FormFileSave&)> ask;
+    };
+    const auto exitOf = [](Program&, QMainWindow& w, FormFileSave&) { w.findChild<QAction*>("mnuFileExit")->trigger(); };
+    const auto replaceFrom = [](Program&, QMainWindow& w, FormFileSave&) {
+        w.findChild<QAction*>("MnuFileSaveOutput")->trigger();
+    };
+    const std::vector<Route> routes{
+        {"Exit of the Takeoff window", "Takeoff", exitOf},
+        {"Exit of the Landing window", "Landing", exitOf},
+        {"Exit of the W&B window", "WB", exitOf},
+        {"the About window closing last", "Takeoff",
+         [](Program& p, QMainWindow& w, FormFileSave&) {
+             FormSplash2* about = p.Output()->OpenAbout();
+             ASSERT_TRUE(WaitForWindowExposed(about));
+             w.close();  // only hidden while the About window is open
+             ASSERT_FALSE(w.isVisible());
+             about->CommandOK->click();
+         }},
+        {"the Takeoff window's document", "Takeoff", replaceFrom},
+        {"the Landing window's document", "Landing", replaceFrom},
+        {"the W&B window's document", "WB", replaceFrom},
+        {"the editor's New", "Landing", [](Program&, QMainWindow&, FormFileSave& e) { e.ToolNew->trigger(); }},
+        {"the editor's Exit", "WB", [](Program&, QMainWindow&, FormFileSave& e) { e.Command6->click(); }},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        ScreenMessageBoxes screen;
+        DesktopRun run(route.mode, &screen);
+        ASSERT_TRUE(run.StartWindowShown());
+        Program& p = run.program;
+        QMainWindow* front = route.mode == "Takeoff"   ? static_cast<QMainWindow*>(p.Takeoff())
+                             : route.mode == "Landing" ? static_cast<QMainWindow*>(p.Landing())
+                                                       : static_cast<QMainWindow*>(p.WeightAndBalance());
+        ASSERT_NE(front, nullptr);
+        ASSERT_TRUE(WaitForWindowExposed(front));
+        front->findChild<QAction*>("MnuFileSaveOutput")->trigger();
+        FormFileSave* editor = p.Output()->Editor();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(WaitForWindowActive(editor));
+        QTest::keyClicks(editor->RichTextBox1, "Crew note");
+        ASSERT_TRUE(editor->Edited());
+        front->raise();
+        front->activateWindow();
+        ASSERT_TRUE(WaitForWindowActive(front));
+
+        PaintedQuestions questions;
+        if (route.mode == "WB" && std::string(route.name).starts_with("Exit")) questions.shotAs = "exit-question-from-wb.png";
+        EXPECT_TRUE(questions.ShownWhole([&] { route.ask(p, *front, *editor); }));
+        EXPECT_FALSE(run.end.Ending());
+    }
+}
+
+// The Landing window left for W&B with a red warning on a short icy runway, and shown again after a
+// W&B Go has handed it a new weight: the new weight stands in its box, and its warning line on the
+// screen is the empty line of a window just opened. With Q763_WINDOW_SHOTS set, the screen is saved
+// there as a picture.
+TEST(OnTheDesktop, TheLandingWindowAfterTheHandOverShowsNoOlderWarning) {
+    if (!OnAnXServer()) GTEST_SKIP() << "needs an X server (on_x_server.sh)";
+    DesktopRun run("Landing");
+    for (const char* name : {"WBconfig01.txt", "WBconfig02.txt", "WBconfigNum.txt"}) {
+        fs::copy_file(SourceFolder() / "data" / name, run.folder / name, fs::copy_options::overwrite_existing);
+    }
+    ASSERT_TRUE(run.StartWindowShown());
+    Program& p = run.program;
+    Form1L& landing = *p.Landing();
+    const char* const boxes[10] = {"", "0", "180", "6500", "0", "29.92", "-5", "180", "5", "0"};
+    for (int box = 1; box <= 9; ++box) landing.Text1[box]->setText(boxes[box]);
+    landing.SelectRunwayCondition(Ice);
+    landing.CommandGo1->click();
+    ASSERT_FALSE(landing.LabelWarning->text().isEmpty());
+    const QString weightOfTheRun = landing.Text1[9]->text();
+
+    landing.mnuWB->trigger();
+    Form1WB* wb = p.WeightAndBalance();
+    ASSERT_NE(wb, nullptr);
+    ASSERT_TRUE(WaitForWindowExposed(wb));
+    wb->TextSeat1[1]->setText("570");
+    wb->TextFuel[1]->setText("9000");
+    wb->TextFuel[2]->setText("300");
+    wb->TextFuel[3]->setText("3000");
+    wb->CommandGo1->click();
+    const QString handedOver = wb->TextLndW->text();
+    ASSERT_FALSE(handedOver.isEmpty());
+    wb->mnuLanding->trigger();
+    ASSERT_TRUE(WaitForWindowExposed(&landing));
+    DeliverQueuedEvents();
+
+    EXPECT_EQ(landing.Text1[9]->text(), handedOver);
+    EXPECT_NE(landing.Text1[9]->text(), weightOfTheRun);
+    EXPECT_EQ(landing.LabelWarning->text().toStdString(), "");
+    CalcState fresh;
+    ProgramEnd end;
+    Form1L firstStart(fresh, end);
+    EXPECT_EQ(landing.LabelWarning->grab().toImage(), firstStart.LabelWarning->grab().toImage());
+    EXPECT_TRUE(WaitFor([&] { return ShareShownOnScreen(*landing.LabelWarning) >= 0.98; }));
+    const QString folder = qEnvironmentVariable("Q763_WINDOW_SHOTS");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        landing.screen()->grabWindow(0).save(folder + "/landing-after-hand-over.png");
+    }
 }
 
 // A long open or save: the progress dialog's label and bar are on the screen as soon as it shows,

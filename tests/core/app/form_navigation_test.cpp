@@ -1,6 +1,7 @@
 #include "core/app/form_startup.h"
 
 #include "core/app/settings_file.h"
+#include "core/state/codes.h"
 #include "core/state/number_text.h"
 #include "output/form_file_save.h"
 #include "output/form_output_windows.h"
@@ -438,21 +439,46 @@ void TypeFlight(Running& r) {
     }
 }
 
-// What a window showed when its last Go ended: its results and the weight in its weight box.
+// What a window showed when its last Go ended: its results, the weight in its weight box, its
+// warning line in its colour, and the window's document as the output editor then built it.
 struct ShownRun {
     QString results;
     QString weight;
+    QString warning;
+    QColor warningColour;
+    QString document;
 };
+
+// The document the output editor builds for the window of `mode` ("Print/Save Output"); the window
+// in front stays the one named.
+QString DocumentOf(Running& r, const std::string& mode) {
+    const std::string front = r.s().CurrentMode;
+    FormFileSave* editor = r.program.Output()->OpenEditor(mode, nullptr);
+    r.s().CurrentMode = front;
+    return editor ? editor->Text() : QString();
+}
 
 // Carries out one step of a route: "T Go", "L Go", "WB Go <pilot weight>", or a move "T>L", "L>T",
 // "T>WB", "L>WB", "WB>T", "WB>L". A move out of W&B checks the weights it hands over.
 void Step(Running& r, const std::string& step, ShownRun& takeoff, ShownRun& landing) {
-    if (step == "T Go" || step == "L Go") {
+    if (step == "L Go on ice") {
+        // A short icy runway with the weight box at 0: the landing run takes the structural limit
+        // and warns in red that the field is too short.
+        r.L().Text1[3]->setText("6500");
+        r.L().SelectRunwayCondition(Ice);
+        r.L().Text1[9]->setText("0");
+        Step(r, "L Go", takeoff, landing);
+        EXPECT_FALSE(landing.warning.isEmpty()) << step;
+        EXPECT_EQ(landing.warningColour, QColor(255, 0, 0)) << step;
+    } else if (step == "T Go" || step == "L Go") {
         FormInputWindow& w = step == "T Go" ? static_cast<FormInputWindow&>(r.T()) : r.L();
         w.CommandGo1->click();
         ShownRun& shown = step == "T Go" ? takeoff : landing;
-        shown = {w.TextOutputA->toPlainText(), w.WeightBox()->text()};
+        shown = {w.TextOutputA->toPlainText(), w.WeightBox()->text(), w.LabelWarning->text(),
+                 w.LabelWarning->palette().color(QPalette::WindowText),
+                 DocumentOf(r, step == "T Go" ? "Takeoff" : "Landing")};
         EXPECT_TRUE(shown.results.contains("(lb)")) << step << ": " << shown.results.toStdString();
+        EXPECT_TRUE(shown.document.contains("Output:")) << step << ": " << shown.document.toStdString();
     } else if (step.starts_with("WB Go ")) {
         ASSERT_NE(r.WB(), nullptr) << step;
         // Fuel enough for weights the takeoff and landing runs take.
@@ -483,12 +509,25 @@ void Step(Running& r, const std::string& step, ShownRun& takeoff, ShownRun& land
     Running::Settle();
 }
 
-// Whether the window shows the results of its last Go; a window showing them shows them beside the
-// weight they were computed for.
-bool ShowsItsRun(const FormInputWindow& w, const ShownRun& run, const std::string& where) {
+// Whether the window shows the results of its last Go. A window showing them shows them beside the
+// weight they were computed for, with that run's warning, and its document prints that run; a window
+// showing no run shows no warning (the plain frame of a window just opened) and its document prints
+// no run.
+bool ShowsItsRun(Running& r, const FormInputWindow& w, const ShownRun& run, const std::string& where) {
+    const bool takeoff = &w == &r.T();
     const bool shows = !run.results.isEmpty() && w.TextOutputA->toPlainText() == run.results;
+    const QString document = DocumentOf(r, takeoff ? "Takeoff" : "Landing");
     if (shows) {
         EXPECT_EQ(ParseLenient(w.WeightBox()->text().toStdString()), ParseLenient(run.weight.toStdString())) << where;
+        EXPECT_EQ(w.LabelWarning->text(), run.warning) << where;
+        EXPECT_EQ(w.LabelWarning->palette().color(QPalette::WindowText), run.warningColour) << where;
+        EXPECT_EQ(document, run.document) << where;
+    } else {
+        EXPECT_EQ(w.LabelWarning->text().toStdString(), "") << where;
+        EXPECT_EQ(w.LabelWarning->palette().color(QPalette::WindowText), QColor(Qt::black)) << where;
+        EXPECT_TRUE(document.endsWith(takeoff ? "No takeoff computation has been run.\n"
+                                              : "No landing computation has been run.\n"))
+            << where << ": " << document.toStdString();
     }
     return shows;
 }
@@ -517,6 +556,12 @@ TEST(Navigation, AfterTheWeightHandOverNoWindowShowsResultsOfAnotherWeight) {
          End::New},
         // No Go in W&B: nothing is handed over, the results stay beside their weight.
         {{"T Go", "T>L", "L Go", "L>WB", "WB>T"}, End::Results, End::New},
+        // The Landing window left for W&B with a red warning is made anew, with or without a W&B
+        // Go: the warning goes with the results.
+        {{"L Go on ice", "L>WB", "WB Go 570", "WB>L"}, End::New, End::New},
+        {{"L Go on ice", "L>WB", "WB>L"}, End::New, End::New},
+        // Only hidden, it loses the warning with the results of the weight handed over.
+        {{"L Go on ice", "L>T", "T>WB", "WB Go 570", "WB>L"}, End::New, End::Emptied},
         // Two visits to W&B, each with a new load.
         {{"L Go", "L>T", "T>WB", "WB Go 170", "WB>T", "T Go", "T>L", "L Go", "L>WB", "WB Go 370", "WB>T"},
          End::Emptied, End::New},
@@ -530,12 +575,12 @@ TEST(Navigation, AfterTheWeightHandOverNoWindowShowsResultsOfAnotherWeight) {
         for (std::size_t i = 0; i < route.steps.size(); ++i) {
             Step(r, route.steps[i], takeoff, landing);
             const std::string where = name + "after step " + std::to_string(i + 1);
-            ShowsItsRun(r.T(), takeoff, where + " (Takeoff)");
-            ShowsItsRun(r.L(), landing, where + " (Landing)");
+            ShowsItsRun(r, r.T(), takeoff, where + " (Takeoff)");
+            ShowsItsRun(r, r.L(), landing, where + " (Landing)");
         }
-        const auto expect = [&name](const FormInputWindow& w, const ShownRun& run, End end, const char* fresh) {
+        const auto expect = [&name, &r](const FormInputWindow& w, const ShownRun& run, End end, const char* fresh) {
             const std::string where = name + "at the end (" + fresh + ")";
-            EXPECT_EQ(ShowsItsRun(w, run, where), end == End::Results) << where;
+            EXPECT_EQ(ShowsItsRun(r, w, run, where), end == End::Results) << where;
             if (end == End::Emptied) {
                 EXPECT_EQ(w.TextOutputA->toPlainText().toStdString(), "") << where;
                 EXPECT_EQ(w.TextOutputB->toPlainText().toStdString(), "") << where;
