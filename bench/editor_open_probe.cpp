@@ -141,6 +141,17 @@ struct Measured {
 
 void Report(const char* what, const Measured& m);
 
+// The process's memory in MB: resident now, and the most it has been resident (Linux).
+std::pair<double, double> MemoryMB() {
+    std::ifstream status("/proc/self/status");
+    double now = 0, most = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) now = std::atof(line.c_str() + 6) / 1024;
+        if (line.rfind("VmHWM:", 0) == 0) most = std::atof(line.c_str() + 6) / 1024;
+    }
+    return {now, most};
+}
+
 // The pages of a PDF file, as pdfinfo counts them; -1 when it cannot.
 int PdfPages(const std::string& file) {
     FILE* p = popen(("pdfinfo '" + file + "' 2>/dev/null").c_str(), "r");
@@ -345,10 +356,13 @@ int main(int argc, char** argv) {
         }
     });
     if (shots) progressShot.start(20);
+    const double rssBefore = MemoryMB().first;
     const Measured opened = Measure("open", [w] { w->Open(); }, [w, fileMenu] {
         if (fileMenu) fileMenu->popup(w->mapToGlobal(w->menuBar()->geometry().bottomLeft()));
     });
     Report("open", opened);
+    const auto [rssAfter, rssMost] = MemoryMB();
+    std::printf("memory: %.0f MB resident after the open (%.0f MB before it), at most %.0f MB\n", rssAfter, rssBefore, rssMost);
     progressShot.stop();
     if (shots) shoot("menu.png");
     std::printf("characters: %lld\n", static_cast<long long>(w->RichTextBox1->document()->characterCount()));
@@ -357,8 +371,10 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const auto [keyMs, lineChars] = SlowestKey(w, shots ? [&shoot] { shoot("key.png"); } : std::function<void()>());
     std::printf("key: %.1f ms at the end of a line of %d characters\n", keyMs, lineChars);
+
     // The keys typed are no edit to save.
     w->RichTextBox1->undo();
+    std::printf("memory: at most %.0f MB after the keys and their undo\n", MemoryMB().second);
 
     if (print) {
         progressShotName = "print-progress.png";

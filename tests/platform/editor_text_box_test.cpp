@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -192,9 +193,7 @@ TEST(EditorTextBox, EditsAtARowBreakChangeTheLineAsTyped) {
         b.box.redo();
         EXPECT_TRUE(b.box.Text() == c.after);
         // Every block stays bounded after the edit, so no keystroke lays out more than a few rows.
-        for (QTextBlock block = b.box.document()->begin(); block.isValid(); block = block.next()) {
-            EXPECT_LE(block.length(), 3 * Row + 16) << "block " << block.blockNumber();
-        }
+        EXPECT_EQ(editor_keys::BoundsBroken(*b.box.document()), "");
     }
 }
 
@@ -300,9 +299,228 @@ TEST(EditorTextBox, KeysAtBlockEdgesDoAsInThePlainBox) {
         BoxPair p(c.text);
         c.keys(p);
         EXPECT_EQ(p.Differs(), "");
+        EXPECT_EQ(editor_keys::BoundsBroken(*p.box.document()), "");
         if (!c.undoesAsThePlainBox) continue;
         p.Key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(p.Differs(), "") << "after undo";
+    }
+}
+
+// An input method's preedit is shown, not yet text; after its commit nothing of it is left in the
+// box's layout, and the keys after it move and type as in the plain box (a preedit left behind put
+// the cursor beyond the document's end, and the next key crashed the program).
+TEST(EditorTextBox, InputMethodsDoAsInThePlainBox) {
+    using editor_keys::BoxPair;
+    struct Case {
+        const char* what;
+        QString text;
+        std::function<void(BoxPair&)> actions;
+    };
+    const std::vector<Case> cases = {
+        {"a preedit and its commit at the end, then keys and typing", "abcdefgh\nxy",
+         [](BoxPair& p) {
+             p.Key(Qt::Key_End, Qt::ControlModifier);
+             p.Preedit("pq");
+             p.InputMethod("pq");
+             p.Key(Qt::Key_Home, Qt::ControlModifier);
+             p.Key(Qt::Key_End);
+             p.Key(Qt::Key_Down);
+             p.Type("k");
+         }},
+        {"a preedit and its commit in a line, then typing", "abcdef",
+         [](BoxPair& p) { p.Place(3); p.Preedit("p"); p.Preedit("pq"); p.InputMethod("pq"); p.Type("k"); p.Type("x"); }},
+        {"a commit before a character beyond the first plane, Right and Delete", u"j\U0001F600kd"_qs,
+         [](BoxPair& p) { p.Place(0); p.Preedit("pq"); p.InputMethod("pq"); p.Key(Qt::Key_Right); p.Key(Qt::Key_Delete); }},
+        {"a preedit over a selection from a block's start, then its commit",
+         QString(1024, u'a') + "\n" + QString(20000, u'b'),
+         [](BoxPair& p) { p.Select(3000, 1025); p.Preedit("pq"); p.InputMethod("pq"); }},
+        {"a preedit over a selection, given up", "one\ntwo\nthree",
+         [](BoxPair& p) { p.Select(2, 9); p.Preedit("pq"); p.InputMethod(""); p.Type("z"); }},
+        {"a commit of 40,000 characters over a selection, then keys", "one\ntwo",
+         [](BoxPair& p) {
+             p.Select(1, 5);
+             p.Preedit("k");
+             p.InputMethod(QString(40000, u'k'));
+             p.Key(Qt::Key_Home);
+             p.Type("h");
+             p.Key(Qt::Key_Backspace);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxPair p(c.text);
+        p.Show();
+        c.actions(p);
+        EXPECT_EQ(p.Differs(), "");
+        EXPECT_FALSE(p.PreeditLeft());
+        EXPECT_EQ(editor_keys::BoundsBroken(*p.box.document()), "");
+        p.Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(p.Differs(), "") << "after undo";
+    }
+}
+
+// The mouse selects as in the plain box: a double click the word under the pointer or nothing where
+// none is, a triple click (or a click soon after a double click at its place) the line with its line
+// end, however the box holds the line; what is typed then replaces just that.
+TEST(EditorTextBox, MouseSelectsAsInThePlainBox) {
+    using editor_keys::BoxPair;
+    using Mouse = BoxPair::Mouse;
+    const QString longLine = Line(20000);
+    struct Case {
+        const char* what;
+        QString text;
+        int at;  // the character clicked, of the text
+        std::function<void(BoxPair&, QPoint)> clicks;
+    };
+    const std::vector<Case> cases = {
+        {"a triple click on a line among short lines", "alpha beta\ngamma delta\nepsilon", 13,
+         [](BoxPair& p, QPoint at) { p.MouseAt(Mouse::DoubleClick, at); p.MouseAt(Mouse::Click, at); }},
+        {"a click soon after a double click", "alpha beta\ngamma delta\nepsilon", 13,
+         [](BoxPair& p, QPoint at) { p.MouseAt(Mouse::DoubleClick, at); p.MouseAt(Mouse::Click, at + QPoint(1, 0)); }},
+        {"a triple click on a line longer than a row", "x\n" + longLine + "\ny", 10,
+         [](BoxPair& p, QPoint at) { p.MouseAt(Mouse::DoubleClick, at); p.MouseAt(Mouse::Click, at); }},
+        {"a double click on an empty line", "abc\n\ndef", 4,
+         [](BoxPair& p, QPoint at) { p.MouseAt(Mouse::DoubleClick, at); }},
+        {"a double click just past a trailing blank", "abc def ", 8,
+         [](BoxPair& p, QPoint at) { p.MouseAt(Mouse::DoubleClick, at + QPoint(3, 0)); }},
+        {"a double click on a word", "abc def\nghi", 5,
+         [](BoxPair& p, QPoint at) { p.MouseAt(Mouse::DoubleClick, at); }},
+        {"a click, then a Shift+click on another line", "abc def\nghi jkl\nmno", 2,
+         [](BoxPair& p, QPoint at) { p.MouseAt(Mouse::Click, at); p.MouseAt(Mouse::Click, at + QPoint(20, 36), Qt::ShiftModifier); }},
+        {"a drag over a line end", "abc def\nghi jkl\nmno", 5,
+         [](BoxPair& p, QPoint at) { p.MouseAt(Mouse::Press, at); p.MouseAt(Mouse::Move, at + QPoint(10, 18)); p.MouseAt(Mouse::Release, at + QPoint(10, 18)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxPair p(c.text);
+        p.Show();
+        const std::optional<QPoint> at = p.PointOf(c.at);
+        ASSERT_TRUE(at.has_value());
+        c.clicks(p, *at);
+        EXPECT_EQ(p.Differs(), "");
+        p.Type("X");
+        EXPECT_EQ(p.Differs(), "") << "typed over";
+    }
+}
+
+// Every line stands where the plain box puts it (one line pitch), and the page and line keys land
+// where they land there, the column kept beside tabs and short lines.
+TEST(EditorTextBox, LinesStandAndMoveAsInThePlainBox) {
+    using editor_keys::BoxPair;
+    QString hundred;
+    for (int i = 0; i < 100; ++i) hundred += QString("line %1 of the text\n").arg(i);
+    struct Case {
+        const char* what;
+        QString text;
+        std::function<void(BoxPair&)> keys;
+    };
+    const std::vector<Case> cases = {
+        {"the lines of a text as opened", hundred, [](BoxPair&) {}},
+        {"PageDown four times from the top", hundred,
+         [](BoxPair& p) { for (int i = 0; i < 4; ++i) p.Key(Qt::Key_PageDown); }},
+        {"PageDown, then PageUp twice", hundred,
+         [](BoxPair& p) { p.Place(500); p.Key(Qt::Key_PageDown); p.Key(Qt::Key_PageUp); p.Key(Qt::Key_PageUp); }},
+        {"one PageDown in 24 lines", ShortLines(24), [](BoxPair& p) { p.Key(Qt::Key_PageDown); }},
+        {"Shift+PageDown", hundred, [](BoxPair& p) { p.Place(3); p.Key(Qt::Key_PageDown, Qt::ShiftModifier); }},
+        {"Down beside a tab and a short line", "a\tb\nj \n d", [](BoxPair& p) { p.Key(Qt::Key_Right); p.Key(Qt::Key_Down); p.Key(Qt::Key_Down); }},
+        {"Up and Down over lines of a row and of a few characters", Line(OneRow) + "\nab\n" + Line(OneRow - 1),
+         [](BoxPair& p) { p.Place(9000); p.Key(Qt::Key_Down); p.Key(Qt::Key_Down); p.Key(Qt::Key_Up); p.Key(Qt::Key_Up); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxPair p(c.text);
+        p.Show();
+        c.keys(p);
+        EXPECT_EQ(p.Differs(), "");
+        EXPECT_EQ(p.PlacedApart(), "");
+    }
+}
+
+// The blocks stay as bounded after any edit as after an open, and a line edited down to a row's
+// length or less is one row again: a key costs what it costs in the same text opened afresh.
+TEST(EditorTextBox, BlocksStayBoundedWhateverTheEdits) {
+    using editor_keys::BoxPair;
+    struct Case {
+        const char* what;
+        QString text;
+        std::function<void(BoxPair&)> edits;
+        // (The key that makes a line go on in rows, or one row again, is a step of its own to undo,
+        // where the plain box takes it back with the keys typed before it.)
+        bool undoesAsThePlainBox = true;
+    };
+    const std::vector<Case> cases = {
+        {"six pastes of a line of a row into another", "start " + Line(OneRow) + "\nend",
+         [](BoxPair& p) {
+             p.Place(100);
+             for (int i = 0; i < 6; ++i) p.Paste(Line(OneRow, u'A'));
+         }},
+        {"Home and Backspace joining lines of 11,609 and 15,231", Line(11609) + "\n" + Line(15231, u'K'),
+         [](BoxPair& p) { p.Place(11609 + 1 + 40); p.Key(Qt::Key_Home); p.Key(Qt::Key_Backspace); }},
+        {"Delete joining two lines of 16,000", Line(16000) + "\n" + Line(16000, u'J'),
+         [](BoxPair& p) { p.Place(16000); p.Key(Qt::Key_Delete); p.Type("x"); }},
+        {"a short line and a line of a row, as opened", "ab\n" + Line(OneRow) + "\ncd", [](BoxPair&) {}},
+        {"typing at the end of a line of a row", Line(OneRow) + "\nb",
+         [](BoxPair& p) { p.Key(Qt::Key_End); p.Type("x"); p.Type("y"); }, false},
+        {"a line of 20,000 with its first 5,000 deleted", Line(20000) + "\nnext",
+         [](BoxPair& p) { p.Select(0, 5000); p.Key(Qt::Key_Delete); p.Key(Qt::Key_End); p.Key(Qt::Key_Up); }},
+        {"a line of 20,000 shortened by Backspace to a row", Line(OneRow + 3),
+         [](BoxPair& p) { p.Key(Qt::Key_End, Qt::ControlModifier); for (int i = 0; i < 3; ++i) p.Key(Qt::Key_Backspace); }, false},
+        {"most of a long line's rows deleted from its middle", "a\n" + Line(5 * OneRow) + "\nb",
+         [](BoxPair& p) { p.Select(3 + 1000, 3 + 4 * OneRow); p.Key(Qt::Key_Backspace); p.Key(Qt::Key_Home); p.Type("h"); }},
+        {"an input method's commit at a row's end", Line(OneRow),
+         [](BoxPair& p) { p.Key(Qt::Key_End); p.Preedit("q"); p.InputMethod("qrs"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxPair p(c.text);
+        p.Show();
+        c.edits(p);
+        EXPECT_EQ(p.Differs(), "");
+        EXPECT_EQ(editor_keys::BoundsBroken(*p.box.document()), "");
+        EXPECT_LE(editor_keys::LongestBlock(*p.box.document()), OneRow + 2 * Row);
+        // Where the edit leaves no line longer than a row, the box shows what the plain box shows.
+        if (!editor_keys::HasLineLongerThanARow(p.box.Text())) {
+            EXPECT_EQ(p.PlacedApart(), "");
+            EXPECT_EQ(p.box.cursorRect().topLeft(), p.reference.cursorRect().topLeft());
+        }
+        p.Key(Qt::Key_Z, Qt::ControlModifier);
+        if (c.undoesAsThePlainBox) {
+            EXPECT_EQ(p.Differs(), "") << "after undo";
+        }
+        EXPECT_EQ(editor_keys::BoundsBroken(*p.box.document()), "") << "after undo";
+    }
+}
+
+// The horizontal scroll keeps the cursor and the line's end in reach after an edit and its undo, as
+// the plain box keeps them.
+TEST(EditorTextBox, ScrollsAcrossAsThePlainBox) {
+    using editor_keys::BoxPair;
+    struct Case {
+        const char* what;
+        QString text;
+        std::function<void(BoxPair&)> keys;
+    };
+    const std::vector<Case> cases = {
+        {"typing at the end of a line of 3,000, undo, End", Line(3000) + "\nnext",
+         [](BoxPair& p) { p.Key(Qt::Key_End); p.Type("x"); p.Key(Qt::Key_Z, Qt::ControlModifier); p.Key(Qt::Key_Home); p.Key(Qt::Key_End); }},
+        {"Backspace at the end of a line of 10,000, undo, End", "a\n" + Line(10000),
+         [](BoxPair& p) { p.Key(Qt::Key_End, Qt::ControlModifier); p.Key(Qt::Key_Backspace); p.Key(Qt::Key_Z, Qt::ControlModifier); p.Key(Qt::Key_Home); p.Key(Qt::Key_End); }},
+        {"typing at the end of a line of 3,000 among short lines, undo, End", ShortLines(30) + Line(3000) + "\n" + ShortLines(30),
+         [](BoxPair& p) { p.Place(30 * 8 + 3000); p.Type("x"); p.Key(Qt::Key_Z, Qt::ControlModifier); p.Key(Qt::Key_End); }},
+        {"typing at the end of a line of 3,000 after a short one, undo, End", "ab\n" + Line(3000),
+         [](BoxPair& p) { p.Key(Qt::Key_End, Qt::ControlModifier); p.Type("x"); p.Key(Qt::Key_Z, Qt::ControlModifier); p.Key(Qt::Key_End); }},
+        {"typing in the middle of a line of 5,000, undo, Home, End", "ab\n" + Line(5000) + "\ncd",
+         [](BoxPair& p) { p.Place(2000); p.Type("x"); p.Type("y"); p.Key(Qt::Key_Z, Qt::ControlModifier); p.Key(Qt::Key_Home); p.Key(Qt::Key_End); }},
+        {"a paste at the end of a line of a row", Line(OneRow - 10),
+         [](BoxPair& p) { p.Key(Qt::Key_End); p.Paste("0123456789"); p.Key(Qt::Key_Home); p.Key(Qt::Key_End); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxPair p(c.text);
+        p.Show();
+        c.keys(p);
+        EXPECT_EQ(p.Differs(), "");
+        EXPECT_EQ(p.ScrolledApart(), "");
     }
 }
 
