@@ -62,11 +62,13 @@ constexpr std::size_t RichTextBytesPerCharacter = 8;
 constexpr std::size_t RichTextHeadBytes = 4096;
 static_assert(MaxRichTextBytes >= RichTextBytesPerCharacter * (16u << 20) + RichTextHeadBytes);
 
-// The most lines the editor holds: each is a block of the text box, and a block costs the box time
-// to make and memory to keep (about 4 microseconds and 160 bytes), so a text of 16 Mi empty lines,
-// which the size caps allow, would take a minute and gigabytes. Save keeps to the same cap, so that
-// what it writes opens again whole.
-constexpr qsizetype MaxLines = qsizetype{4} << 20;
+// The most lines the editor holds. Each is a block of the text box, which costs the box about 4
+// microseconds to make and 200 bytes to keep, and an edit that shortens the widest line makes Qt's
+// box measure every block again (about a third of a second and 250 more bytes a block at a million
+// lines): a million lines keep every key within half a second, where the 16 Mi empty lines the size
+// caps allow would take a minute to open and gigabytes. Save keeps to the same cap, so that what it
+// writes opens again whole.
+constexpr qsizetype MaxLines = qsizetype{1} << 20;
 QString LineCapText() { return QLocale().toString(MaxLines) + " lines"; }
 qsizetype LinesOf(const QString& text) { return text.count(u'\n') + 1; }
 
