@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 #include <tuple>
@@ -37,6 +38,18 @@ bool GoesOn(const QTextBlock& block) {
 
 // The position of a block's end: where its block separator is.
 int BlockEnd(const QTextBlock& block) { return block.position() + block.length() - 1; }
+
+// The length of the longest line of `text` ("\n" line ends).
+qsizetype LongestLine(QStringView text) {
+    qsizetype longest = 0;
+    for (qsizetype at = 0; at <= text.size();) {
+        qsizetype end = text.indexOf(u'\n', at);
+        if (end < 0) end = text.size();
+        longest = std::max(longest, end - at);
+        at = end + 1;
+    }
+    return longest;
+}
 
 // Where a row break is, one place of the document stands for one place of the text: the start of the
 // block that goes on, as a box that wraps the line shows it.
@@ -180,6 +193,7 @@ void NormalizeLineEnds(QString& text) {
 
 void InsertEditorText(QTextCursor& cursor, QStringView text, const std::function<void(double)>& done) {
     QTextBlockFormat lineStart = cursor.blockFormat();
+    const bool goesOn = lineStart.boolProperty(EditorTextBox::GoesOnWithTheLine);
     lineStart.clearProperty(EditorTextBox::GoesOnWithTheLine);
     QTextBlockFormat goingOn = lineStart;
     goingOn.setProperty(EditorTextBox::GoesOnWithTheLine, true);
@@ -224,9 +238,10 @@ void InsertEditorText(QTextCursor& cursor, QStringView text, const std::function
             }
         }
         if (last) break;
-        if (at == 0 || end - at > EditorTextBox::RowChars) {
-            // The first line's end, and the end of a long one, start a line's block: the block it
-            // was typed in may go on with a line.
+        if ((at == 0 && goesOn) || end - at > EditorTextBox::RowChars) {
+            // The end of a line put in a block that goes on with a line, and of a long one, start
+            // a line's block. (Otherwise the text goes in as the plain box puts it in, in one piece,
+            // so that a key typed after it is undone with it as there.)
             put(end);
             cursor.insertBlock(lineStart);
             pending = end + 1;
@@ -444,7 +459,7 @@ bool RelayAt(QTextDocument& doc, int at, bool apply) {
 // changes are made in the order the plain box makes them (the removal first, from where the range
 // starts), so that undo and redo put the cursor where the plain box puts it. The lines at both ends
 // are then laid out again in the same step.
-int EditorTextBox::Replace(int from, int to, QStringView text, bool lastStep) {
+int EditorTextBox::Replace(int from, int to, QStringView text, bool lastStep, bool pasted) {
     QTextDocument* doc = document();
     if (from > to) std::swap(from, to);
     const QTextBlock first = doc->findBlock(from);
@@ -469,7 +484,11 @@ int EditorTextBox::Replace(int from, int to, QStringView text, bool lastStep) {
     }
     QTextCursor start(doc);
     start.setPosition(from);
-    InsertEditorText(cursor, text);
+    if (pasted && !GoesOn(cursor.block()) && LongestLine(text) <= RowChars) {
+        cursor.insertFragment(QTextDocumentFragment::fromPlainText(text.toString()));
+    } else {
+        InsertEditorText(cursor, text);
+    }
     // Where the edit started is where the text was put in: the cursor there moves with it.
     if (start.position() > from) start.setPosition(from);
     if (RelayAt(*doc, start.position(), true)) mark = true;
@@ -524,9 +543,9 @@ void EditorTextBox::Settle() {
     if (canonical != cursor.position()) MoveTo(canonical, cursor.hasSelection());
 }
 
-void EditorTextBox::ReplaceAtCursor(QStringView text) {
+void EditorTextBox::ReplaceAtCursor(QStringView text, bool pasted) {
     const QTextCursor cursor = textCursor();
-    MoveTo(Canonical(*document(), Replace(cursor.selectionStart(), cursor.selectionEnd(), text)), false);
+    MoveTo(Canonical(*document(), Replace(cursor.selectionStart(), cursor.selectionEnd(), text, false, pasted)), false);
     touched_.clear();
 }
 
@@ -790,7 +809,7 @@ void EditorTextBox::insertFromMimeData(const QMimeData* source) {
     // An empty text changes nothing, not even the selection.
     if (text.isEmpty()) return;
     NormalizeLineEnds(text);
-    ReplaceAtCursor(text);
+    ReplaceAtCursor(text, true);
 }
 
 // A drop moves the dragged text out and puts it in where it lands, in one step to undo.

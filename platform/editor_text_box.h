@@ -82,9 +82,11 @@ protected:
 private:
     // Replaces the document's range [from, to) with `text` ("\n" line ends) as one step to undo and
     // returns the position after it; `lastStep` keeps the next key typed a step of its own.
-    int Replace(int from, int to, QStringView text, bool lastStep = false);
+    // `pasted` puts a text of lines of a row or less in as the plain box pastes it, so that undo
+    // takes back the keys typed after it with it, as there.
+    int Replace(int from, int to, QStringView text, bool lastStep = false, bool pasted = false);
     // The selection, or the range from the cursor to `to` (a position of the document), replaced.
-    void ReplaceAtCursor(QStringView text);
+    void ReplaceAtCursor(QStringView text, bool pasted = false);
     void RemoveToCursorOr(int to);
     // Sets the cursor to `to`, keeping the anchor or not.
     void MoveTo(int to, bool keepAnchor);

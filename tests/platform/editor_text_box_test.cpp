@@ -7,7 +7,9 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
+#include <QDir>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -284,6 +286,9 @@ TEST(EditorTextBox, KeysAtBlockEdgesDoAsInThePlainBox) {
          [](BoxPair& p) { p.Place(2 * OneRow); p.Key(Qt::Key_Backspace); p.Key(Qt::Key_Delete); }, false},
         {"an input method replacing four characters before the cursor across a break", longLine,
          [](BoxPair& p) { p.Place(OneRow + 2); p.InputMethod("Q", -4, 4); }},
+        // A key typed after a paste is undone with it, as in the plain box.
+        {"lines pasted at the text's end, then a key typed", "abc\nwwww",
+         [](BoxPair& p) { p.Place(8); p.Paste("x;,-\nay\t_\n;;"); p.Type(u"\U0001F600"_qs); }},
         // Home and End go to the line's ends.
         {"Ctrl+Home, End and typing in a line of 3,000", Line(3000) + "\nnext",
          [](BoxPair& p) { p.Key(Qt::Key_Home, Qt::ControlModifier); p.Key(Qt::Key_End); p.Type("X"); }},
@@ -595,3 +600,71 @@ TEST(EditorTextBox, ScrollBarSpansEveryLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The editor's box in a window of its own on the desktop, in the editor's font.
+struct DesktopBox {
+    explicit DesktopBox(const QString& text) {
+        QFont f;
+        f.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
+        f.setStyleHint(QFont::Monospace);
+        f.setPointSizeF(9.75);
+        box.setFont(f);
+        box.setLineWrapMode(QPlainTextEdit::NoWrap);
+        box.resize(640, 240);
+        box.SetText(text);
+        box.show();
+        box.activateWindow();
+    }
+    void Shot(const QString& name) {
+        const QString folder = qEnvironmentVariable("Q763_WINDOW_SHOTS");
+        if (folder.isEmpty()) return;
+        QDir().mkpath(folder);
+        box.grab().save(folder + "/" + name);
+    }
+    EditorTextBox box;
+};
+
+}  // namespace
+
+// On the desktop, as a user meets them: a triple click selects the line clicked, and an input
+// method's composed text, once committed, is the text's and nothing of the preedit stays on the
+// screen; the keys after it type where the cursor is. With Q763_WINDOW_SHOTS set, the box is saved
+// there as a picture after each.
+TEST(OnTheDesktop, TheEditorBoxSelectsALineAndTakesComposedText) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (on_x_server.sh)";
+    {
+        DesktopBox d("alpha beta\ngamma delta\nepsilon\n" + Line(20000) + "\nlast line");
+        ASSERT_TRUE(WaitForWindowExposed(&d.box));
+        QTextCursor at(d.box.document());
+        at.setPosition(13);  // in "gamma"
+        const QPoint p = d.box.cursorRect(at).center() + QPoint(2, 0);
+        QTest::mouseDClick(d.box.viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        QTest::mouseClick(d.box.viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        DeliverQueuedEvents();
+        EXPECT_EQ(d.box.textCursor().selectionStart(), 11);
+        EXPECT_EQ(d.box.textCursor().selectionEnd(), 23);
+        d.Shot("editor-triple-click.png");
+    }
+    {
+        DesktopBox d("abcdefgh\nxy");
+        ASSERT_TRUE(WaitForWindowExposed(&d.box));
+        QTest::keyClick(&d.box, Qt::Key_End, Qt::ControlModifier);
+        QInputMethodEvent preedit("pq", {});
+        QApplication::sendEvent(&d.box, &preedit);
+        DeliverQueuedEvents();
+        d.Shot("editor-preedit.png");
+        QInputMethodEvent commit;
+        commit.setCommitString("pq");
+        QApplication::sendEvent(&d.box, &commit);
+        QTest::keyClick(&d.box, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(&d.box, Qt::Key_End);
+        QTest::keyClick(&d.box, Qt::Key_Down);
+        QTest::keyClicks(&d.box, "k");
+        DeliverQueuedEvents();
+        EXPECT_TRUE(d.box.Text() == "abcdefgh\nxypqk") << d.box.Text().toStdString();
+        EXPECT_TRUE(d.box.document()->lastBlock().layout()->preeditAreaText().isEmpty());
+        d.Shot("editor-input-method.png");
+    }
+}
