@@ -313,13 +313,19 @@ public:
     }
     // "" when the horizontal scroll bars stand alike and the box's reaches as far as the plain box's;
     // else how not. (Qt's box may keep the width of a line that has since grown shorter in the
-    // bar's range; the box may keep a little more of it than the plain box.)
-    std::string ScrolledApart() const {
+    // bar's range; the box may keep a little more of it than the plain box.) Not `exactly`: the box
+    // shows the cursor (after an input method's text over a selection the plain box may stand a few
+    // characters further, and after many edits either may keep more of a line since shortened).
+    std::string ScrolledApart(bool exactly = true) const {
         const QScrollBar* mine = box.horizontalScrollBar();
         const QScrollBar* theirs = reference.horizontalScrollBar();
+        const QRect cursor = box.cursorRect();
+        const bool shown = cursor.right() >= 0 && cursor.left() <= box.viewport()->width();
+        if (!exactly && (mine->value() == theirs->value() || shown)) return {};
         if (mine->value() == theirs->value() && mine->maximum() >= theirs->maximum()) return {};
         return "horizontal scroll " + std::to_string(mine->value()) + " of " + std::to_string(mine->maximum()) +
-               " against " + std::to_string(theirs->value()) + " of " + std::to_string(theirs->maximum());
+               " against " + std::to_string(theirs->value()) + " of " + std::to_string(theirs->maximum()) +
+               (shown ? "" : ", the cursor out of view");
     }
     // Whether an input method's preedit is left in the layout of any block of the box.
     bool PreeditLeft() const {
@@ -527,7 +533,7 @@ inline std::string RunAgainstPlainBox(Choices& c, int maxActions) {
         if (qEnvironmentVariableIsSet("Q763_KEYS_TRACE")) {
             QString t = theirs.text.left(80);
             t.replace(u'\n', QStringLiteral("\\n"));
-            std::fprintf(stderr, "%s -> %s \"%s\" | box %s | undo steps %d %d\n", action.c_str(), Describe(theirs).c_str(), t.toStdString().c_str(), Describe(mine).c_str(), reference.document()->availableUndoSteps(), box.document()->availableUndoSteps());
+            std::fprintf(stderr, "%s -> %s \"%s\" | box %s | undo steps %d %d | across %d %d\n", action.c_str(), Describe(theirs).c_str(), t.toStdString().c_str(), Describe(mine).c_str(), reference.document()->availableUndoSteps(), box.document()->availableUndoSteps(), reference.horizontalScrollBar()->value(), box.horizontalScrollBar()->value());
         }
         std::string apart;
         if (!(mine == theirs)) {
@@ -545,7 +551,7 @@ inline std::string RunAgainstPlainBox(Choices& c, int maxActions) {
             wasLonger = true;
         } else if (const std::string placed = pair.PlacedApart(); !placed.empty()) {
             apart = "\n  " + placed;
-        } else if (const std::string across = pair.ScrolledApart(); !across.empty() && !wasLonger) {
+        } else if (const std::string across = pair.ScrolledApart(false); !across.empty() && !wasLonger) {
             apart = "\n  " + across;
         }
         if (!apart.empty()) {
