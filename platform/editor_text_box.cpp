@@ -888,12 +888,29 @@ void EditorTextBox::mousePressEvent(QMouseEvent* e) {
     setTextCursor(cursor);
 }
 
+// A double click selects the word under the pointer as Qt's own does in a block; where a line goes
+// on over rows, the word is found in the line's own text, so that a row break cuts no word.
 void EditorTextBox::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {
         doubleClickMs_ = NowMs();
         doubleClickAt_ = e->position().toPoint();
     }
     QPlainTextEdit::mouseDoubleClickEvent(e);
+    if (e->button() != Qt::LeftButton) return;
+    const QTextDocument& doc = *document();
+    const int at = cursorForPosition(e->position().toPoint()).position();
+    const QTextBlock block = doc.findBlock(at);
+    if (!GoesOn(block) && !GoesOn(block.next())) return;
+    const LinePiece piece = PieceAround(doc, at, 2 * BlockChars);
+    QTextDocument line;
+    QTextCursor word(&line);
+    word.insertText(piece.text);
+    word.setPosition(piece.cursor);
+    word.select(QTextCursor::WordUnderCursor);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(piece.Position(doc, word.selectionStart()));
+    cursor.setPosition(piece.Position(doc, word.selectionEnd()), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
 }
 
 // A new width makes Qt's box lay out every block anew, which takes seconds in a text of millions of

@@ -408,6 +408,32 @@ TEST(EditorTextBox, MouseSelectsAsInThePlainBox) {
     }
 }
 
+// Where a line goes on over rows, a double click selects the word as the plain box selects it in
+// the line, across a row break.
+TEST(EditorTextBox, DoubleClickSelectsAWordAcrossARowBreak) {
+    QString line;
+    while (line.size() < 20000) line += "runway 04 left ";
+    const QString text = "x\n" + line;
+    editor_keys::BoxPair p(text);
+    p.Show();
+    // (Each on another row, far from the last: no click counts as a third.)
+    for (const int u : {2 + Row - 3, 2 + 2 * Row + 2, 2 + 4 * Row, 2 + 7 * Row + 1}) {
+        SCOPED_TRACE(u);
+        QTextCursor at(p.box.document());
+        at.setPosition(editor_keys::DocumentPosition(*p.box.document(), u));
+        p.box.setTextCursor(at);
+        const QPoint point = p.box.cursorRect(at).center() + QPoint(2, 0);
+        const int clicked = editor_keys::TextPosition(*p.box.document(), p.box.cursorForPosition(point).position());
+        QTest::mouseDClick(p.box.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QTextCursor word(p.reference.document());
+        word.setPosition(clicked);
+        word.select(QTextCursor::WordUnderCursor);
+        const QTextCursor selected = p.box.textCursor();
+        EXPECT_EQ(editor_keys::TextPosition(*p.box.document(), selected.selectionStart()), word.selectionStart());
+        EXPECT_EQ(editor_keys::TextPosition(*p.box.document(), selected.selectionEnd()), word.selectionEnd());
+    }
+}
+
 // Every line stands where the plain box puts it (one line pitch), and the page and line keys land
 // where they land there, the column kept beside tabs and short lines.
 TEST(EditorTextBox, LinesStandAndMoveAsInThePlainBox) {
