@@ -542,6 +542,12 @@ TEST(EditorTextBox, ScrollsAcrossAsThePlainBox) {
          [](BoxPair& p) { p.Key(Qt::Key_End, Qt::ControlModifier); p.Type("x"); p.Key(Qt::Key_Z, Qt::ControlModifier); p.Key(Qt::Key_End); }},
         {"typing in the middle of a line of 5,000, undo, Home, End", "ab\n" + Line(5000) + "\ncd",
          [](BoxPair& p) { p.Place(2000); p.Type("x"); p.Type("y"); p.Key(Qt::Key_Z, Qt::ControlModifier); p.Key(Qt::Key_Home); p.Key(Qt::Key_End); }},
+        {"typing at the end of a line of 1,000 among short lines, undo, End", ShortLines(5) + Line(1000) + "\n" + ShortLines(5),
+         [](BoxPair& p) { p.Place(5 * 7 + 1000); p.Type("x"); p.Key(Qt::Key_Z, Qt::ControlModifier); p.Key(Qt::Key_Home); p.Key(Qt::Key_End); }},
+        {"Backspace at the end of a line of 1,000 among short lines, undo, End", "ab\n" + Line(1000) + "\ncd\nef",
+         [](BoxPair& p) { p.Place(3 + 1000); p.Key(Qt::Key_Backspace); p.Key(Qt::Key_Z, Qt::ControlModifier); p.Key(Qt::Key_Home); p.Key(Qt::Key_End); }},
+        {"a line of 1,000 among short lines, End after Down", "ab\n" + Line(1000) + "\ncd\n" + Line(900),
+         [](BoxPair& p) { p.Place(0); p.Key(Qt::Key_Down); p.Key(Qt::Key_End); p.Type("y"); p.Key(Qt::Key_Down); p.Key(Qt::Key_Down); p.Key(Qt::Key_End); }},
         {"a paste at the end of a line of a row", Line(OneRow - 10),
          [](BoxPair& p) { p.Key(Qt::Key_End); p.Paste("0123456789"); p.Key(Qt::Key_Home); p.Key(Qt::Key_End); }},
     };
