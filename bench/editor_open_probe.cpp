@@ -7,6 +7,9 @@
 //   editor_open_probe FILE [SAVE-AS-NAME]    opens FILE, then saves it under SAVE-AS-NAME
 //   editor_open_probe FILE --print PDF-FILE  opens FILE, then prints it to a PDF file and counts its
 //                                            pages (pdfinfo)
+//   editor_open_probe --edits                six pastes of a 16,384-character line into another, and
+//                                            Backspace joining two lines of 16,000: the edit's time,
+//                                            the slowest key after it and the longest block
 //
 // After the open it goes to the end of the longest line the box shows as one row (in the middle of
 // the text where every line is longer), presses End, then the arrows, Ctrl+arrows, Home and End, and
@@ -28,6 +31,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMenu>
@@ -141,6 +145,17 @@ struct Measured {
 
 void Report(const char* what, const Measured& m);
 
+// The process's memory in MB: resident now, and the most it has been resident (Linux).
+std::pair<double, double> MemoryMB() {
+    std::ifstream status("/proc/self/status");
+    double now = 0, most = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) now = std::atof(line.c_str() + 6) / 1024;
+        if (line.rfind("VmHWM:", 0) == 0) most = std::atof(line.c_str() + 6) / 1024;
+    }
+    return {now, most};
+}
+
 // The pages of a PDF file, as pdfinfo counts them; -1 when it cannot.
 int PdfPages(const std::string& file) {
     FILE* p = popen(("pdfinfo '" + file + "' 2>/dev/null").c_str(), "r");
@@ -240,6 +255,18 @@ int DocumentPosition(const QTextDocument& doc, int u, int goesOn) {
     return doc.characterCount() - 1;
 }
 
+// A key pressed and released in the box, to the box painted again, in milliseconds.
+double PressMs(QPlainTextEdit* box, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QElapsedTimer t;
+    t.start();
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(box, &press);
+    QApplication::sendEvent(box, &release);
+    box->viewport()->repaint();
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
 // Moves and five keys typed at the end of the longest line shown as one row; the slowest, from the
 // key to the box painted again, in milliseconds, and that line's length.
 std::pair<double, int> SlowestKey(FormFileSave* w, const std::function<void()>& shot) {
@@ -284,17 +311,51 @@ std::pair<double, int> SlowestKey(FormFileSave* w, const std::function<void()>& 
                              {Qt::Key_X, Qt::NoModifier, "x"},     {Qt::Key_X, Qt::NoModifier, "x"},
                              {Qt::Key_X, Qt::NoModifier, "x"}};
     double slowest = 0;
-    for (const Press& p : presses) {
+    for (const Press& p : presses) slowest = std::max(slowest, PressMs(box, p.key, p.modifiers, p.text));
+    return {slowest, best < 0 ? static_cast<int>(text.size()) : best};
+}
+
+// The edits that once grew the box's blocks without bound, each in a text of its own shown in the
+// editor: how long the edit took and the slowest of the moves and five keys typed after it.
+void EditsThenKeys(FormFileSave* w) {
+    const auto line = [](int n, char16_t c) { return QString(n, QChar(c)); };
+    QPlainTextEdit* box = w->RichTextBox1;
+    box->setFocus();
+    struct Edit {
+        const char* what;
+        QString text;
+        int cursor;
+        std::function<void()> edit;
+    };
+    const Edit edits[] = {
+        {"key after six pastes of a 16,384-character line", "start " + line(16384, u'a') + "\nend", 100,
+         [box, line] {
+             QApplication::clipboard()->setText(line(16384, u'b'));
+             for (int i = 0; i < 6; ++i) PressMs(box, Qt::Key_V, Qt::ControlModifier, {});
+         }},
+        {"key after joining two 16,000-character lines", line(16000, u'a') + "\n" + line(16000, u'b'), 16001,
+         [box] { PressMs(box, Qt::Key_Backspace, Qt::NoModifier, {}); }},
+    };
+    for (const Edit& e : edits) {
+        box->setPlainText({});
+        w->RichTextBox1->ShowDocument(w->RichTextBox1->NewDocument(e.text));
+        QTextCursor c = box->textCursor();
+        c.setPosition(e.cursor);
+        box->setTextCursor(c);
+        QApplication::processEvents();
         QElapsedTimer t;
         t.start();
-        QKeyEvent press(QEvent::KeyPress, p.key, p.modifiers, p.text);
-        QKeyEvent release(QEvent::KeyRelease, p.key, p.modifiers, p.text);
-        QApplication::sendEvent(box, &press);
-        QApplication::sendEvent(box, &release);
+        e.edit();
         box->viewport()->repaint();
-        slowest = std::max(slowest, static_cast<double>(t.nsecsElapsed()) / 1e6);
+        const double editMs = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        int longest = 0;
+        for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next()) longest = std::max(longest, b.length() - 1);
+        double slowest = 0;
+        const Qt::Key moves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
+        for (Qt::Key k : moves) slowest = std::max(slowest, PressMs(box, k, Qt::NoModifier, {}));
+        for (int i = 0; i < 5; ++i) slowest = std::max(slowest, PressMs(box, Qt::Key_X, Qt::NoModifier, "x"));
+        std::printf("%s: %.1f ms (the edit %.1f ms; the longest block %d characters)\n", e.what, slowest, editMs, longest);
     }
-    return {slowest, best < 0 ? static_cast<int>(text.size()) : best};
 }
 
 void Report(const char* what, const Measured& m) {
@@ -310,7 +371,7 @@ int main(int argc, char** argv) {
     // For the pictures, a cursor that does not blink, so that each shows where it is.
     if (std::getenv("Q763_PROBE_SHOTS")) QApplication::setCursorFlashTime(0);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: editor_open_probe --make FOLDER | FILE [SAVE-AS-NAME | --print PDF-FILE]\n");
+        std::fprintf(stderr, "usage: editor_open_probe --make FOLDER | --edits | FILE [SAVE-AS-NAME | --print PDF-FILE]\n");
         return 2;
     }
     CalcState s;
@@ -326,6 +387,10 @@ int main(int argc, char** argv) {
     FormFileSave* w = editor.Open("Takeoff", nullptr);
     w->resize(800, 900);
     QApplication::processEvents();
+    if (std::string(argv[1]) == "--edits") {
+        EditsThenKeys(w);
+        return 0;
+    }
 
     dialogs.QueueAnswer(QString::fromLocal8Bit(argv[1]));
     // After the open the File menu is pulled down, as a user would; a program that does not answer
@@ -345,10 +410,13 @@ int main(int argc, char** argv) {
         }
     });
     if (shots) progressShot.start(20);
+    const double rssBefore = MemoryMB().first;
     const Measured opened = Measure("open", [w] { w->Open(); }, [w, fileMenu] {
         if (fileMenu) fileMenu->popup(w->mapToGlobal(w->menuBar()->geometry().bottomLeft()));
     });
     Report("open", opened);
+    const auto [rssAfter, rssMost] = MemoryMB();
+    std::printf("memory: %.0f MB resident after the open (%.0f MB before it), at most %.0f MB\n", rssAfter, rssBefore, rssMost);
     progressShot.stop();
     if (shots) shoot("menu.png");
     std::printf("characters: %lld\n", static_cast<long long>(w->RichTextBox1->document()->characterCount()));
@@ -357,8 +425,16 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const auto [keyMs, lineChars] = SlowestKey(w, shots ? [&shoot] { shoot("key.png"); } : std::function<void()>());
     std::printf("key: %.1f ms at the end of a line of %d characters\n", keyMs, lineChars);
+
     // The keys typed are no edit to save.
-    w->RichTextBox1->undo();
+    {
+        QElapsedTimer t;
+        t.start();
+        w->RichTextBox1->undo();
+        w->RichTextBox1->viewport()->repaint();
+        std::printf("undo of the keys: %.1f ms\n", static_cast<double>(t.nsecsElapsed()) / 1e6);
+    }
+    std::printf("memory: at most %.0f MB after the keys and their undo\n", MemoryMB().second);
 
     if (print) {
         progressShotName = "print-progress.png";

@@ -64,6 +64,16 @@ constexpr std::size_t RichTextBytesPerCharacter = 8;
 constexpr std::size_t RichTextHeadBytes = 4096;
 static_assert(MaxRichTextBytes >= RichTextBytesPerCharacter * (16u << 20) + RichTextHeadBytes);
 
+// The most lines the editor holds. Each is a block of the text box, which costs the box about 4
+// microseconds to make and 200 bytes to keep, and an edit that shortens the widest line makes Qt's
+// box measure every block again (about a third of a second and 250 more bytes a block at a million
+// lines): a million lines keep every key within half a second, where the 16 Mi empty lines the size
+// caps allow would take a minute to open and gigabytes. Save keeps to the same cap, so that what it
+// writes opens again whole.
+constexpr qsizetype MaxLines = qsizetype{1} << 20;
+QString LineCapText() { return QLocale().toString(MaxLines) + " lines"; }
+qsizetype LinesOf(const QString& text) { return text.count(u'\n') + 1; }
+
 std::size_t CapFor(const std::string& name) { return IsRichTextName(name) ? MaxRichTextBytes : MaxPlainTextBytes; }
 QString FormatOf(const std::string& name) { return IsRichTextName(name) ? "rich text" : "plain text"; }
 
@@ -410,7 +420,7 @@ void FormFileSave::SetPanels(const QString& one, const QString& two) {
 // text is no step to undo. It shows from its first line: a box not yet shown is lower than a line,
 // and showing the cursor there scrolls the first line out of view.
 void FormFileSave::SetDocumentText(const QString& text) {
-    RichTextBox1->ShowDocument(RichTextBox1->NewDocument(text));
+    RichTextBox1->SetText(text);
     RichTextBox1->verticalScrollBar()->setValue(0);
 }
 
@@ -505,7 +515,12 @@ bool FormFileSave::SaveAs() {
         text = RichTextBox1->Text(progress.Part(0, 0.2));
         bytes = SavedBytes(path, text, charactersLost, progress.Part(0.2, 0.7));
     }
-    // Above the cap the file could not be opened again whole: nothing is written.
+    // Above the caps the file could not be opened again whole: nothing is written.
+    if (const qsizetype lines = LinesOf(text); lines > MaxLines) {
+        services_.messages->Warn(this, "\"" + name + "\" was not saved: the document holds " + QLocale().toString(lines) +
+                                           " lines, and the editor keeps documents of at most " + LineCapText() + ".");
+        return false;
+    }
     const std::size_t cap = CapFor(path);
     if (bytes.size() > cap) {
         services_.messages->Warn(this, "\"" + name + "\" was not saved: as " + FormatOf(path) + " the document would take " +
@@ -534,7 +549,7 @@ bool FormFileSave::SaveAs() {
         // The box then holds the text it saved and five blanks.
         if (written.ok) {
             text += "     ";
-            RichTextBox1->ShowDocument(RichTextBox1->NewDocument(text, progress.Part(0.75, 1)));
+            RichTextBox1->SetText(text, progress.Part(0.75, 1));
         }
         progress.Step(1);
     }
@@ -556,7 +571,6 @@ void FormFileSave::Open() {
     const QString name = services_.dialogs->Ask(this, {FileDialogRequest::Kind::Open, "Open", DocumentsFolder(), FileFilter});
     if (name.isEmpty()) return;  // cancelled: the document stays as it is
     const std::string path = name.toStdString();
-    std::unique_ptr<QTextDocument> doc;
     QString reason = "it is not a readable file.";
     {
         WaitCursor wait;
@@ -580,16 +594,18 @@ void FormFileSave::Open() {
             std::size_t saved = rich ? RichTextHeadBytes + RichTextBytesPerCharacter * static_cast<std::size_t>(text.size())
                                      : PlainTextSaveSize(text);
             if (rich && saved > cap) saved = RichTextOf(text, RichTextBox1->document()->defaultFont(), progress.Part(0.35, 0.5)).size();
-            if (saved <= cap) {
-                doc = RichTextBox1->NewDocument(text, progress.Part(0.5, 1));
+            const qsizetype lines = LinesOf(text);
+            if (lines > MaxLines) {
+                reason = "it holds " + QLocale().toString(lines) + " lines, and the editor opens texts of at most " +
+                         LineCapText() + ".";
+            } else if (saved <= cap) {
+                // Filled in the box in steps, so that the windows paint and the progress moves.
+                RichTextBox1->SetText(text, progress.Part(0.5, 1));
+                reason.clear();
             } else {
                 reason = "saved again as " + FormatOf(path) + " it would take " + SizeAgainst(saved, cap) +
                          ", and the editor keeps " + FormatOf(path) + " files of at most " + CapText(cap) + ".";
             }
-        }
-        if (doc) {
-            RichTextBox1->ShowDocument(std::move(doc));
-            reason.clear();
         }
         progress.Step(1);
     }
@@ -666,7 +682,12 @@ void FormFileSave::Paste() {
     QString pasted = QApplication::clipboard()->text() + "\n";
     NormalizeLineEnds(pasted);
     InsertEditorText(cursor, pasted);
-    SetDocumentText(Text() + "\n");
+    {
+        WaitCursor wait;
+        WorkProgress progress(this, "Pasting...");
+        RichTextBox1->SetText(Text() + "\n", progress.Part(0, 1));
+        RichTextBox1->verticalScrollBar()->setValue(0);
+    }
     RichTextBox1->document()->setModified(true);
 }
 

@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QApplication>
 #include <QDropEvent>
+#include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -13,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 #include <tuple>
@@ -35,14 +39,16 @@ bool GoesOn(const QTextBlock& block) {
 // The position of a block's end: where its block separator is.
 int BlockEnd(const QTextBlock& block) { return block.position() + block.length() - 1; }
 
-// The rows a block shows before it is laid out: one for each line in it. The box counts its scroll
-// range in rows, and a block not yet laid out otherwise counts as one, so that a text of short lines
-// would end long before its end.
-// (The box does not wrap, so a block laid out has as many rows.)
-void CountLines(QTextBlock block, const QTextBlock& end) {
-    for (; block.isValid() && block != end; block = block.next()) {
-        block.setLineCount(static_cast<int>(block.text().count(QChar::LineSeparator)) + 1);
+// The length of the longest line of `text` ("\n" line ends).
+qsizetype LongestLine(QStringView text) {
+    qsizetype longest = 0;
+    for (qsizetype at = 0; at <= text.size();) {
+        qsizetype end = text.indexOf(u'\n', at);
+        if (end < 0) end = text.size();
+        longest = std::max(longest, end - at);
+        at = end + 1;
     }
+    return longest;
 }
 
 // Where a row break is, one place of the document stands for one place of the text: the start of the
@@ -59,50 +65,26 @@ int Canonical(const QTextDocument& doc, int at) {
 // The start and the end of the line at `at`, as positions of the document.
 int LineStart(const QTextDocument& doc, int at) {
     QTextBlock block = doc.findBlock(at);
-    int upTo = at - block.position();
-    for (;;) {
-        if (upTo > 0) {
-            const int separator = static_cast<int>(block.text().lastIndexOf(QChar::LineSeparator, upTo - 1));
-            if (separator >= 0) return block.position() + separator + 1;
-        }
-        if (!GoesOn(block)) return block.position();
-        block = block.previous();
-        upTo = block.length() - 1;
-    }
+    while (GoesOn(block)) block = block.previous();
+    return block.position();
 }
 
 int LineEnd(const QTextDocument& doc, int at) {
     QTextBlock block = doc.findBlock(at);
-    int from = at - block.position();
-    for (;;) {
-        const int separator = static_cast<int>(block.text().indexOf(QChar::LineSeparator, from));
-        if (separator >= 0) return block.position() + separator;
-        if (!GoesOn(block.next())) return BlockEnd(block);
-        block = block.next();
-        from = 0;
-    }
+    while (GoesOn(block.next())) block = block.next();
+    return BlockEnd(block);
 }
 
-// Where `at` is a line's start or end, the place of the document right at it (where a row break
-// stands beside it, the side of the line end); else -1.
+// Where `at` is a line's start or end, the place of the document right at it; else -1.
 int LineStartAt(const QTextDocument& doc, int at) {
-    QTextBlock block = doc.findBlock(at);
-    while (at == block.position()) {
-        if (!GoesOn(block)) return at;
-        block = block.previous();
-        at = BlockEnd(block);
-    }
-    return block.text().at(at - block.position() - 1) == QChar::LineSeparator ? at : -1;
+    const QTextBlock block = doc.findBlock(at);
+    return at == block.position() && !GoesOn(block) ? at : -1;
 }
 
 int LineEndAt(const QTextDocument& doc, int at) {
     QTextBlock block = doc.findBlock(at);
-    while (at == BlockEnd(block)) {
-        if (!GoesOn(block.next())) return at;
-        block = block.next();
-        at = block.position();
-    }
-    return block.text().at(at - block.position()) == QChar::LineSeparator ? at : -1;
+    // At a row's end, the place is the start of the row that goes on: no line end.
+    return at == BlockEnd(block) && !GoesOn(block.next()) ? at : -1;
 }
 
 // The position up to `count` characters of the line before or after `at`, and whether the line's
@@ -110,16 +92,13 @@ int LineEndAt(const QTextDocument& doc, int at) {
 std::pair<int, bool> WalkBack(const QTextDocument& doc, int at, int count) {
     QTextBlock block = doc.findBlock(at);
     for (;;) {
-        const QString text = block.text();
         const int inBlock = at - block.position();
-        const int separator = inBlock > 0 ? static_cast<int>(text.lastIndexOf(QChar::LineSeparator, inBlock - 1)) : -1;
-        const int floor = separator >= 0 ? separator + 1 : 0;
-        const bool lineStarts = separator >= 0 || !GoesOn(block);
+        const bool lineStarts = !GoesOn(block);
         // The line's start is where it is, not the start of a block that goes on after it, so that
         // one place before it is the line end.
-        if (inBlock - floor == count && lineStarts) return {at - count, true};
-        if (inBlock - floor > count) return {Canonical(doc, at - count), false};
-        if (lineStarts) return {block.position() + floor, true};
+        if (inBlock == count && lineStarts) return {at - count, true};
+        if (inBlock > count) return {Canonical(doc, at - count), false};
+        if (lineStarts) return {block.position(), true};
         count -= inBlock;
         block = block.previous();
         at = BlockEnd(block);
@@ -129,11 +108,9 @@ std::pair<int, bool> WalkBack(const QTextDocument& doc, int at, int count) {
 std::pair<int, bool> WalkAhead(const QTextDocument& doc, int at, int count) {
     QTextBlock block = doc.findBlock(at);
     for (;;) {
-        const QString text = block.text();
         const int inBlock = at - block.position();
-        const int separator = static_cast<int>(text.indexOf(QChar::LineSeparator, inBlock));
-        const int ceiling = separator >= 0 ? separator : static_cast<int>(text.size());
-        const bool lineEnds = separator >= 0 || !GoesOn(block.next());
+        const int ceiling = block.length() - 1;
+        const bool lineEnds = !GoesOn(block.next());
         if (ceiling - inBlock >= count) {
             const bool atEnd = ceiling - inBlock == count && lineEnds;
             return {atEnd ? at + count : Canonical(doc, at + count), atEnd};
@@ -216,60 +193,65 @@ void NormalizeLineEnds(QString& text) {
 
 void InsertEditorText(QTextCursor& cursor, QStringView text, const std::function<void(double)>& done) {
     QTextBlockFormat lineStart = cursor.blockFormat();
+    const bool goesOn = lineStart.boolProperty(EditorTextBox::GoesOnWithTheLine);
     lineStart.clearProperty(EditorTextBox::GoesOnWithTheLine);
     QTextBlockFormat goingOn = lineStart;
     goingOn.setProperty(EditorTextBox::GoesOnWithTheLine, true);
 
-    QString piece;
-    const auto put = [&] {
-        if (piece.isEmpty()) return;
-        cursor.insertText(piece);
-        piece.clear();
+    // Short lines go in many at a time, their line ends with them: each starts a block with the
+    // format of the block it is typed in, which from the second line on is a line's start.
+    qsizetype pending = 0;  // where the text not yet put in starts
+    const auto put = [&](qsizetype to) {
+        if (to > pending) cursor.insertText(text.mid(pending, to - pending).toString());
+        pending = to;
     };
-    qsizetype blockChars = cursor.positionInBlock();
     qsizetype reported = 0;
+    int lines = 0;
+    // Each step is an edit of its own to the document: the box hears of it, and lays out what it
+    // shows, only at the step's end (a cursor that edits outside one lays its block out at once).
+    cursor.beginEditBlock();
     const auto report = [&](qsizetype at) {
-        if (!done || at - reported < ProgressChars) return;
-        put();
+        if (!done || (at - reported < ProgressChars && lines < EditorTextBox::FillLines)) return;
+        put(at);
         reported = at;
+        lines = 0;
+        cursor.endEditBlock();
         done(static_cast<double>(at) / static_cast<double>(text.size()));
+        cursor.beginEditBlock();
     };
     for (qsizetype at = 0;;) {
         qsizetype end = text.indexOf(u'\n', at);
         const bool last = end < 0;
         if (last) end = text.size();
-        QStringView line = text.mid(at, end - at);
-        // A line longer than a row goes on in blocks of the usual size: a screen of rows each as
-        // long as a row would be laid out for every page shown.
-        while (line.size() > EditorTextBox::BlockChars &&
-               (line.size() > EditorTextBox::RowChars || line.size() < end - at)) {
-            // Never between the two halves of a character beyond the first plane.
-            qsizetype cut = EditorTextBox::BlockChars;
-            if (line[cut - 1].isHighSurrogate() && line[cut].isLowSurrogate()) --cut;
-            piece += line.left(cut);
-            put();
-            cursor.insertBlock(goingOn);
-            blockChars = 0;
-            line = line.mid(cut);
-            report(end - line.size());
+        if (end - at > EditorTextBox::RowChars) {
+            // A line longer than a row goes on in blocks of the usual size: a screen of rows each as
+            // long as a row would be laid out for every page shown.
+            put(at);
+            for (qsizetype from = at; end - from > EditorTextBox::BlockChars;) {
+                // Never between the two halves of a character beyond the first plane.
+                qsizetype cut = from + EditorTextBox::BlockChars;
+                if (text[cut - 1].isHighSurrogate() && text[cut].isLowSurrogate()) --cut;
+                put(cut);
+                cursor.insertBlock(goingOn);
+                from = cut;
+                report(from);
+            }
         }
-        piece += line;
-        blockChars += line.size();
         if (last) break;
-        // A line end at the end of the text starts a block, as Return does: the next character typed
-        // is a step of its own to undo, as after any line end.
-        if (blockChars < EditorTextBox::BlockChars && end + 1 < text.size()) {
-            piece += QChar::LineSeparator;
-            ++blockChars;
-        } else {
-            put();
+        if ((at == 0 && goesOn) || end - at > EditorTextBox::RowChars) {
+            // The end of a line put in a block that goes on with a line, and of a long one, start
+            // a line's block. (Otherwise the text goes in as the plain box puts it in, in one piece,
+            // so that a key typed after it is undone with it as there.)
+            put(end);
             cursor.insertBlock(lineStart);
-            blockChars = 0;
+            pending = end + 1;
         }
         at = end + 1;
+        ++lines;
         report(at);
     }
-    put();
+    put(text.size());
+    cursor.endEditBlock();
     if (done) done(1);
 }
 
@@ -295,7 +277,12 @@ QString EditorTextOf(const QTextDocument& doc, int from, int to, const std::func
     return text;
 }
 
-EditorTextBox::EditorTextBox(QWidget* parent) : QPlainTextEdit(parent) {}
+EditorTextBox::EditorTextBox(QWidget* parent) : QPlainTextEdit(parent) { Watch(document()); }
+
+void EditorTextBox::Watch(QTextDocument* doc) {
+    connect(doc, &QTextDocument::contentsChange, this, &EditorTextBox::Touched, Qt::UniqueConnection);
+    touched_.clear();
+}
 
 std::unique_ptr<QTextDocument> EditorTextBox::NewDocument(const QString& text, const std::function<void(double)>& done) const {
     const QTextDocument* shown = document();
@@ -320,19 +307,28 @@ void EditorTextBox::ShowDocument(std::unique_ptr<QTextDocument> doc) {
     QTextDocument* shown = doc.release();
     QTextDocument* old = document();
     const bool made = old->objectName() == "EditorDocument";
+    disconnect(old, &QTextDocument::contentsChange, this, &EditorTextBox::Touched);
     shown->setParent(this);
     setDocument(shown);
     if (made) delete old;
+    Watch(shown);
     setTextCursor(QTextCursor(shown));
-    // Shown, the document is laid out anew for the box's width.
-    CountLines(shown->begin(), QTextBlock());
 }
 
-// A new width lays the text out anew, every block counted as one row again until it is laid out; a
-// new height alone lays out nothing.
-void EditorTextBox::resizeEvent(QResizeEvent* e) {
-    QPlainTextEdit::resizeEvent(e);
-    if (e->oldSize().width() != e->size().width()) CountLines(document()->begin(), QTextBlock());
+// Each step adds its blocks to the document shown, and the box lays out only what a step adds and
+// what it shows; a document filled first and then shown is laid out anew whole at once.
+void EditorTextBox::SetText(const QString& text, const std::function<void(double)>& done) {
+    ShowDocument(NewDocument({}));
+    QTextDocument* doc = document();
+    doc->setUndoRedoEnabled(false);
+    {
+        QTextCursor cursor(doc);
+        InsertEditorText(cursor, text, done);
+    }
+    doc->setUndoRedoEnabled(true);
+    doc->setModified(false);
+    touched_.clear();
+    setTextCursor(QTextCursor(doc));
 }
 
 QString EditorTextBox::Text(const std::function<void(double)>& done) const {
@@ -358,12 +354,112 @@ void EditorTextBox::MoveTo(int to, bool keepAnchor) {
     ensureCursorVisible();
 }
 
+namespace {
+
+// The blocks of the line at `at` kept bounded as after an open, around the place an edit touched:
+// a line of up to a row's length is one block; the blocks of a longer one are between half a block
+// and two blocks long (the line's last may be shorter), and no row break splits a character beyond
+// the first plane. Only the blocks at `at` and their neighbours in the line are looked at, and the
+// line's length is counted no further than a row, so that an edit in a line of millions of
+// characters costs what it costs in a short one. With `apply` false, only whether anything is to
+// be laid out again. Returns true when something is (or was) to be.
+bool RelayAt(QTextDocument& doc, int at, bool apply) {
+    at = std::clamp(at, 0, doc.characterCount() - 1);
+    const QTextBlock block = doc.findBlock(at);
+    QTextBlock lo = block, hi = block;
+    if (GoesOn(lo)) lo = lo.previous();
+    if (GoesOn(hi.next())) hi = hi.next();
+    // The line's length, counted up to a row and one more.
+    int chars = 0;
+    for (QTextBlock b = lo;; b = b.next()) {
+        chars += b.length() - 1;
+        if (b == hi) break;
+    }
+    QTextBlock first = lo, last = hi;
+    while (GoesOn(first) && chars <= EditorTextBox::RowChars) {
+        first = first.previous();
+        chars += first.length() - 1;
+    }
+    while (GoesOn(last.next()) && chars <= EditorTextBox::RowChars) {
+        last = last.next();
+        chars += last.length() - 1;
+    }
+    const bool oneRow = !GoesOn(first) && !GoesOn(last.next()) && chars <= EditorTextBox::RowChars;
+    // The rows to lay out again, and where to break them: every block of a line of one row, or the
+    // blocks around `at` of a longer one when one of them is out of its bounds.
+    if (oneRow) {
+        if (first == last) return false;
+        lo = first;
+        hi = last;
+    } else {
+        bool out = false;
+        for (QTextBlock b = lo;; b = b.next()) {
+            const int n = b.length() - 1;
+            const bool lineGoesOn = GoesOn(b.next());
+            if (n > 2 * EditorTextBox::BlockChars || (n < EditorTextBox::BlockChars / 2 && lineGoesOn) ||
+                n > EditorTextBox::RowChars) {
+                out = true;
+            }
+            if (lineGoesOn && n > 0 && doc.characterAt(BlockEnd(b) - 1).isHighSurrogate() &&
+                doc.characterAt(BlockEnd(b) + 1).isLowSurrogate()) {
+                out = true;
+            }
+            if (b == hi) break;
+        }
+        if (!out) return false;
+    }
+    if (!apply) return true;
+
+    const int from = lo.position();
+    const bool startsLine = !GoesOn(lo);
+    QTextBlockFormat goingOn = lo.blockFormat();
+    goingOn.setProperty(EditorTextBox::GoesOnWithTheLine, true);
+    QTextBlockFormat lineStart = goingOn;
+    lineStart.clearProperty(EditorTextBox::GoesOnWithTheLine);
+    QString text;
+    std::vector<int> breaks;  // the row breaks there now, as positions of the document
+    for (QTextBlock b = lo;; b = b.next()) {
+        if (b != lo) breaks.push_back(b.position() - 1);
+        text += b.text();
+        if (b == hi) break;
+    }
+    // The new breaks: none in a line of one row; else a block at a time, the last block of the
+    // rows taking what is left when that is less than half a block.
+    std::vector<int> cuts;
+    if (!oneRow) {
+        const int n = static_cast<int>(text.size());
+        for (int c = 0; n - c > EditorTextBox::BlockChars + EditorTextBox::BlockChars / 2;) {
+            int cut = c + EditorTextBox::BlockChars;
+            if (text[cut - 1].isHighSurrogate() && text[cut].isLowSurrogate()) --cut;
+            cuts.push_back(cut);
+            c = cut;
+        }
+    }
+    QTextCursor cursor(&doc);
+    for (auto it = breaks.rbegin(); it != breaks.rend(); ++it) {
+        cursor.setPosition(*it);
+        cursor.setPosition(*it + 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    // A row emptied by the edit goes, and the next row's mark stays on what is left.
+    cursor.setPosition(from);
+    if (GoesOn(cursor.block()) != !startsLine) cursor.setBlockFormat(startsLine ? lineStart : goingOn);
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+        cursor.setPosition(from + cuts[i] + static_cast<int>(i));
+        cursor.insertBlock(goingOn);
+    }
+    return true;
+}
+
+}  // namespace
+
 // What a removal takes and an insertion puts in is the user's text; only the block the range starts
 // in needs care: removing from a block's start into a later block leaves the later block's mark on
 // what is left (the emptied block goes, not the later one), so the block gets its own back. The
 // changes are made in the order the plain box makes them (the removal first, from where the range
-// starts), so that undo and redo put the cursor where the plain box puts it.
-int EditorTextBox::Replace(int from, int to, QStringView text, bool lastStep) {
+// starts), so that undo and redo put the cursor where the plain box puts it. The lines at both ends
+// are then laid out again in the same step.
+int EditorTextBox::Replace(int from, int to, QStringView text, bool lastStep, bool pasted) {
     QTextDocument* doc = document();
     if (from > to) std::swap(from, to);
     const QTextBlock first = doc->findBlock(from);
@@ -386,20 +482,71 @@ int EditorTextBox::Replace(int from, int to, QStringView text, bool lastStep) {
         cursor.setBlockFormat(firstFormat);
         mark = mark || text.isEmpty();
     }
-    InsertEditorText(cursor, text);
+    QTextCursor start(doc);
+    start.setPosition(from);
+    if (pasted && !GoesOn(cursor.block()) && LongestLine(text) <= RowChars) {
+        cursor.insertFragment(QTextDocumentFragment::fromPlainText(text.toString()));
+    } else {
+        InsertEditorText(cursor, text);
+    }
+    // Where the edit started is where the text was put in: the cursor there moves with it.
+    if (start.position() > from) start.setPosition(from);
+    if (RelayAt(*doc, start.position(), true)) mark = true;
+    if (RelayAt(*doc, cursor.position(), true)) mark = true;
     if (mark) {
         cursor.insertText(QStringLiteral(" "));
         cursor.deletePreviousChar();
     }
     step.endEditBlock();
-    const int end = cursor.position();
-    CountLines(doc->findBlock(from), doc->findBlock(end).next());
-    return end;
+    return cursor.position();
 }
 
-void EditorTextBox::ReplaceAtCursor(QStringView text) {
+// Where Qt's own editing changed the text (a key typed, a character deleted): the lines there laid out
+// again, joined to that edit's step to undo. An undo or redo gives back a text as it was laid out.
+void EditorTextBox::Touched(int position, int removed, int added) {
+    for (int& at : touched_) {
+        if (at >= position + removed) {
+            at += added - removed;
+        } else if (at > position) {
+            at = position + added;
+        }
+    }
+    touched_.push_back(position);
+    touched_.push_back(position + added);
+    constexpr std::size_t Kept = 16;
+    if (touched_.size() > Kept) touched_.erase(touched_.begin(), touched_.end() - Kept);
+}
+
+void EditorTextBox::Settle() {
+    const std::vector<int> points = std::move(touched_);
+    touched_.clear();
+    QTextDocument* doc = document();
+    if (points.empty() || doc->isRedoAvailable()) return;
+    if (std::none_of(points.begin(), points.end(), [doc](int at) { return RelayAt(*doc, at, false); })) return;
+    std::vector<QTextCursor> at;
+    for (int p : points) {
+        at.emplace_back(doc);
+        at.back().setPosition(std::clamp(p, 0, doc->characterCount() - 1));
+    }
+    QTextCursor step(doc);
+    step.joinPreviousEditBlock();
+    for (const QTextCursor& c : at) RelayAt(*doc, c.position(), true);
+    // Redo puts the cursor where the last change was: here, where the cursor is.
+    QTextCursor mark(doc);
+    mark.setPosition(textCursor().position());
+    mark.insertText(QStringLiteral(" "));
+    mark.deletePreviousChar();
+    step.endEditBlock();
+    touched_.clear();
+    QTextCursor cursor = textCursor();
+    const int canonical = Canonical(*doc, cursor.position());
+    if (canonical != cursor.position()) MoveTo(canonical, cursor.hasSelection());
+}
+
+void EditorTextBox::ReplaceAtCursor(QStringView text, bool pasted) {
     const QTextCursor cursor = textCursor();
-    MoveTo(Canonical(*document(), Replace(cursor.selectionStart(), cursor.selectionEnd(), text)), false);
+    MoveTo(Canonical(*document(), Replace(cursor.selectionStart(), cursor.selectionEnd(), text, false, pasted)), false);
+    touched_.clear();
 }
 
 void EditorTextBox::RemoveToCursorOr(int to) {
@@ -417,10 +564,32 @@ void EditorTextBox::cut() {
     ReplaceAtCursor({});
 }
 
+namespace {
+
+// Whether the line at `at` is within a character or two of a row's length, where a character typed
+// or deleted makes it go on in rows or makes it one row: such an edit is laid out in its own step.
+bool NearARow(const QTextDocument& doc, int at) {
+    QTextBlock first = doc.findBlock(at), last = first;
+    int chars = first.length() - 1;
+    constexpr int Near = EditorTextBox::RowChars - 2, Far = EditorTextBox::RowChars + 2;
+    while (GoesOn(first) && chars <= Far) {
+        first = first.previous();
+        chars += first.length() - 1;
+    }
+    while (GoesOn(last.next()) && chars <= Far) {
+        last = last.next();
+        chars += last.length() - 1;
+    }
+    return chars >= Near && chars <= Far;
+}
+
+}  // namespace
+
 // The keys that move or edit in a line are the box's own, in the line's terms; the others (up and
 // down, pages, the document's ends, typing without a selection, undo) are the plain box's, which
 // change no mark.
 void EditorTextBox::keyPressEvent(QKeyEvent* e) {
+    touched_.clear();
     const QTextDocument& doc = *document();
     const QTextCursor cursor = textCursor();
     const int at = cursor.position();
@@ -483,8 +652,14 @@ void EditorTextBox::keyPressEvent(QKeyEvent* e) {
             }
             QTextCursor c(document());
             c.setPosition(end);
-            c.deletePreviousChar();
-            MoveTo(Canonical(doc, textCursor().position()), false);
+            if (NearARow(doc, at)) {
+                // The line becomes one row: laid out again in the removal's own step.
+                const int n = end > 1 && doc.characterAt(end - 1).isLowSurrogate() && doc.characterAt(end - 2).isHighSurrogate() ? 2 : 1;
+                MoveTo(Canonical(doc, Replace(end - n, end, {})), false);
+            } else {
+                c.deletePreviousChar();
+                MoveTo(Canonical(doc, textCursor().position()), false);
+            }
         }
     } else if (e->matches(QKeySequence::Delete)) {
         if (selected) {
@@ -494,8 +669,13 @@ void EditorTextBox::keyPressEvent(QKeyEvent* e) {
         } else {
             QTextCursor c(document());
             c.setPosition(Canonical(doc, at));
-            c.deleteChar();
-            MoveTo(Canonical(doc, textCursor().position()), false);
+            if (NearARow(doc, at)) {
+                c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+                MoveTo(Canonical(doc, Replace(c.selectionStart(), c.selectionEnd(), {})), false);
+            } else {
+                c.deleteChar();
+                MoveTo(Canonical(doc, textCursor().position()), false);
+            }
         }
     } else if (e->matches(QKeySequence::DeleteStartOfWord)) {
         RemoveToCursorOr(selected ? at : StepFrom(doc, at, false, Step::Word));
@@ -507,14 +687,16 @@ void EditorTextBox::keyPressEvent(QKeyEvent* e) {
         MoveTo(Canonical(doc, LineStart(doc, at)), false);
         MoveTo(LineEnd(doc, at), true);
         ReplaceAtCursor({});
-    } else if (selected && IsTyped(typed) && !(e->modifiers() & Qt::ControlModifier)) {
+    } else if ((selected || NearARow(doc, at)) && IsTyped(typed) && !(e->modifiers() & Qt::ControlModifier)) {
         QString text = typed;
         NormalizeLineEnds(text);
         ReplaceAtCursor(text);
     } else {
         QPlainTextEdit::keyPressEvent(e);
+        Settle();
         return;
     }
+    Settle();
     e->accept();
 }
 
@@ -551,29 +733,68 @@ int Offset(const QTextDocument& doc, int at, int n) {
 }  // namespace
 
 // An input method's text goes in as a paste does, over the selection and the range it replaces
-// (counted in characters of the text from the cursor), as one step to undo.
+// (counted in characters of the text from the cursor), as one step to undo. Qt's own input-method
+// handling keeps the preedit (the text being composed, not yet the user's) in the layout of the
+// cursor's block only: it is taken out there before the box edits and moves, and the new one is set
+// where the cursor then is, so that no preedit is ever left in a block's layout after its commit.
 void EditorTextBox::inputMethodEvent(QInputMethodEvent* e) {
-    if (isReadOnly() || (e->commitString().isEmpty() && e->replacementLength() == 0)) {
+    if (isReadOnly()) {
+        QPlainTextEdit::inputMethodEvent(e);
+        return;
+    }
+    const auto preeditShown = [this] {
+        const QTextBlock block = textCursor().block();
+        return block.layout() != nullptr ? block.layout()->preeditAreaText() : QString();
+    };
+    const bool commits = !e->commitString().isEmpty() || e->replacementLength() != 0;
+    const bool composes = e->preeditString() != preeditShown();
+    if (!commits && !(composes && textCursor().hasSelection())) {
+        // A preedit alone, where there is no selection: Qt's own, which changes no text.
         QPlainTextEdit::inputMethodEvent(e);
         return;
     }
     QTextDocument* doc = document();
+    if (!preeditShown().isEmpty()) {
+        QInputMethodEvent clear;
+        QPlainTextEdit::inputMethodEvent(&clear);
+    }
     const QTextCursor selection = textCursor();
     QTextCursor step(doc);
     step.setPosition(selection.position());
     step.beginEditBlock();
+    const int start = e->replacementStart(), replaced = e->replacementLength();
+    QString commit = e->commitString();
+    NormalizeLineEnds(commit);
+    if (selection.hasSelection() && commits && start <= 0 && start + replaced >= 0) {
+        // The selection and the characters replaced around it are one range of the text, which the
+        // plain box removes as one (and its undo puts the cursor at that range's end).
+        const int from = Offset(*doc, selection.selectionStart(), start);
+        const int to = Offset(*doc, selection.selectionEnd(), start + replaced);
+        QTextCursor follow(doc);
+        follow.setPosition(Replace(from, to, commit, commit.contains(u'\n')));
+        step.endEditBlock();
+        MoveTo(Canonical(*doc, follow.position()), false);
+        touched_.clear();
+        if (!e->preeditString().isEmpty() || !e->attributes().isEmpty()) {
+            QInputMethodEvent preedit(e->preeditString(), e->attributes());
+            QPlainTextEdit::inputMethodEvent(&preedit);
+        }
+        e->accept();
+        return;
+    }
     if (selection.hasSelection()) Replace(selection.selectionStart(), selection.selectionEnd(), {});
     QTextCursor follow(doc);
     follow.setPosition(Canonical(*doc, textCursor().position()));
-    const int from = Offset(*doc, follow.position(), e->replacementStart());
-    const int to = Offset(*doc, from, e->replacementLength());
-    QString commit = e->commitString();
-    NormalizeLineEnds(commit);
-    // As the plain box types an input method's text: after one with a line end, the next key is a
-    // step of its own to undo.
-    Replace(from, std::max(from, to), commit, commit.contains(u'\n'));
+    if (commits) {
+        const int from = Offset(*doc, follow.position(), start);
+        const int to = Offset(*doc, from, replaced);
+        // As the plain box types an input method's text: after one with a line end, the next key is
+        // a step of its own to undo.
+        Replace(from, std::max(from, to), commit, commit.contains(u'\n'));
+    }
     step.endEditBlock();
     MoveTo(Canonical(*doc, follow.position()), false);
+    touched_.clear();
     if (!e->preeditString().isEmpty() || !e->attributes().isEmpty()) {
         QInputMethodEvent preedit(e->preeditString(), e->attributes());
         QPlainTextEdit::inputMethodEvent(&preedit);
@@ -588,7 +809,7 @@ void EditorTextBox::insertFromMimeData(const QMimeData* source) {
     // An empty text changes nothing, not even the selection.
     if (text.isEmpty()) return;
     NormalizeLineEnds(text);
-    ReplaceAtCursor(text);
+    ReplaceAtCursor(text, true);
 }
 
 // A drop moves the dragged text out and puts it in where it lands, in one step to undo.
@@ -615,6 +836,7 @@ void EditorTextBox::dropEvent(QDropEvent* e) {
     const int at = Canonical(*doc, target.position());
     const int end = Replace(at, at, text);
     step.endEditBlock();
+    touched_.clear();
     MoveTo(Canonical(*doc, end), false);
     e->acceptProposedAction();
 }
@@ -635,4 +857,70 @@ void EditorTextBox::contextMenuEvent(QContextMenuEvent* e) {
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(e->globalPos());
+}
+
+namespace {
+
+qint64 NowMs() {
+    static QElapsedTimer clock;
+    if (!clock.isValid()) clock.start();
+    return clock.elapsed();
+}
+
+}  // namespace
+
+// A third click soon after a double click near its place selects the line with its line end, as
+// Qt's own does a block; where a line goes on over rows, that is every row of it.
+void EditorTextBox::mousePressEvent(QMouseEvent* e) {
+    const bool third = e->button() == Qt::LeftButton && doubleClickMs_ >= 0 &&
+                       NowMs() - doubleClickMs_ < QApplication::doubleClickInterval() &&
+                       (e->position().toPoint() - doubleClickAt_).manhattanLength() < QApplication::startDragDistance();
+    QPlainTextEdit::mousePressEvent(e);
+    if (!third) return;
+    doubleClickMs_ = -1;
+    const QTextDocument& doc = *document();
+    QTextCursor cursor = textCursor();
+    const int start = LineStart(doc, cursor.anchor());
+    const int end = LineEnd(doc, cursor.anchor());
+    if (doc.findBlock(start) == doc.findBlock(end)) return;
+    cursor.setPosition(start);
+    cursor.setPosition(end + 1 < doc.characterCount() ? end + 1 : end, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+// A double click selects the word under the pointer as Qt's own does in a block; where a line goes
+// on over rows, the word is found in the line's own text, so that a row break cuts no word.
+void EditorTextBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        doubleClickMs_ = NowMs();
+        doubleClickAt_ = e->position().toPoint();
+    }
+    QPlainTextEdit::mouseDoubleClickEvent(e);
+    if (e->button() != Qt::LeftButton) return;
+    const QTextDocument& doc = *document();
+    const int at = cursorForPosition(e->position().toPoint()).position();
+    const QTextBlock block = doc.findBlock(at);
+    if (!GoesOn(block) && !GoesOn(block.next())) return;
+    const LinePiece piece = PieceAround(doc, at, 2 * BlockChars);
+    QTextDocument line;
+    QTextCursor word(&line);
+    word.insertText(piece.text);
+    word.setPosition(piece.cursor);
+    word.select(QTextCursor::WordUnderCursor);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(piece.Position(doc, word.selectionStart()));
+    cursor.setPosition(piece.Position(doc, word.selectionEnd()), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+// A new width makes Qt's box lay out every block anew, which takes seconds in a text of millions of
+// lines; the box does not wrap, so a block's layout holds whatever the width, and in a text of many
+// blocks only the scroll bars follow the new size.
+void EditorTextBox::resizeEvent(QResizeEvent* e) {
+    constexpr int ManyBlocks = 100000;
+    if (e->oldSize().width() == e->size().width() || lineWrapMode() != NoWrap || document()->blockCount() < ManyBlocks) {
+        QPlainTextEdit::resizeEvent(e);
+        return;
+    }
+    QMetaObject::invokeMethod(this, "_q_adjustScrollbars", Qt::DirectConnection);
 }

@@ -2,20 +2,21 @@
 // lays out only the blocks it shows. So a large text costs the box the blocks on screen, not the
 // whole text, and the program answers while a document of millions of lines is shown.
 //
-// The box keeps its blocks bounded, both ways: short lines go several to a block of about a thousand
-// characters, split by line separators (each block costs the document several microseconds to make);
-// a line of up to a row's length is one block, shown as one row; a longer line goes into blocks of
-// about a thousand characters, each after the first marked as going on with the line (a block is
-// laid out whole at every keystroke in it, and a screen of rows each a row long would be laid out
-// for every page shown). The box's text, as the editor copies, saves and prints it, has a line
-// end at every line separator and block end, and none where a block goes on with the line: a block
-// that a line end starts is never marked.
+// Each line of up to a row's length (RowChars) is a block of its own, as in Qt's plain-text box
+// holding one line a block, so the mouse, the page and line keys and where each line stands are
+// that box's own. A longer line goes into blocks of about a thousand characters, each after the
+// first marked as going on with the line (a block is laid out whole at every keystroke in it, and a
+// screen of rows each a row long would be laid out for every page shown). The box's text, as the
+// editor copies, saves and prints it, has a line end at every block end but where a block goes on
+// with the line: a block that a line end starts is never marked.
 //
 // The user never meets that layout. Every edit (keys, paste, drop, cut, input-method text) replaces a
-// range of the user's text with a text in one step to undo, and keeps the marks true; the keys move
-// and delete as a plain-text box holding one line a block does: Home and End to the line's ends, word
-// moves and word deletes stopping at a line end, one character a press across a row break, which is
-// no character and no stop.
+// range of the user's text with a text in one step to undo, and the lines it touches are laid out
+// again in the same step: a line of up to a row's length is one block again, and the blocks of a
+// longer line stay between half a block and two blocks long, however the edits grew or shrank them.
+// The keys move and delete as a plain-text box holding one line a block does: Home and End to the
+// line's ends, word moves and word deletes stopping at a line end, one character a press across a
+// row break, which is no character and no stop.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -24,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QTextBlock;
 class QTextCursor;
@@ -36,21 +38,29 @@ public:
     explicit EditorTextBox(QWidget* parent = nullptr);
 
     // A new document with the box's font, margin and block format holding `text` ("\n" line ends),
-    // laid out in blocks as above; `done` hears, every million characters or so, how far the fill
-    // has come (0 to 1). Not yet shown: ShowDocument puts it in the box.
+    // laid out in blocks as above; `done` hears, every 20,000 lines or million characters, how far
+    // the fill has come (0 to 1). Not yet shown: ShowDocument puts it in the box. (Showing a document
+    // of many blocks lays all of them out anew at once; SetText does not.)
     std::unique_ptr<QTextDocument> NewDocument(const QString& text, const std::function<void(double)>& done = {}) const;
     // Shows the document in place of the box's own, which goes if it was made by NewDocument.
     void ShowDocument(std::unique_ptr<QTextDocument> doc);
+    // A new document holding `text` in place of the box's own, filled while shown, a step of 20,000
+    // lines or a million characters at a time, after each of which `done` hears how far it has come:
+    // the box lays out only what each step adds, and a `done` that lets the windows paint keeps the
+    // program answering throughout. No step to undo.
+    void SetText(const QString& text, const std::function<void(double)>& done = {});
 
     // The whole text and the selected text, with "\n" at each line end; `done` as for NewDocument.
     QString Text(const std::function<void(double)>& done = {}) const;
     QString SelectedText() const;
 
-    // Short lines share a block up to about this length, split by line separators.
+    // A line longer than a row goes on in blocks of about this length.
     static constexpr int BlockChars = 1024;
     // The longest line shown as one row: a longer line goes on in the next blocks, shown as rows of
     // a block each.
     static constexpr int RowChars = 16384;
+    // The most lines a step of SetText adds.
+    static constexpr int FillLines = 20000;
     // The block property that marks a block as going on with the line of the block before it.
     static constexpr int GoesOnWithTheLine = QTextFormat::UserProperty + 1;
 
@@ -65,17 +75,31 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
     void dropEvent(QDropEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     // Replaces the document's range [from, to) with `text` ("\n" line ends) as one step to undo and
     // returns the position after it; `lastStep` keeps the next key typed a step of its own.
-    int Replace(int from, int to, QStringView text, bool lastStep = false);
+    // `pasted` puts a text of lines of a row or less in as the plain box pastes it, so that undo
+    // takes back the keys typed after it with it, as there.
+    int Replace(int from, int to, QStringView text, bool lastStep = false, bool pasted = false);
     // The selection, or the range from the cursor to `to` (a position of the document), replaced.
-    void ReplaceAtCursor(QStringView text);
+    void ReplaceAtCursor(QStringView text, bool pasted = false);
     void RemoveToCursorOr(int to);
     // Sets the cursor to `to`, keeping the anchor or not.
     void MoveTo(int to, bool keepAnchor);
+    // Lays the lines an edit of Qt's own touched out again, in the edit's step to undo.
+    void Settle();
+    void Touched(int position, int removed, int added);
+    void Watch(QTextDocument* doc);
+
+    // Where the document changed since the last settling (positions after the change).
+    std::vector<int> touched_;
+    // The time and place of the last double click: a press soon after it near it is a third click.
+    qint64 doubleClickMs_ = -1;
+    QPoint doubleClickAt_;
 };
 
 // The text from position `from` to `to` of a document laid out as the box lays it out, with "\n" at

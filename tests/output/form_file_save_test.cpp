@@ -582,26 +582,29 @@ TEST(OutputEditor, SavesOnlyWhatItOpensAgainWhole) {
 // in the unit the file dialog shows with the digits that tell them apart.
 TEST(OutputEditor, OpensOnlyWhatItCanSaveBackWhole) {
     constexpr std::size_t Cap = 32u << 20;
-    constexpr std::size_t Lines = 3050402;  // 11 bytes each as saved
+    // 64 bytes a line as saved, in as many lines as the editor holds (a separator is a line end)
+    constexpr std::size_t Lines = 524287;
+    constexpr std::size_t LastChars = 57;
     // Saved: the lines with CR LF, the last line, the five blanks and the closing CR LF.
-    static_assert(Lines * 11 + 3 + 7 == Cap);
+    static_assert(Lines * 64 + LastChars + 7 == Cap);
     struct Case {
         const char* what;
-        std::string lines[2];    // in turn; each saves to 11 bytes
+        std::string lines[2];    // in turn; each saves to 64 bytes
         std::size_t lineChars;  // characters of a line in the editor's text
     };
+    const std::string thirty(30, '3');
     const Case cases[] = {
-        {"LF line ends", {"123456789\n", "123456789\n"}, 10},
-        {"line and paragraph separators", {"1234567\xE2\x80\xA8\n", "1234567\xE2\x80\xA9\n"}, 9},
+        {"LF line ends", {std::string(62, '6') + "\n", std::string(62, '6') + "\n"}, 63},
+        {"line and paragraph separators", {thirty + "\xE2\x80\xA8" + thirty + "\n", thirty + "\xE2\x80\xA9" + thirty + "\n"}, 62},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string lines;
-        lines.reserve(Lines * 11 + 8);
+        lines.reserve(Lines * 64 + 64);
         for (std::size_t i = 0; i < Lines; ++i) lines += c.lines[i % 2];
         EditorFixture f("editor-open-cap");
-        WriteFile(f.folder / "cap.txt", lines + "abc");
-        WriteFile(f.folder / "over.txt", lines + "abcd");
+        WriteFile(f.folder / "cap.txt", lines + std::string(LastChars, 'z'));
+        WriteFile(f.folder / "over.txt", lines + std::string(LastChars + 1, 'z'));
         lines = std::string();
         OutputEditor editor(f.s, f.services);
         FormFileSave* w = editor.Open("Takeoff", nullptr);
@@ -621,7 +624,7 @@ TEST(OutputEditor, OpensOnlyWhatItCanSaveBackWhole) {
         w->Open();
         EXPECT_TRUE(f.messages.Shown().empty()) << f.messages.Shown().front().text.toStdString();
         EXPECT_EQ(w->CurrentFileName(), f.Path("cap.txt"));
-        EXPECT_EQ(static_cast<std::size_t>(w->Text().size()), Lines * c.lineChars + 3 + 5);
+        EXPECT_EQ(static_cast<std::size_t>(w->Text().size()), Lines * c.lineChars + LastChars + 5);
         f.dialogs.QueueAnswer(f.Path("cap.txt"));
         f.messages.QueueAnswer(MessageAnswer::Yes);  // replace the file
         w->SaveAs();
@@ -636,6 +639,25 @@ TEST(OutputEditor, OpensOnlyWhatItCanSaveBackWhole) {
                                                   "the editor keeps plain text files of at most 32 MiB.");
         EXPECT_EQ(fs::file_size(f.folder / "cap.txt"), Cap);
     }
+}
+
+// Each line is a block of the text box, which costs it time and memory: a text of more lines than
+// the editor holds is refused at Open with a message naming the cap, as a larger file is.
+TEST(OutputEditor, OpensNoTextOfMoreLinesThanItHolds) {
+    EditorFixture f("editor-open-lines");
+    // 1 Mi line ends: with the last line, one line more than the editor holds.
+    WriteFile(f.folder / "lines.txt", std::string(std::size_t{1} << 20, '\n'));
+    OutputEditor editor(f.s, f.services);
+    FormFileSave* w = editor.Open("Takeoff", nullptr);
+    const QString before = w->Text();
+    f.dialogs.QueueAnswer(f.Path("lines.txt"));
+    w->Open();
+    ASSERT_EQ(f.messages.Shown().size(), 1u);
+    EXPECT_EQ(f.messages.Shown()[0].text.toStdString(), "Could not open \"" + f.Path("lines.txt").toStdString() +
+                                                      "\": it holds 1,048,577 lines, and the editor opens texts of at "
+                                                      "most 1,048,576 lines.");
+    EXPECT_TRUE(w->Text() == before);
+    EXPECT_EQ(w->CurrentFileName(), "");
 }
 
 // Whatever the lines of what it opens, the editor answers as it shows it: the File menu drops down

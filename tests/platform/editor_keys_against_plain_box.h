@@ -1,8 +1,11 @@
 // The editor's text box against Qt's plain-text box holding the same text one line per block: the
-// same keys, input-method texts, clipboard actions and undo on both, and after each action the text
-// (as the editor saves it), the cursor and the selection, in positions of the text, must be equal.
-// Driven by a stream of bytes, so that the suite runs it from seeded random bytes and the fuzz target
-// from the fuzzer's input.
+// same keys (page and line keys among them), input-method texts (a preedit, then its commit, with
+// and without a selection), mouse clicks, double and triple clicks, Shift+clicks and drags where
+// both boxes show the same character, clipboard actions and undo on both. After each action the text
+// (as the editor saves it), the cursor and the selection, in positions of the text, must be equal,
+// every line must stand where the plain box puts it, and the box's blocks must be as bounded as
+// after an open. Driven by a stream of bytes, so that the suite runs it from seeded random bytes and
+// the fuzz target from the fuzzer's input.
 #pragma once
 
 #include "platform/editor_text_box.h"
@@ -10,14 +13,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,7 +69,8 @@ inline void PutWideCharacter(QString& line, int at) {
 // A text of a few lines: empty, short, of about a block, of exactly a row and one more, longer than a
 // row, with wide characters where the box may cut the line.
 inline QString MakeText(Choices& c) {
-    const int lines = 1 + c.Below(6);
+    // Now and then a text of pages of lines, for the page keys.
+    const int lines = c.Below(5) == 0 ? 20 + c.Below(120) : 1 + c.Below(6);
     QString text;
     for (int i = 0; i < lines; ++i) {
         if (i > 0) text += u'\n';
@@ -103,6 +111,43 @@ inline QString ReferenceText(const QPlainTextEdit& reference) {
     QString text = reference.document()->toRawText();
     NormalizeLineEnds(text);
     return text;
+}
+
+inline bool GoesOnWithTheLine(const QTextBlock& b) {
+    return b.isValid() && b.blockFormat().boolProperty(EditorTextBox::GoesOnWithTheLine);
+}
+
+// The longest block of the box's document.
+inline int LongestBlock(const QTextDocument& doc) {
+    int longest = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) longest = std::max(longest, b.length() - 1);
+    return longest;
+}
+
+// "" when the blocks are laid out as an open lays them out: a line of up to a row's length in one
+// block, a longer one in blocks of half a block to two blocks (its last one may be shorter); else
+// where not.
+inline std::string BoundsBroken(const QTextDocument& doc) {
+    for (QTextBlock b = doc.begin(); b.isValid();) {
+        const int firstNumber = b.blockNumber();
+        std::vector<int> lengths;
+        do {
+            lengths.push_back(b.length() - 1);
+            b = b.next();
+        } while (GoesOnWithTheLine(b));
+        long long chars = 0;
+        for (int n : lengths) chars += n;
+        const std::string where = "the line at block " + std::to_string(firstNumber) + ", " + std::to_string(chars) +
+                                  " characters in " + std::to_string(lengths.size()) + " blocks";
+        if (chars <= Row && lengths.size() > 1) return where + ": not one block";
+        if (chars <= Row) continue;
+        for (std::size_t i = 0; i < lengths.size(); ++i) {
+            if (lengths[i] > 2 * Block || (lengths[i] < Block / 2 && i + 1 < lengths.size())) {
+                return where + ": block " + std::to_string(i) + " of " + std::to_string(lengths[i]) + " characters";
+            }
+        }
+    }
+    return {};
 }
 
 struct State {
@@ -183,6 +228,13 @@ public:
             box.setTextCursor(x);
         }
     }
+    // An input method composing `preedit` (shown, not yet the text's).
+    void Preedit(const QString& preedit) {
+        for (QWidget* w : {static_cast<QWidget*>(&box), static_cast<QWidget*>(&reference)}) {
+            QInputMethodEvent e(preedit, {});
+            QApplication::sendEvent(w, &e);
+        }
+    }
     void InputMethod(const QString& commit, int start = 0, int length = 0) {
         for (QWidget* w : {static_cast<QWidget*>(&box), static_cast<QWidget*>(&reference)}) {
             QInputMethodEvent e;
@@ -194,6 +246,42 @@ public:
         QApplication::clipboard()->setText(text);
         Key(Qt::Key_V, Qt::ControlModifier);
     }
+    // Both shown, as a user sees them: the page keys page by what the box shows.
+    void Show() {
+        for (QPlainTextEdit* w : {static_cast<QPlainTextEdit*>(&box), &reference}) {
+            w->show();
+            if (!QTest::qWaitForWindowExposed(w)) std::fprintf(stderr, "a box was not shown\n");
+        }
+    }
+    // The point of the viewport where both boxes show character `u` of the text (its left half), or
+    // nothing when they show it at different places.
+    std::optional<QPoint> PointOf(int u) const {
+        QTextCursor r = reference.textCursor();
+        r.setPosition(u);
+        const QRect rect = reference.cursorRect(r);
+        const QPoint p(rect.left() + 2, rect.center().y());
+        if (!reference.viewport()->rect().contains(p)) return std::nullopt;
+        if (reference.cursorForPosition(p).position() != u) return std::nullopt;
+        if (TextPosition(*box.document(), box.cursorForPosition(p).position()) != u) return std::nullopt;
+        return p;
+    }
+    // What both do with a press, a move or a release of the mouse at `p`.
+    enum class Mouse { Click, DoubleClick, Press, Move, Release };
+    void MouseAt(Mouse what, QPoint p, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        for (QPlainTextEdit* w : {static_cast<QPlainTextEdit*>(&box), &reference}) {
+            switch (what) {
+                case Mouse::Click: QTest::mouseClick(w->viewport(), Qt::LeftButton, modifiers, p); break;
+                case Mouse::DoubleClick: QTest::mouseDClick(w->viewport(), Qt::LeftButton, modifiers, p); break;
+                case Mouse::Press: QTest::mousePress(w->viewport(), Qt::LeftButton, modifiers, p); break;
+                case Mouse::Move: {
+                    QMouseEvent move(QEvent::MouseMove, p, w->viewport()->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, modifiers);
+                    QApplication::sendEvent(w->viewport(), &move);
+                    break;
+                }
+                case Mouse::Release: QTest::mouseRelease(w->viewport(), Qt::LeftButton, modifiers, p); break;
+            }
+        }
+    }
     // "" when both hold the same text, cursor and selection; else how they differ.
     std::string Differs() const {
         const State mine = BoxState(box), theirs = ReferenceState(reference);
@@ -201,6 +289,50 @@ public:
         std::string why = "box: " + Describe(mine) + "; plain box: " + Describe(theirs);
         if (mine.text != theirs.text) why += "; " + WhereTheyDiffer(mine.text, theirs.text);
         return why;
+    }
+    // "" when every line the plain box shows stands where the box shows it, and both scroll alike;
+    // else where not. (A line longer than a row the box shows in rows, so only texts without one.)
+    std::string PlacedApart() const {
+        if (box.verticalScrollBar()->value() != reference.verticalScrollBar()->value()) {
+            return "scrolled to line " + std::to_string(box.verticalScrollBar()->value()) + " against " +
+                   std::to_string(reference.verticalScrollBar()->value());
+        }
+        const QTextDocument& doc = *box.document();
+        for (QTextBlock r = reference.cursorForPosition(QPoint(0, 0)).block(); r.isValid(); r = r.next()) {
+            QTextCursor rc(r);
+            const int y = reference.cursorRect(rc).top();
+            if (y > reference.viewport()->height()) break;
+            QTextCursor bc(const_cast<QTextDocument*>(&doc));
+            bc.setPosition(DocumentPosition(doc, r.position()));
+            const int mine = box.cursorRect(bc).top();
+            if (mine != y) {
+                return "line " + std::to_string(r.blockNumber()) + " at y " + std::to_string(mine) + " against " + std::to_string(y);
+            }
+        }
+        return {};
+    }
+    // "" when the horizontal scroll bars stand alike and the box's reaches as far as the plain box's;
+    // else how not. (Qt's box may keep the width of a line that has since grown shorter in the
+    // bar's range; the box may keep a little more of it than the plain box.) Not `exactly`: the box
+    // shows the cursor (after an input method's text over a selection the plain box may stand a few
+    // characters further, and after many edits either may keep more of a line since shortened).
+    std::string ScrolledApart(bool exactly = true) const {
+        const QScrollBar* mine = box.horizontalScrollBar();
+        const QScrollBar* theirs = reference.horizontalScrollBar();
+        const QRect cursor = box.cursorRect();
+        const bool shown = cursor.right() >= 0 && cursor.left() <= box.viewport()->width();
+        if (!exactly && (mine->value() == theirs->value() || shown)) return {};
+        if (mine->value() == theirs->value() && mine->maximum() >= theirs->maximum()) return {};
+        return "horizontal scroll " + std::to_string(mine->value()) + " of " + std::to_string(mine->maximum()) +
+               " against " + std::to_string(theirs->value()) + " of " + std::to_string(theirs->maximum()) +
+               (shown ? "" : ", the cursor out of view");
+    }
+    // Whether an input method's preedit is left in the layout of any block of the box.
+    bool PreeditLeft() const {
+        for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next()) {
+            if (b.layout() != nullptr && !b.layout()->preeditAreaText().isEmpty()) return true;
+        }
+        return false;
     }
 
     EditorTextBox box;
@@ -250,6 +382,10 @@ inline const std::vector<Key>& Keys() {
         {"Up", Qt::Key_Up, Qt::NoModifier, true},
         {"Down", Qt::Key_Down, Qt::NoModifier, true},
         {"Shift+Down", Qt::Key_Down, Qt::ShiftModifier, true},
+        {"Shift+Up", Qt::Key_Up, Qt::ShiftModifier, true},
+        {"PageDown", Qt::Key_PageDown, Qt::NoModifier, true},
+        {"PageUp", Qt::Key_PageUp, Qt::NoModifier, true},
+        {"Shift+PageDown", Qt::Key_PageDown, Qt::ShiftModifier, true},
     };
     return keys;
 }
@@ -270,47 +406,36 @@ inline bool HasLineLongerThanARow(const QString& text) {
 inline std::string RunAgainstPlainBox(Choices& c, int maxActions) {
     const QString text = MakeText(c);
     QApplication::clipboard()->setText({});
-    EditorTextBox box;
-    QPlainTextEdit reference;
-    for (QPlainTextEdit* w : {static_cast<QPlainTextEdit*>(&box), &reference}) {
-        w->setLineWrapMode(QPlainTextEdit::NoWrap);
-        w->resize(600, 400);
-    }
-    box.ShowDocument(box.NewDocument(text));
-    reference.setPlainText(text);
+    BoxPair pair(text);
+    EditorTextBox& box = pair.box;
+    QPlainTextEdit& reference = pair.reference;
+    pair.Show();
     const std::string start = "text of " + std::to_string(text.size()) + " characters in " +
                               std::to_string(text.count(u'\n') + 1) + " lines";
     std::vector<std::string> done;
     bool undoApart = false;
+    // Once a line was longer than a row, each box keeps the widest it laid out of it (the box a row,
+    // the plain box the line) in the range of its horizontal scroll bar.
+    bool wasLonger = HasLineLongerThanARow(text);
     for (int step = 0; step < maxActions && !c.Done(); ++step) {
         const State before = ReferenceState(reference);
         const int length = static_cast<int>(before.text.size());
-        const int kind = c.Below(10);
+        const int kind = c.Below(14);
         std::string action;
         // Pasted at the very start of the document, the plain box's undo then puts its cursor at the
         // end of the first line (it sets the first block's format as it pastes); the box puts it
         // where the paste was. So no paste starts there.
-        const Key* key = kind >= 4 ? &Keys()[c.Below(static_cast<int>(Keys().size()))] : nullptr;
+        const Key* key = kind >= 7 ? &Keys()[c.Below(static_cast<int>(Keys().size()))] : nullptr;
         const bool pastes = kind == 3 || (key != nullptr && (QString(key->name) == "Ctrl+V" || QString(key->name) == "Shift+Insert"));
         if (pastes && std::min(before.anchor, before.position) == 0) continue;
         if (kind == 0) {
             const QString typed = c.Below(6) == 0 ? QStringLiteral(u"\U0001F600") : Letters(c, 1);
             action = "type \"" + typed.toStdString() + "\"";
-            for (QWidget* w : {static_cast<QWidget*>(&box), static_cast<QWidget*>(&reference)}) {
-                QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, typed, Qt::NoModifier);
-                QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, typed, Qt::NoModifier);
-            }
+            pair.Type(typed);
         } else if (kind == 1) {
             const int a = c.Below(length + 1), b = c.Below(3) == 0 ? a : c.Below(length + 1);
             action = "select " + std::to_string(a) + " to " + std::to_string(b);
-            QTextCursor r = reference.textCursor();
-            r.setPosition(a);
-            r.setPosition(b, QTextCursor::KeepAnchor);
-            reference.setTextCursor(r);
-            QTextCursor x = box.textCursor();
-            x.setPosition(DocumentPosition(*box.document(), a));
-            x.setPosition(DocumentPosition(*box.document(), b), QTextCursor::KeepAnchor);
-            box.setTextCursor(x);
+            pair.Select(a, b);
         } else if (kind == 2) {
             // An input method's text, replacing characters around the cursor (after the selection
             // goes) or none.
@@ -324,22 +449,62 @@ inline std::string RunAgainstPlainBox(Choices& c, int maxActions) {
             if (c.Below(8) == 0) commit = QString::fromLatin1(QByteArray(Block + 2 + c.Below(40), 'w')) + "\nv\n";
             action = "input method \"" + commit.left(20).toStdString() + "\" (" + std::to_string(commit.size()) +
                      ") replacing " + std::to_string(start) + "+" + std::to_string(replaced);
-            for (QWidget* w : {static_cast<QWidget*>(&box), static_cast<QWidget*>(&reference)}) {
-                QInputMethodEvent e;
-                e.setCommitString(commit, start, replaced);
-                QApplication::sendEvent(w, &e);
-            }
+            pair.InputMethod(commit, start, replaced);
         } else if (kind == 3) {
             QString pasted = Letters(c, c.Below(8));
             const int lines = c.Below(3);
             for (int i = 0; i < lines; ++i) pasted += (c.Below(2) ? "\r\n" : "\n") + Letters(c, c.Below(6));
             if (c.Below(6) == 0) pasted += "\n" + Letters(c, Row + 3) + "\nend";
             action = "clipboard \"" + pasted.left(20).toStdString() + "\" (" + std::to_string(pasted.size()) + "), Ctrl+V";
-            QApplication::clipboard()->setText(pasted);
-            QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-            QTest::keyClick(&reference, Qt::Key_V, Qt::ControlModifier);
+            pair.Paste(pasted);
+        } else if (kind == 4) {
+            // As input methods send it: a preedit or two (over the selection, when there is one), then
+            // the commit with no preedit, or no commit (the composing given up).
+            QString preedit = Letters(c, 1 + c.Below(2));
+            pair.Preedit(preedit.left(1));
+            pair.Preedit(preedit);
+            QString commit;
+            switch (c.Below(5)) {
+                case 0: break;
+                case 1: commit = QStringLiteral(u"\U0001F600"); break;
+                case 2: commit = QString::fromLatin1(QByteArray(40000, 'k')); break;
+                default: commit = preedit; break;
+            }
+            action = "preedit \"" + preedit.toStdString() + "\", commit \"" + commit.left(8).toStdString() + "\" (" +
+                     std::to_string(commit.size()) + ")";
+            pair.InputMethod(commit);
+            if (pair.PreeditLeft()) return start + ": " + action + ": a preedit is left in the box's layout";
+        } else if (kind == 5) {
+            // The mouse, where both boxes show the same character: one the plain box shows.
+            const QRect shown = reference.viewport()->rect();
+            const int u = reference.cursorForPosition(QPoint(c.Below(shown.width()), c.Below(shown.height()))).position();
+            const int how = c.Below(5);
+            const std::optional<QPoint> p = pair.PointOf(u);
+            if (!p) continue;
+            const char* names[] = {"click", "Shift+click", "double click", "triple click", "drag"};
+            action = std::string(names[how]) + " at " + std::to_string(u);
+            if (how == 0) {
+                pair.MouseAt(BoxPair::Mouse::Click, *p);
+            } else if (how == 1) {
+                pair.MouseAt(BoxPair::Mouse::Click, *p, Qt::ShiftModifier);
+            } else if (how == 2) {
+                pair.MouseAt(BoxPair::Mouse::DoubleClick, *p);
+            } else if (how == 3) {
+                pair.MouseAt(BoxPair::Mouse::DoubleClick, *p);
+                pair.MouseAt(BoxPair::Mouse::Click, *p);
+            } else {
+                // From outside the selection (a press inside it would start dragging the text).
+                const int v = reference.cursorForPosition(QPoint(c.Below(shown.width()), c.Below(shown.height()))).position();
+                const std::optional<QPoint> q = pair.PointOf(v);
+                const int from = std::min(before.anchor, before.position), to = std::max(before.anchor, before.position);
+                if (!q || (u >= from && u <= to && from != to)) continue;
+                action += " to " + std::to_string(v);
+                pair.MouseAt(BoxPair::Mouse::Press, *p);
+                pair.MouseAt(BoxPair::Mouse::Move, *q);
+                pair.MouseAt(BoxPair::Mouse::Release, *q);
+            }
         } else {
-            const Key& k = *key;
+            const Key& k = kind == 6 ? Keys()[Keys().size() - 1 - c.Below(7)] : *key;
             if (k.movesVertically && HasLineLongerThanARow(before.text)) continue;
             // An undo or redo the plain box has not got is left out; one the box has not got is a
             // fault.
@@ -354,8 +519,7 @@ inline std::string RunAgainstPlainBox(Choices& c, int maxActions) {
             action = k.name;
             const int mineBefore = box.document()->availableUndoSteps();
             const int theirsBefore = reference.document()->availableUndoSteps();
-            QTest::keyClick(&box, k.key, k.modifiers);
-            QTest::keyClick(&reference, k.key, k.modifiers);
+            pair.Key(k.key, k.modifiers);
             // Return in an empty line gives the plain box two steps to undo, the second changing
             // nothing; from there on the two undo histories no longer go step for step, and undo
             // and redo are left out.
@@ -369,21 +533,32 @@ inline std::string RunAgainstPlainBox(Choices& c, int maxActions) {
         if (qEnvironmentVariableIsSet("Q763_KEYS_TRACE")) {
             QString t = theirs.text.left(80);
             t.replace(u'\n', QStringLiteral("\\n"));
-            std::fprintf(stderr, "%s -> %s \"%s\" | box %s | undo steps %d %d\n", action.c_str(), Describe(theirs).c_str(), t.toStdString().c_str(), Describe(mine).c_str(), reference.document()->availableUndoSteps(), box.document()->availableUndoSteps());
+            std::fprintf(stderr, "%s -> %s \"%s\" | box %s | undo steps %d %d | across %d %d\n", action.c_str(), Describe(theirs).c_str(), t.toStdString().c_str(), Describe(mine).c_str(), reference.document()->availableUndoSteps(), box.document()->availableUndoSteps(), reference.horizontalScrollBar()->value(), box.horizontalScrollBar()->value());
         }
+        std::string apart;
         if (!(mine == theirs)) {
-            // The actions that led there, the last few of them.
-            std::string why = start + ", " + std::to_string(done.size()) + " actions:";
-            for (std::size_t i = done.size() > 16 ? done.size() - 16 : 0; i < done.size(); ++i) why += " " + done[i] + ";";
-            why += "\n  box: " + Describe(mine) + "\n  plain box: " + Describe(theirs);
-            if (mine.text != theirs.text) why += "\n  " + WhereTheyDiffer(mine.text, theirs.text);
+            apart = "\n  box: " + Describe(mine) + "\n  plain box: " + Describe(theirs);
+            if (mine.text != theirs.text) apart += "\n  " + WhereTheyDiffer(mine.text, theirs.text);
             if (before.text.size() < 200) {
                 QString b = before.text, m = mine.text, t = theirs.text;
                 for (QString* x : {&b, &m, &t}) x->replace(u'\n', QStringLiteral("\\n"));
-                why += "\n  before: " + Describe(before) + " \"" + b.toStdString() + "\"\n  box \"" + m.toStdString() +
-                       "\"\n  plain box \"" + t.toStdString() + "\"";
+                apart += "\n  before: " + Describe(before) + " \"" + b.toStdString() + "\"\n  box \"" + m.toStdString() +
+                         "\"\n  plain box \"" + t.toStdString() + "\"";
             }
-            return why;
+        } else if (const std::string bounds = BoundsBroken(*box.document()); !bounds.empty()) {
+            apart = "\n  blocks not bounded (the longest " + std::to_string(LongestBlock(*box.document())) + "): " + bounds;
+        } else if (HasLineLongerThanARow(theirs.text)) {
+            wasLonger = true;
+        } else if (const std::string placed = pair.PlacedApart(); !placed.empty()) {
+            apart = "\n  " + placed;
+        } else if (const std::string across = pair.ScrolledApart(false); !across.empty() && !wasLonger) {
+            apart = "\n  " + across;
+        }
+        if (!apart.empty()) {
+            // The actions that led there, the last few of them.
+            std::string why = start + ", " + std::to_string(done.size()) + " actions:";
+            for (std::size_t i = done.size() > 16 ? done.size() - 16 : 0; i < done.size(); ++i) why += " " + done[i] + ";";
+            return why + apart;
         }
     }
     return {};

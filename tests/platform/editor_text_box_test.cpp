@@ -7,7 +7,9 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
+#include <QDir>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -192,9 +195,7 @@ TEST(EditorTextBox, EditsAtARowBreakChangeTheLineAsTyped) {
         b.box.redo();
         EXPECT_TRUE(b.box.Text() == c.after);
         // Every block stays bounded after the edit, so no keystroke lays out more than a few rows.
-        for (QTextBlock block = b.box.document()->begin(); block.isValid(); block = block.next()) {
-            EXPECT_LE(block.length(), 3 * Row + 16) << "block " << block.blockNumber();
-        }
+        EXPECT_EQ(editor_keys::BoundsBroken(*b.box.document()), "");
     }
 }
 
@@ -285,6 +286,9 @@ TEST(EditorTextBox, KeysAtBlockEdgesDoAsInThePlainBox) {
          [](BoxPair& p) { p.Place(2 * OneRow); p.Key(Qt::Key_Backspace); p.Key(Qt::Key_Delete); }, false},
         {"an input method replacing four characters before the cursor across a break", longLine,
          [](BoxPair& p) { p.Place(OneRow + 2); p.InputMethod("Q", -4, 4); }},
+        // A key typed after a paste is undone with it, as in the plain box.
+        {"lines pasted at the text's end, then a key typed", "abc\nwwww",
+         [](BoxPair& p) { p.Place(8); p.Paste("x;,-\nay\t_\n;;"); p.Type(u"\U0001F600"_qs); }},
         // Home and End go to the line's ends.
         {"Ctrl+Home, End and typing in a line of 3,000", Line(3000) + "\nnext",
          [](BoxPair& p) { p.Key(Qt::Key_Home, Qt::ControlModifier); p.Key(Qt::Key_End); p.Type("X"); }},
@@ -300,9 +304,260 @@ TEST(EditorTextBox, KeysAtBlockEdgesDoAsInThePlainBox) {
         BoxPair p(c.text);
         c.keys(p);
         EXPECT_EQ(p.Differs(), "");
+        EXPECT_EQ(editor_keys::BoundsBroken(*p.box.document()), "");
         if (!c.undoesAsThePlainBox) continue;
         p.Key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(p.Differs(), "") << "after undo";
+    }
+}
+
+// An input method's preedit is shown, not yet text; after its commit nothing of it is left in the
+// box's layout, and the keys after it move and type as in the plain box (a preedit left behind put
+// the cursor beyond the document's end, and the next key crashed the program).
+TEST(EditorTextBox, InputMethodsDoAsInThePlainBox) {
+    using editor_keys::BoxPair;
+    struct Case {
+        const char* what;
+        QString text;
+        std::function<void(BoxPair&)> actions;
+    };
+    const std::vector<Case> cases = {
+        {"a preedit and its commit at the end, then keys and typing", "abcdefgh\nxy",
+         [](BoxPair& p) {
+             p.Key(Qt::Key_End, Qt::ControlModifier);
+             p.Preedit("pq");
+             p.InputMethod("pq");
+             p.Key(Qt::Key_Home, Qt::ControlModifier);
+             p.Key(Qt::Key_End);
+             p.Key(Qt::Key_Down);
+             p.Type("k");
+         }},
+        {"a preedit and its commit in a line, then typing", "abcdef",
+         [](BoxPair& p) { p.Place(3); p.Preedit("p"); p.Preedit("pq"); p.InputMethod("pq"); p.Type("k"); p.Type("x"); }},
+        {"a commit before a character beyond the first plane, Right and Delete", u"j\U0001F600kd"_qs,
+         [](BoxPair& p) { p.Place(0); p.Preedit("pq"); p.InputMethod("pq"); p.Key(Qt::Key_Right); p.Key(Qt::Key_Delete); }},
+        {"a preedit over a selection from a block's start, then its commit",
+         QString(1024, u'a') + "\n" + QString(20000, u'b'),
+         [](BoxPair& p) { p.Select(3000, 1025); p.Preedit("pq"); p.InputMethod("pq"); }},
+        {"a preedit over a selection, given up", "one\ntwo\nthree",
+         [](BoxPair& p) { p.Select(2, 9); p.Preedit("pq"); p.InputMethod(""); p.Type("z"); }},
+        {"a commit of 40,000 characters over a selection, then keys", "one\ntwo",
+         [](BoxPair& p) {
+             p.Select(1, 5);
+             p.Preedit("k");
+             p.InputMethod(QString(40000, u'k'));
+             p.Key(Qt::Key_Home);
+             p.Type("h");
+             p.Key(Qt::Key_Backspace);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxPair p(c.text);
+        p.Show();
+        c.actions(p);
+        EXPECT_EQ(p.Differs(), "");
+        EXPECT_FALSE(p.PreeditLeft());
+        EXPECT_EQ(editor_keys::BoundsBroken(*p.box.document()), "");
+        p.Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(p.Differs(), "") << "after undo";
+    }
+}
+
+// The mouse selects as in the plain box: a double click the word under the pointer or nothing where
+// none is, a triple click (or a click soon after a double click at its place) the line with its line
+// end, however the box holds the line; what is typed then replaces just that.
+TEST(EditorTextBox, MouseSelectsAsInThePlainBox) {
+    using editor_keys::BoxPair;
+    using Mouse = BoxPair::Mouse;
+    const QString longLine = Line(20000);
+    struct Case {
+        const char* what;
+        QString text;
+        int at;  // the character clicked, of the text
+        std::function<void(BoxPair&, QPoint)> clicks;
+    };
+    const std::vector<Case> cases = {
+        {"a triple click on a line among short lines", "alpha beta\ngamma delta\nepsilon", 13,
+         [](BoxPair& p, QPoint at) { p.MouseAt(Mouse::DoubleClick, at); p.MouseAt(Mouse::Click, at); }},
+        {"a click soon after a double click", "alpha beta\ngamma delta\nepsilon", 13,
+         [](BoxPair& p, QPoint at) { p.MouseAt(Mouse::DoubleClick, at); p.MouseAt(Mouse::Click, at + QPoint(1, 0)); }},
+        {"a triple click on a line longer than a row", "x\n" + longLine + "\ny", 10,
+         [](BoxPair& p, QPoint at) { p.MouseAt(Mouse::DoubleClick, at); p.MouseAt(Mouse::Click, at); }},
+        {"a double click on an empty line", "abc\n\ndef", 4,
+         [](BoxPair& p, QPoint at) { p.MouseAt(Mouse::DoubleClick, at); }},
+        {"a double click just past a trailing blank", "abc def ", 8,
+         [](BoxPair& p, QPoint at) { p.MouseAt(Mouse::DoubleClick, at + QPoint(3, 0)); }},
+        {"a double click on a word", "abc def\nghi", 5,
+         [](BoxPair& p, QPoint at) { p.MouseAt(Mouse::DoubleClick, at); }},
+        {"a click, then a Shift+click on another line", "abc def\nghi jkl\nmno", 2,
+         [](BoxPair& p, QPoint at) { p.MouseAt(Mouse::Click, at); p.MouseAt(Mouse::Click, at + QPoint(20, 36), Qt::ShiftModifier); }},
+        {"a drag over a line end", "abc def\nghi jkl\nmno", 5,
+         [](BoxPair& p, QPoint at) { p.MouseAt(Mouse::Press, at); p.MouseAt(Mouse::Move, at + QPoint(10, 18)); p.MouseAt(Mouse::Release, at + QPoint(10, 18)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxPair p(c.text);
+        p.Show();
+        const std::optional<QPoint> at = p.PointOf(c.at);
+        ASSERT_TRUE(at.has_value());
+        c.clicks(p, *at);
+        EXPECT_EQ(p.Differs(), "");
+        p.Type("X");
+        EXPECT_EQ(p.Differs(), "") << "typed over";
+    }
+}
+
+// Where a line goes on over rows, a double click selects the word as the plain box selects it in
+// the line, across a row break.
+TEST(EditorTextBox, DoubleClickSelectsAWordAcrossARowBreak) {
+    QString line;
+    while (line.size() < 20000) line += "runway 04 left ";
+    const QString text = "x\n" + line;
+    editor_keys::BoxPair p(text);
+    p.Show();
+    // (Each on another row, far from the last: no click counts as a third.)
+    for (const int u : {2 + Row - 3, 2 + 2 * Row + 2, 2 + 4 * Row, 2 + 7 * Row + 1}) {
+        SCOPED_TRACE(u);
+        QTextCursor at(p.box.document());
+        at.setPosition(editor_keys::DocumentPosition(*p.box.document(), u));
+        p.box.setTextCursor(at);
+        const QPoint point = p.box.cursorRect(at).center() + QPoint(2, 0);
+        const int clicked = editor_keys::TextPosition(*p.box.document(), p.box.cursorForPosition(point).position());
+        QTest::mouseDClick(p.box.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QTextCursor word(p.reference.document());
+        word.setPosition(clicked);
+        word.select(QTextCursor::WordUnderCursor);
+        const QTextCursor selected = p.box.textCursor();
+        EXPECT_EQ(editor_keys::TextPosition(*p.box.document(), selected.selectionStart()), word.selectionStart());
+        EXPECT_EQ(editor_keys::TextPosition(*p.box.document(), selected.selectionEnd()), word.selectionEnd());
+    }
+}
+
+// Every line stands where the plain box puts it (one line pitch), and the page and line keys land
+// where they land there, the column kept beside tabs and short lines.
+TEST(EditorTextBox, LinesStandAndMoveAsInThePlainBox) {
+    using editor_keys::BoxPair;
+    QString hundred;
+    for (int i = 0; i < 100; ++i) hundred += QString("line %1 of the text\n").arg(i);
+    struct Case {
+        const char* what;
+        QString text;
+        std::function<void(BoxPair&)> keys;
+    };
+    const std::vector<Case> cases = {
+        {"the lines of a text as opened", hundred, [](BoxPair&) {}},
+        {"PageDown four times from the top", hundred,
+         [](BoxPair& p) { for (int i = 0; i < 4; ++i) p.Key(Qt::Key_PageDown); }},
+        {"PageDown, then PageUp twice", hundred,
+         [](BoxPair& p) { p.Place(500); p.Key(Qt::Key_PageDown); p.Key(Qt::Key_PageUp); p.Key(Qt::Key_PageUp); }},
+        {"one PageDown in 24 lines", ShortLines(24), [](BoxPair& p) { p.Key(Qt::Key_PageDown); }},
+        {"Shift+PageDown", hundred, [](BoxPair& p) { p.Place(3); p.Key(Qt::Key_PageDown, Qt::ShiftModifier); }},
+        {"Down beside a tab and a short line", "a\tb\nj \n d", [](BoxPair& p) { p.Key(Qt::Key_Right); p.Key(Qt::Key_Down); p.Key(Qt::Key_Down); }},
+        {"Up and Down over lines of a row and of a few characters", Line(OneRow) + "\nab\n" + Line(OneRow - 1),
+         [](BoxPair& p) { p.Place(9000); p.Key(Qt::Key_Down); p.Key(Qt::Key_Down); p.Key(Qt::Key_Up); p.Key(Qt::Key_Up); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxPair p(c.text);
+        p.Show();
+        c.keys(p);
+        EXPECT_EQ(p.Differs(), "");
+        EXPECT_EQ(p.PlacedApart(), "");
+    }
+}
+
+// The blocks stay as bounded after any edit as after an open, and a line edited down to a row's
+// length or less is one row again: a key costs what it costs in the same text opened afresh.
+TEST(EditorTextBox, BlocksStayBoundedWhateverTheEdits) {
+    using editor_keys::BoxPair;
+    struct Case {
+        const char* what;
+        QString text;
+        std::function<void(BoxPair&)> edits;
+        // (The key that makes a line go on in rows, or one row again, is a step of its own to undo,
+        // where the plain box takes it back with the keys typed before it.)
+        bool undoesAsThePlainBox = true;
+    };
+    const std::vector<Case> cases = {
+        {"six pastes of a line of a row into another", "start " + Line(OneRow) + "\nend",
+         [](BoxPair& p) {
+             p.Place(100);
+             for (int i = 0; i < 6; ++i) p.Paste(Line(OneRow, u'A'));
+         }},
+        {"Home and Backspace joining lines of 11,609 and 15,231", Line(11609) + "\n" + Line(15231, u'K'),
+         [](BoxPair& p) { p.Place(11609 + 1 + 40); p.Key(Qt::Key_Home); p.Key(Qt::Key_Backspace); }},
+        {"Delete joining two lines of 16,000", Line(16000) + "\n" + Line(16000, u'J'),
+         [](BoxPair& p) { p.Place(16000); p.Key(Qt::Key_Delete); p.Type("x"); }},
+        {"a short line and a line of a row, as opened", "ab\n" + Line(OneRow) + "\ncd", [](BoxPair&) {}},
+        {"typing at the end of a line of a row", Line(OneRow) + "\nb",
+         [](BoxPair& p) { p.Key(Qt::Key_End); p.Type("x"); p.Type("y"); }, false},
+        {"a line of 20,000 with its first 5,000 deleted", Line(20000) + "\nnext",
+         [](BoxPair& p) { p.Select(0, 5000); p.Key(Qt::Key_Delete); p.Key(Qt::Key_End); p.Key(Qt::Key_Up); }},
+        {"a line of 20,000 shortened by Backspace to a row", Line(OneRow + 3),
+         [](BoxPair& p) { p.Key(Qt::Key_End, Qt::ControlModifier); for (int i = 0; i < 3; ++i) p.Key(Qt::Key_Backspace); }, false},
+        {"most of a long line's rows deleted from its middle", "a\n" + Line(5 * OneRow) + "\nb",
+         [](BoxPair& p) { p.Select(3 + 1000, 3 + 4 * OneRow); p.Key(Qt::Key_Backspace); p.Key(Qt::Key_Home); p.Type("h"); }},
+        {"an input method's commit at a row's end", Line(OneRow),
+         [](BoxPair& p) { p.Key(Qt::Key_End); p.Preedit("q"); p.InputMethod("qrs"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxPair p(c.text);
+        p.Show();
+        c.edits(p);
+        EXPECT_EQ(p.Differs(), "");
+        EXPECT_EQ(editor_keys::BoundsBroken(*p.box.document()), "");
+        EXPECT_LE(editor_keys::LongestBlock(*p.box.document()), OneRow + 2 * Row);
+        // Where the edit leaves no line longer than a row, the box shows what the plain box shows.
+        if (!editor_keys::HasLineLongerThanARow(p.box.Text())) {
+            EXPECT_EQ(p.PlacedApart(), "");
+            EXPECT_EQ(p.box.cursorRect().topLeft(), p.reference.cursorRect().topLeft());
+        }
+        p.Key(Qt::Key_Z, Qt::ControlModifier);
+        if (c.undoesAsThePlainBox) {
+            EXPECT_EQ(p.Differs(), "") << "after undo";
+        }
+        EXPECT_EQ(editor_keys::BoundsBroken(*p.box.document()), "") << "after undo";
+    }
+}
+
+// The horizontal scroll keeps the cursor and the line's end in reach after an edit and its undo, as
+// the plain box keeps them.
+TEST(EditorTextBox, ScrollsAcrossAsThePlainBox) {
+    using editor_keys::BoxPair;
+    struct Case {
+        const char* what;
+        QString text;
+        std::function<void(BoxPair&)> keys;
+    };
+    const std::vector<Case> cases = {
+        {"typing at the end of a line of 3,000, undo, End", Line(3000) + "\nnext",
+         [](BoxPair& p) { p.Key(Qt::Key_End); p.Type("x"); p.Key(Qt::Key_Z, Qt::ControlModifier); p.Key(Qt::Key_Home); p.Key(Qt::Key_End); }},
+        {"Backspace at the end of a line of 10,000, undo, End", "a\n" + Line(10000),
+         [](BoxPair& p) { p.Key(Qt::Key_End, Qt::ControlModifier); p.Key(Qt::Key_Backspace); p.Key(Qt::Key_Z, Qt::ControlModifier); p.Key(Qt::Key_Home); p.Key(Qt::Key_End); }},
+        {"typing at the end of a line of 3,000 among short lines, undo, End", ShortLines(30) + Line(3000) + "\n" + ShortLines(30),
+         [](BoxPair& p) { p.Place(30 * 8 + 3000); p.Type("x"); p.Key(Qt::Key_Z, Qt::ControlModifier); p.Key(Qt::Key_End); }},
+        {"typing at the end of a line of 3,000 after a short one, undo, End", "ab\n" + Line(3000),
+         [](BoxPair& p) { p.Key(Qt::Key_End, Qt::ControlModifier); p.Type("x"); p.Key(Qt::Key_Z, Qt::ControlModifier); p.Key(Qt::Key_End); }},
+        {"typing in the middle of a line of 5,000, undo, Home, End", "ab\n" + Line(5000) + "\ncd",
+         [](BoxPair& p) { p.Place(2000); p.Type("x"); p.Type("y"); p.Key(Qt::Key_Z, Qt::ControlModifier); p.Key(Qt::Key_Home); p.Key(Qt::Key_End); }},
+        {"typing at the end of a line of 1,000 among short lines, undo, End", ShortLines(5) + Line(1000) + "\n" + ShortLines(5),
+         [](BoxPair& p) { p.Place(5 * 7 + 1000); p.Type("x"); p.Key(Qt::Key_Z, Qt::ControlModifier); p.Key(Qt::Key_Home); p.Key(Qt::Key_End); }},
+        {"Backspace at the end of a line of 1,000 among short lines, undo, End", "ab\n" + Line(1000) + "\ncd\nef",
+         [](BoxPair& p) { p.Place(3 + 1000); p.Key(Qt::Key_Backspace); p.Key(Qt::Key_Z, Qt::ControlModifier); p.Key(Qt::Key_Home); p.Key(Qt::Key_End); }},
+        {"a line of 1,000 among short lines, End after Down", "ab\n" + Line(1000) + "\ncd\n" + Line(900),
+         [](BoxPair& p) { p.Place(0); p.Key(Qt::Key_Down); p.Key(Qt::Key_End); p.Type("y"); p.Key(Qt::Key_Down); p.Key(Qt::Key_Down); p.Key(Qt::Key_End); }},
+        {"a paste at the end of a line of a row", Line(OneRow - 10),
+         [](BoxPair& p) { p.Key(Qt::Key_End); p.Paste("0123456789"); p.Key(Qt::Key_Home); p.Key(Qt::Key_End); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxPair p(c.text);
+        p.Show();
+        c.keys(p);
+        EXPECT_EQ(p.Differs(), "");
+        EXPECT_EQ(p.ScrolledApart(), "");
     }
 }
 
@@ -377,3 +632,71 @@ TEST(EditorTextBox, ScrollBarSpansEveryLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The editor's box in a window of its own on the desktop, in the editor's font.
+struct DesktopBox {
+    explicit DesktopBox(const QString& text) {
+        QFont f;
+        f.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
+        f.setStyleHint(QFont::Monospace);
+        f.setPointSizeF(9.75);
+        box.setFont(f);
+        box.setLineWrapMode(QPlainTextEdit::NoWrap);
+        box.resize(640, 240);
+        box.SetText(text);
+        box.show();
+        box.activateWindow();
+    }
+    void Shot(const QString& name) {
+        const QString folder = qEnvironmentVariable("Q763_WINDOW_SHOTS");
+        if (folder.isEmpty()) return;
+        QDir().mkpath(folder);
+        box.grab().save(folder + "/" + name);
+    }
+    EditorTextBox box;
+};
+
+}  // namespace
+
+// On the desktop, as a user meets them: a triple click selects the line clicked, and an input
+// method's composed text, once committed, is the text's and nothing of the preedit stays on the
+// screen; the keys after it type where the cursor is. With Q763_WINDOW_SHOTS set, the box is saved
+// there as a picture after each.
+TEST(OnTheDesktop, TheEditorBoxSelectsALineAndTakesComposedText) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (on_x_server.sh)";
+    {
+        DesktopBox d("alpha beta\ngamma delta\nepsilon\n" + Line(20000) + "\nlast line");
+        ASSERT_TRUE(WaitForWindowExposed(&d.box));
+        QTextCursor at(d.box.document());
+        at.setPosition(13);  // in "gamma"
+        const QPoint p = d.box.cursorRect(at).center() + QPoint(2, 0);
+        QTest::mouseDClick(d.box.viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        QTest::mouseClick(d.box.viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        DeliverQueuedEvents();
+        EXPECT_EQ(d.box.textCursor().selectionStart(), 11);
+        EXPECT_EQ(d.box.textCursor().selectionEnd(), 23);
+        d.Shot("editor-triple-click.png");
+    }
+    {
+        DesktopBox d("abcdefgh\nxy");
+        ASSERT_TRUE(WaitForWindowExposed(&d.box));
+        QTest::keyClick(&d.box, Qt::Key_End, Qt::ControlModifier);
+        QInputMethodEvent preedit("pq", {});
+        QApplication::sendEvent(&d.box, &preedit);
+        DeliverQueuedEvents();
+        d.Shot("editor-preedit.png");
+        QInputMethodEvent commit;
+        commit.setCommitString("pq");
+        QApplication::sendEvent(&d.box, &commit);
+        QTest::keyClick(&d.box, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(&d.box, Qt::Key_End);
+        QTest::keyClick(&d.box, Qt::Key_Down);
+        QTest::keyClicks(&d.box, "k");
+        DeliverQueuedEvents();
+        EXPECT_TRUE(d.box.Text() == "abcdefgh\nxypqk") << d.box.Text().toStdString();
+        EXPECT_TRUE(d.box.document()->lastBlock().layout()->preeditAreaText().isEmpty());
+        d.Shot("editor-input-method.png");
+    }
+}
