@@ -71,7 +71,7 @@ static_assert(MaxRichTextBytes >= RichTextBytesPerCharacter * (16u << 20) + Rich
 // caps allow would take a minute to open and gigabytes. Save keeps to the same cap, so that what it
 // writes opens again whole.
 constexpr qsizetype MaxLines = qsizetype{1} << 20;
-QString LineCapText() { return QLocale().toString(MaxLines) + " lines"; }
+QString LineCapText() { return QString::number(MaxLines) + " lines"; }
 qsizetype LinesOf(const QString& text) { return text.count(u'\n') + 1; }
 
 std::size_t CapFor(const std::string& name) { return IsRichTextName(name) ? MaxRichTextBytes : MaxPlainTextBytes; }
@@ -517,7 +517,7 @@ bool FormFileSave::SaveAs() {
     }
     // Above the caps the file could not be opened again whole: nothing is written.
     if (const qsizetype lines = LinesOf(text); lines > MaxLines) {
-        services_.messages->Warn(this, "\"" + name + "\" was not saved: the document holds " + QLocale().toString(lines) +
+        services_.messages->Warn(this, "\"" + name + "\" was not saved: the document holds " + QString::number(lines) +
                                            " lines, and the editor keeps documents of at most " + LineCapText() + ".");
         return false;
     }
@@ -596,7 +596,7 @@ void FormFileSave::Open() {
             if (rich && saved > cap) saved = RichTextOf(text, RichTextBox1->document()->defaultFont(), progress.Part(0.35, 0.5)).size();
             const qsizetype lines = LinesOf(text);
             if (lines > MaxLines) {
-                reason = "it holds " + QLocale().toString(lines) + " lines, and the editor opens texts of at most " +
+                reason = "it holds " + QString::number(lines) + " lines, and the editor opens texts of at most " +
                          LineCapText() + ".";
             } else if (saved <= cap) {
                 // Filled in the box in steps, so that the windows paint and the progress moves.

@@ -762,6 +762,17 @@ void EditorTextBox::inputMethodEvent(QInputMethodEvent* e) {
     QTextCursor step(doc);
     step.setPosition(selection.position());
     step.beginEditBlock();
+    // The step ends with the cursor after the text put in, and the new preedit set there.
+    const auto endStep = [&](const QTextCursor& follow) {
+        step.endEditBlock();
+        MoveTo(Canonical(*doc, follow.position()), false);
+        touched_.clear();
+        if (!e->preeditString().isEmpty() || !e->attributes().isEmpty()) {
+            QInputMethodEvent preedit(e->preeditString(), e->attributes());
+            QPlainTextEdit::inputMethodEvent(&preedit);
+        }
+        e->accept();
+    };
     const int start = e->replacementStart(), replaced = e->replacementLength();
     QString commit = e->commitString();
     NormalizeLineEnds(commit);
@@ -772,14 +783,7 @@ void EditorTextBox::inputMethodEvent(QInputMethodEvent* e) {
         const int to = Offset(*doc, selection.selectionEnd(), start + replaced);
         QTextCursor follow(doc);
         follow.setPosition(Replace(from, to, commit, commit.contains(u'\n')));
-        step.endEditBlock();
-        MoveTo(Canonical(*doc, follow.position()), false);
-        touched_.clear();
-        if (!e->preeditString().isEmpty() || !e->attributes().isEmpty()) {
-            QInputMethodEvent preedit(e->preeditString(), e->attributes());
-            QPlainTextEdit::inputMethodEvent(&preedit);
-        }
-        e->accept();
+        endStep(follow);
         return;
     }
     if (selection.hasSelection()) Replace(selection.selectionStart(), selection.selectionEnd(), {});
@@ -792,14 +796,7 @@ void EditorTextBox::inputMethodEvent(QInputMethodEvent* e) {
         // a step of its own to undo.
         Replace(from, std::max(from, to), commit, commit.contains(u'\n'));
     }
-    step.endEditBlock();
-    MoveTo(Canonical(*doc, follow.position()), false);
-    touched_.clear();
-    if (!e->preeditString().isEmpty() || !e->attributes().isEmpty()) {
-        QInputMethodEvent preedit(e->preeditString(), e->attributes());
-        QPlainTextEdit::inputMethodEvent(&preedit);
-    }
-    e->accept();
+    endStep(follow);
 }
 
 // Pasted or dropped text goes in as the box keeps a document, as one step to undo.

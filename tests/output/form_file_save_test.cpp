@@ -654,8 +654,8 @@ TEST(OutputEditor, OpensNoTextOfMoreLinesThanItHolds) {
     w->Open();
     ASSERT_EQ(f.messages.Shown().size(), 1u);
     EXPECT_EQ(f.messages.Shown()[0].text.toStdString(), "Could not open \"" + f.Path("lines.txt").toStdString() +
-                                                      "\": it holds 1,048,577 lines, and the editor opens texts of at "
-                                                      "most 1,048,576 lines.");
+                                                      "\": it holds 1048577 lines, and the editor opens texts of at "
+                                                      "most 1048576 lines.");
     EXPECT_TRUE(w->Text() == before);
     EXPECT_EQ(w->CurrentFileName(), "");
 }

@@ -80,7 +80,7 @@ Some charts of this program are marked supplied: where the flight manual gives n
 ## Printing a window
 - The Print menu of a main window opens "Printing Options"; "Print Screen" prints the image of the window on the system's default printer. There is no choice of printer: set the default printer in the system's printer settings.
 ## Printing a document
-- "Print/Save Output" opens the output editor with the document of the window. Its Print command prints the selected text, or the whole document when nothing is selected.
+- "Print/Save Output" opens the output editor with the document of the window. Its Print command prints the selected text, or the whole document when nothing is selected. A long print shows its progress; its Cancel ends the print at once, and nothing of it is printed.
 ## When printing fails
 - "Printing Error" means that no default printer was found or that the job could not be started: check that a printer is set up as the default and that it is switched on and connected.
 - A job the printing system has accepted may still fail at the printer itself; check the printed page.
@@ -90,7 +90,7 @@ Some charts of this program are marked supplied: where the flight manual gives n
 - The editor builds the document of the window it was opened from when it opens. Opened again from another window, it builds that window's document; when you have edited the document it asks first.
 - Save As writes rich text when the file name ends in "rtf", and plain text for any other name. Saving over an existing file asks first, and a file that cannot be written is reported with the system's reason and left as it was.
 - A plain text file keeps only the letters and signs of the Western code page. When the document holds others, Save As asks first whether to save them as "?"; No, the answer Return gives, goes back to the editor and writes nothing. Rich text keeps every character.
-- A plain text file may take at most 32 MiB and a rich text file at most 160 MiB, which hold 16 MiB of text in any script; a larger document is not saved, and the file stays as it was. Open reads only a file the editor can save again whole under its own name.
+- A plain text file may take at most 32 MiB and a rich text file at most 160 MiB, which hold 16 MiB of text in any script, in at most 1,048,576 lines; a larger document is not saved, and the file stays as it was. Open reads only a file the editor can save again whole under its own name.
 - Open reads a plain-text or rich-text file; New empties the editor; Delete removes the file in use after you confirm it. New, Open, Exit and the editor's close box first ask whether to save a document you have changed since it was built, opened or saved: Yes opens Save As and goes on once the file is saved; No goes on without it; Cancel keeps the document. A plain text file may be in the Western code page, in UTF-8 or in Unicode (UTF-16, as Windows editors save it).
 - A line longer than 16,384 characters is shown over several rows of the editor; it stays one line in the text you save, copy and print, and the keys move and delete in it as in any line.
 - Select All, Copy and Paste work on the editor's text; Paste adds a line break after the pasted text.
