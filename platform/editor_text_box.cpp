@@ -1,5 +1,7 @@
 #include "platform/editor_text_box.h"
 
+#include "platform/work_progress.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -191,7 +194,7 @@ void NormalizeLineEnds(QString& text) {
     text.truncate(kept);
 }
 
-void InsertEditorText(QTextCursor& cursor, QStringView text, const std::function<void(double)>& done) {
+void InsertEditorText(QTextCursor& cursor, QStringView text, const std::function<void(double)>& done, FillSteps steps) {
     QTextBlockFormat lineStart = cursor.blockFormat();
     const bool goesOn = lineStart.boolProperty(EditorTextBox::GoesOnWithTheLine);
     lineStart.clearProperty(EditorTextBox::GoesOnWithTheLine);
@@ -209,7 +212,9 @@ void InsertEditorText(QTextCursor& cursor, QStringView text, const std::function
     int lines = 0;
     // Each step is an edit of its own to the document: the box hears of it, and lays out what it
     // shows, only at the step's end (a cursor that edits outside one lays its block out at once).
-    cursor.beginEditBlock();
+    const auto beginStep = [&cursor](bool joined) { joined ? cursor.joinPreviousEditBlock() : cursor.beginEditBlock(); };
+    const auto nextStep = [&] { beginStep(steps != FillSteps::OwnSteps); };
+    beginStep(steps == FillSteps::JoinedToTheEditBefore);
     const auto report = [&](qsizetype at) {
         if (!done || (at - reported < ProgressChars && lines < EditorTextBox::FillLines)) return;
         put(at);
@@ -217,7 +222,7 @@ void InsertEditorText(QTextCursor& cursor, QStringView text, const std::function
         lines = 0;
         cursor.endEditBlock();
         done(static_cast<double>(at) / static_cast<double>(text.size()));
-        cursor.beginEditBlock();
+        nextStep();
     };
     for (qsizetype at = 0;;) {
         qsizetype end = text.indexOf(u'\n', at);
@@ -459,7 +464,8 @@ bool RelayAt(QTextDocument& doc, int at, bool apply) {
 // changes are made in the order the plain box makes them (the removal first, from where the range
 // starts), so that undo and redo put the cursor where the plain box puts it. The lines at both ends
 // are then laid out again in the same step.
-int EditorTextBox::Replace(int from, int to, QStringView text, bool lastStep, bool pasted) {
+int EditorTextBox::Replace(int from, int to, QStringView text, bool lastStep, bool pasted,
+                           const std::function<void(double)>& done) {
     QTextDocument* doc = document();
     if (from > to) std::swap(from, to);
     const QTextBlock first = doc->findBlock(from);
@@ -478,13 +484,21 @@ int EditorTextBox::Replace(int from, int to, QStringView text, bool lastStep, bo
     // A change of a block's format leaves redo no place for the cursor; a character put in and taken
     // out again at the end gives it one, and keeps the next key typed a step of its own to undo.
     bool mark = lastStep;
+    bool changedBefore = to > from;
     if (fromBlockStart && GoesOn(cursor.block()) != firstFormat.boolProperty(GoesOnWithTheLine)) {
         cursor.setBlockFormat(firstFormat);
         mark = mark || text.isEmpty();
+        changedBefore = true;
     }
     QTextCursor start(doc);
     start.setPosition(from);
-    if (pasted && !GoesOn(cursor.block()) && LongestLine(text) <= RowChars) {
+    if (done) {
+        // In steps, each laid out as it ends: the step begun here ends, and the text's steps join
+        // it, or begin the step to undo when nothing was changed before them.
+        step.endEditBlock();
+        InsertEditorText(cursor, text, done, changedBefore ? FillSteps::JoinedToTheEditBefore : FillSteps::OneStep);
+        step.joinPreviousEditBlock();
+    } else if (pasted && !GoesOn(cursor.block()) && LongestLine(text) <= RowChars) {
         cursor.insertFragment(QTextDocumentFragment::fromPlainText(text.toString()));
     } else {
         InsertEditorText(cursor, text);
@@ -545,7 +559,11 @@ void EditorTextBox::Settle() {
 
 void EditorTextBox::ReplaceAtCursor(QStringView text, bool pasted) {
     const QTextCursor cursor = textCursor();
-    MoveTo(Canonical(*document(), Replace(cursor.selectionStart(), cursor.selectionEnd(), text, false, pasted)), false);
+    std::optional<WorkProgress> progress;
+    if (pasted && (text.size() > ProgressChars || text.count(u'\n') > FillLines)) progress.emplace(this, "Pasting...");
+    const int end = Replace(cursor.selectionStart(), cursor.selectionEnd(), text, false, pasted,
+                            progress ? progress->Part(0, 1) : std::function<void(double)>());
+    MoveTo(Canonical(*document(), end), false);
     touched_.clear();
 }
 

@@ -84,8 +84,11 @@ private:
     // returns the position after it; `lastStep` keeps the next key typed a step of its own.
     // `pasted` puts a text of lines of a row or less in as the plain box pastes it, so that undo
     // takes back the keys typed after it with it, as there.
-    int Replace(int from, int to, QStringView text, bool lastStep = false, bool pasted = false);
+    int Replace(int from, int to, QStringView text, bool lastStep = false, bool pasted = false,
+                const std::function<void(double)>& done = {});
     // The selection, or the range from the cursor to `to` (a position of the document), replaced.
+    // A large paste goes in a step of lines at a time, under a progress dialog, still one step to
+    // undo: the box lays out only what each step adds, and the windows paint meanwhile.
     void ReplaceAtCursor(QStringView text, bool pasted = false);
     void RemoveToCursorOr(int to);
     // Sets the cursor to `to`, keeping the anchor or not.
@@ -109,6 +112,11 @@ QString EditorTextOf(const QTextDocument& doc, int from, int to, const std::func
 // The text with every kind of line end (CR LF, CR, LF, line and paragraph separators) as "\n".
 void NormalizeLineEnds(QString& text);
 
+// How the steps of InsertEditorText stand to undo: each a step of its own (as a fill without undo
+// has them), all of them one step, or all of them one step with the edit just before them.
+enum class FillSteps { OwnSteps, OneStep, JoinedToTheEditBefore };
+
 // Puts `text` ("\n" line ends) at the cursor, in blocks as the box keeps them. `done` as for
-// NewDocument.
-void InsertEditorText(QTextCursor& cursor, QStringView text, const std::function<void(double)>& done = {});
+// NewDocument: the document hears of each step, and lays it out, before `done` is called.
+void InsertEditorText(QTextCursor& cursor, QStringView text, const std::function<void(double)>& done = {},
+                      FillSteps steps = FillSteps::OwnSteps);

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -604,6 +605,45 @@ TEST(EditorTextBox, KeepsBlocksBoundedWhateverPutsTheTextIn) {
     for (QTextBlock b = box.box.document()->begin(); b.isValid(); b = b.next()) longest = std::max(longest, b.length());
     EXPECT_LE(longest, EditorTextBox::BlockChars + 64);
     EXPECT_GT(box.box.document()->blockCount(), 300);
+}
+
+// A paste of many lines goes in a step of lines at a time, the program answering between them
+// (a timer ticks), and is still one step to undo and redo, as in the plain box: at a place, over a
+// selection, and over one from a line's start into a line shown in rows.
+TEST(EditorTextBox, ALargePasteGoesInStepsAndIsOneStepToUndo) {
+    using editor_keys::BoxPair;
+    struct Case {
+        const char* what;
+        QString text;
+        int anchor, position;
+    };
+    const QString rows = "ab\n" + Line(OneRow + 3000) + "\ncd";
+    const Case cases[] = {
+        {"at a place in a line", "ab\ncd", 1, 1},
+        {"over a selection", "ab\ncd\nef", 1, 5},
+        {"from a line's start into a line shown in rows", rows, 3, 3 + OneRow + 10},
+    };
+    const QString pasted = ShortLines(EditorTextBox::FillLines * 3 / 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxPair p(c.text);
+        p.Select(c.anchor, c.position);
+        int ticks = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+        tick.start(0);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&p.box, Qt::Key_V, Qt::ControlModifier);
+        tick.stop();
+        QTest::keyClick(&p.reference, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_GT(ticks, 0) << "no events between the paste's steps";
+        EXPECT_EQ(p.Differs(), "");
+        p.Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(p.Differs(), "");
+        EXPECT_TRUE(p.box.Text() == c.text);
+        p.Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(p.Differs(), "");
+    }
 }
 
 // The scroll bar's range counts every line, laid out or not: its end shows the text's end and its
