@@ -21,7 +21,7 @@ TEST(RunCommand, WordsThatNeedNoQuotesStayAsTheyAre) {
         {"/srv/q763-2.0_test/a+b,c:d@e%f", "/srv/q763-2.0_test/a+b,c:d@e%f"},
         {"/home/anna/My Q763", "'/home/anna/My Q763'"},
         {"/home/anna/Anna's Q763", "'/home/anna/Anna'\\''s Q763'"},
-        {"$HOME/`id`/*", "'$HOME/`id`/*'"},
+        {"$PWD/`date`/*", "'$PWD/`date`/*'"},
         {"", "''"},
     };
     for (const auto& c : cases) EXPECT_EQ(ShellQuoted(c.text), c.quoted) << c.text;
@@ -29,7 +29,16 @@ TEST(RunCommand, WordsThatNeedNoQuotesStayAsTheyAre) {
 
 // The default folder needs no Q763_HOME; any other is named, absolute, whatever way it was given.
 TEST(RunCommand, NamesTheProgramFolderUnlessItIsTheDefaultOne) {
-    const fs::path home = std::getenv("HOME");
+    // A home of the test's own, so that nothing of the user's home is looked at.
+    const fs::path home = FreshTestFolder("run_command_home");
+    const char* usersHome = std::getenv("HOME");
+    const std::string kept = usersHome != nullptr ? usersHome : "";
+    ::setenv("HOME", home.c_str(), 1);
+    struct HomeBack {
+        const std::string& kept;
+        bool had;
+        ~HomeBack() { had ? ::setenv("HOME", kept.c_str(), 1) : ::unsetenv("HOME"); }
+    } back{kept, usersHome != nullptr};
     EXPECT_EQ(RunCommandFor(home / "Q763"), "sh scripts/run.sh");
     EXPECT_EQ(RunCommandFor(home / "Q763" / ""), "sh scripts/run.sh");
     EXPECT_EQ(RunCommandFor(home / "elsewhere" / ".." / "Q763"), "sh scripts/run.sh");
@@ -42,7 +51,7 @@ TEST(RunCommand, NamesTheProgramFolderUnlessItIsTheDefaultOne) {
 // for a name with blanks, quotes, a line break or characters a shell expands.
 TEST(RunCommand, ThePastedCommandGivesTheScriptThatFolder) {
     const fs::path root = FreshTestFolder("run_command");
-    for (const std::string name : {"plain", "with blanks", "Anna's \"Q763\"", "$HOME `id` *", "two\nlines", "back\\slash"}) {
+    for (const std::string name : {"plain", "with blanks", "Anna's \"Q763\"", "$PWD `date` *", "two\nlines", "back\\slash"}) {
         const fs::path folder = root / name;
         std::string command = RunCommandFor(folder);
         const std::string script = "sh scripts/run.sh";
