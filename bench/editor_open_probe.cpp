@@ -338,7 +338,14 @@ void EditsThenKeys(FormFileSave* w) {
     };
     for (const Edit& e : edits) {
         box->setPlainText({});
-        w->RichTextBox1->ShowDocument(w->RichTextBox1->NewDocument(e.text));
+        // The box as it fills a document, in this version of the editor or an earlier one.
+        [](auto* b, const QString& text) {
+            if constexpr (requires { b->SetText(text); }) {
+                b->SetText(text);
+            } else {
+                b->ShowDocument(b->NewDocument(text));
+            }
+        }(w->RichTextBox1, e.text);
         QTextCursor c = box->textCursor();
         c.setPosition(e.cursor);
         box->setTextCursor(c);

@@ -419,8 +419,8 @@ void FormFileSave::SetPanels(const QString& one, const QString& two) {
 // The text goes into a new document, not yet shown, which then replaces the box's own: a replaced
 // text is no step to undo. It shows from its first line: a box not yet shown is lower than a line,
 // and showing the cursor there scrolls the first line out of view.
-void FormFileSave::SetDocumentText(const QString& text) {
-    RichTextBox1->SetText(text);
+void FormFileSave::SetDocumentText(const QString& text, const std::function<void(double)>& done) {
+    RichTextBox1->SetText(text, done);
     RichTextBox1->verticalScrollBar()->setValue(0);
 }
 
@@ -685,8 +685,7 @@ void FormFileSave::Paste() {
     {
         WaitCursor wait;
         WorkProgress progress(this, "Pasting...");
-        RichTextBox1->SetText(Text() + "\n", progress.Part(0, 1));
-        RichTextBox1->verticalScrollBar()->setValue(0);
+        SetDocumentText(Text() + "\n", progress.Part(0, 1));
     }
     RichTextBox1->document()->setModified(true);
 }

@@ -289,41 +289,27 @@ void EditorTextBox::Watch(QTextDocument* doc) {
     touched_.clear();
 }
 
-std::unique_ptr<QTextDocument> EditorTextBox::NewDocument(const QString& text, const std::function<void(double)>& done) const {
-    const QTextDocument* shown = document();
-    auto doc = std::make_unique<QTextDocument>();
-    doc->setObjectName("EditorDocument");
-    doc->setDocumentLayout(new QPlainTextDocumentLayout(doc.get()));
-    doc->setDefaultFont(shown->defaultFont());
-    doc->setDefaultTextOption(shown->defaultTextOption());
-    doc->setDocumentMargin(shown->documentMargin());
-    // A filled text is no step to undo.
-    doc->setUndoRedoEnabled(false);
-    QTextCursor cursor(doc.get());
-    cursor.beginEditBlock();
-    InsertEditorText(cursor, text, done);
-    cursor.endEditBlock();
-    doc->setUndoRedoEnabled(true);
-    doc->setModified(false);
-    return doc;
-}
-
-void EditorTextBox::ShowDocument(std::unique_ptr<QTextDocument> doc) {
-    QTextDocument* shown = doc.release();
+// An empty document with the box's font, margin and block format, shown in place of the box's own
+// (which goes if it was made here), its changes watched.
+void EditorTextBox::ShowNewDocument() {
     QTextDocument* old = document();
+    auto* doc = new QTextDocument(this);
+    doc->setObjectName("EditorDocument");
+    doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
+    doc->setDefaultFont(old->defaultFont());
+    doc->setDefaultTextOption(old->defaultTextOption());
+    doc->setDocumentMargin(old->documentMargin());
     const bool made = old->objectName() == "EditorDocument";
     disconnect(old, &QTextDocument::contentsChange, this, &EditorTextBox::Touched);
-    shown->setParent(this);
-    setDocument(shown);
+    setDocument(doc);
     if (made) delete old;
-    Watch(shown);
-    setTextCursor(QTextCursor(shown));
+    Watch(doc);
 }
 
 // Each step adds its blocks to the document shown, and the box lays out only what a step adds and
 // what it shows; a document filled first and then shown is laid out anew whole at once.
 void EditorTextBox::SetText(const QString& text, const std::function<void(double)>& done) {
-    ShowDocument(NewDocument({}));
+    ShowNewDocument();
     QTextDocument* doc = document();
     doc->setUndoRedoEnabled(false);
     {

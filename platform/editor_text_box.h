@@ -24,7 +24,6 @@
 #include <QTextFormat>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 class QTextBlock;
@@ -37,20 +36,13 @@ class EditorTextBox : public QPlainTextEdit {
 public:
     explicit EditorTextBox(QWidget* parent = nullptr);
 
-    // A new document with the box's font, margin and block format holding `text` ("\n" line ends),
-    // laid out in blocks as above; `done` hears, every 20,000 lines or million characters, how far
-    // the fill has come (0 to 1). Not yet shown: ShowDocument puts it in the box. (Showing a document
-    // of many blocks lays all of them out anew at once; SetText does not.)
-    std::unique_ptr<QTextDocument> NewDocument(const QString& text, const std::function<void(double)>& done = {}) const;
-    // Shows the document in place of the box's own, which goes if it was made by NewDocument.
-    void ShowDocument(std::unique_ptr<QTextDocument> doc);
     // A new document holding `text` in place of the box's own, filled while shown, a step of 20,000
     // lines or a million characters at a time, after each of which `done` hears how far it has come:
     // the box lays out only what each step adds, and a `done` that lets the windows paint keeps the
     // program answering throughout. No step to undo.
     void SetText(const QString& text, const std::function<void(double)>& done = {});
 
-    // The whole text and the selected text, with "\n" at each line end; `done` as for NewDocument.
+    // The whole text and the selected text, with "\n" at each line end; `done` as for SetText.
     QString Text(const std::function<void(double)>& done = {}) const;
     QString SelectedText() const;
 
@@ -80,6 +72,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // An empty document of the box's font and format in place of its own.
+    void ShowNewDocument();
     // Replaces the document's range [from, to) with `text` ("\n" line ends) as one step to undo and
     // returns the position after it; `lastStep` keeps the next key typed a step of its own.
     // `pasted` puts a text of lines of a row or less in as the plain box pastes it, so that undo
@@ -106,7 +100,7 @@ private:
 };
 
 // The text from position `from` to `to` of a document laid out as the box lays it out, with "\n" at
-// each line end; `done` as for NewDocument.
+// each line end; `done` as for SetText.
 QString EditorTextOf(const QTextDocument& doc, int from, int to, const std::function<void(double)>& done = {});
 
 // The text with every kind of line end (CR LF, CR, LF, line and paragraph separators) as "\n".
@@ -117,6 +111,6 @@ void NormalizeLineEnds(QString& text);
 enum class FillSteps { OwnSteps, OneStep, JoinedToTheEditBefore };
 
 // Puts `text` ("\n" line ends) at the cursor, in blocks as the box keeps them. `done` as for
-// NewDocument: the document hears of each step, and lays it out, before `done` is called.
+// SetText: the document hears of each step, and lays it out, before `done` is called.
 void InsertEditorText(QTextCursor& cursor, QStringView text, const std::function<void(double)>& done = {},
                       FillSteps steps = FillSteps::OwnSteps);

@@ -251,7 +251,7 @@ TEST(PrintedDocument, EveryLineIsOnPaperOnThePagesItFills) {
         OutputEditor editor(f.s, f.services);
         FormFileSave* w = editor.Open("Takeoff", nullptr);
         w->New();
-        w->RichTextBox1->ShowDocument(w->RichTextBox1->NewDocument(c.text));
+        w->RichTextBox1->SetText(c.text);
         w->Print();
         ASSERT_TRUE(f.messages.Shown().empty()) << f.messages.Shown()[0].text.toStdString();
         const fs::path printed = f.folder / "print.pdf";
@@ -298,7 +298,7 @@ TEST(PrintedDocument, ALongPrintShowsItsProgress) {
     OutputEditor editor(f.s, f.services);
     FormFileSave* w = editor.Open("Takeoff", nullptr);
     w->New();
-    w->RichTextBox1->ShowDocument(w->RichTextBox1->NewDocument(NumberedLines(8000, 0, 0, -1, 0)));
+    w->RichTextBox1->SetText(NumberedLines(8000, 0, 0, -1, 0));
     const int showAfter = WorkProgress::ShowAfterMs();
     WorkProgress::ShowAfterMs() = 0;
     int ticks = 0;
@@ -422,7 +422,7 @@ TEST(PrintedDocument, CancelEndsAPrintAtItsPageAndLeavesNoFile) {
         FormFileSave* w = editor.Open("Takeoff", nullptr);
         w->New();
         // Some nine hundred pages: minutes under the sanitizers, were the print not cancelled.
-        w->RichTextBox1->ShowDocument(w->RichTextBox1->NewDocument(NumberedLines(60000, 0, 0, -1, 0)));
+        w->RichTextBox1->SetText(NumberedLines(60000, 0, 0, -1, 0));
         const int showAfter = WorkProgress::ShowAfterMs();
         WorkProgress::ShowAfterMs() = 0;
         {
@@ -471,7 +471,7 @@ TEST(Printing, ACancelledPrintLeavesNoJobOnTheQueue) {
     OutputEditor editor(s, services);
     FormFileSave* w = editor.Open("Takeoff", nullptr);
     w->New();
-    w->RichTextBox1->ShowDocument(w->RichTextBox1->NewDocument(NumberedLines(20000, 0, 0, -1, 0)));
+    w->RichTextBox1->SetText(NumberedLines(20000, 0, 0, -1, 0));
     const int showAfter = WorkProgress::ShowAfterMs();
     WorkProgress::ShowAfterMs() = 0;
     {

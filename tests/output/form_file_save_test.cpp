@@ -530,7 +530,7 @@ TEST(OutputEditor, SavesOnlyWhatItOpensAgainWhole) {
         WriteFile(f.folder / c.name, "the old file");
         const QString text = document(c.piece, c.characters);
         w->New();
-        w->RichTextBox1->ShowDocument(w->RichTextBox1->NewDocument(text));
+        w->RichTextBox1->SetText(text);
         f.dialogs.QueueAnswer(f.Path(c.name));
         f.messages.QueueAnswer(MessageAnswer::Yes);  // replace the old file
         w->SaveAs();

@@ -192,7 +192,7 @@ public:
             w->setLineWrapMode(QPlainTextEdit::NoWrap);
             w->resize(600, 400);
         }
-        box.ShowDocument(box.NewDocument(text));
+        box.SetText(text);
         reference.setPlainText(text);
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

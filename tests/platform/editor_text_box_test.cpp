@@ -45,7 +45,7 @@ QString ShortLines(int count) {
 struct Box {
     explicit Box(const QString& text) {
         box.resize(600, 400);
-        box.ShowDocument(box.NewDocument(text));
+        box.SetText(text);
     }
     // The cursor at `at` of the text (positions of the document: one more at each block start).
     void PutCursorAt(int at) {
@@ -569,7 +569,7 @@ TEST(EditorTextBox, DroppedTextGoesInWhereItLands) {
     } box;
     box.resize(600, 400);
     const QString text = "ab\ncd\n" + Line(OneRow + 5);
-    box.ShowDocument(box.NewDocument(text));
+    box.SetText(text);
     box.show();
     ASSERT_TRUE(WaitForWindowExposed(&box));
     QTextCursor at = box.textCursor();
@@ -653,7 +653,7 @@ TEST(EditorTextBox, ScrollBarSpansEveryLine) {
     EditorTextBox box;
     box.setLineWrapMode(QPlainTextEdit::NoWrap);
     box.resize(600, 400);
-    box.ShowDocument(box.NewDocument(ShortLines(count)));
+    box.SetText(ShortLines(count));
     box.show();
     ASSERT_TRUE(WaitForWindowExposed(&box));
     QScrollBar* bar = box.verticalScrollBar();

@@ -658,7 +658,7 @@ TEST(OnTheDesktop, ALongPrintShowsItsProgressWithACancelThatEndsIt) {
     ASSERT_TRUE(WaitForWindowExposed(w));
     QString text;
     for (int i = 0; i < 60000; ++i) text += QString("Line %1 of the long print\n").arg(i);
-    w->RichTextBox1->ShowDocument(w->RichTextBox1->NewDocument(text));
+    w->RichTextBox1->SetText(text);
     DeliverQueuedEvents();
     const int showAfter = WorkProgress::ShowAfterMs();
     WorkProgress::ShowAfterMs() = 0;
