@@ -312,17 +312,30 @@ TEST(EditorTextBox, KeysAtBlockEdgesDoAsInThePlainBox) {
     }
 }
 
+// A case done on the box and the plain box, both shown: a text and what the user does in it.
+struct ShownCase {
+    const char* what;
+    QString text;
+    std::function<void(editor_keys::BoxPair&)> actions;
+};
+
+// Each case on a fresh pair of boxes, then `check` on the pair.
+void ForEachShownCase(const std::vector<ShownCase>& cases, const std::function<void(editor_keys::BoxPair&)>& check) {
+    for (const ShownCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        editor_keys::BoxPair p(c.text);
+        p.Show();
+        c.actions(p);
+        check(p);
+    }
+}
+
 // An input method's preedit is shown, not yet text; after its commit nothing of it is left in the
 // box's layout, and the keys after it move and type as in the plain box (a preedit left behind put
 // the cursor beyond the document's end, and the next key crashed the program).
 TEST(EditorTextBox, InputMethodsDoAsInThePlainBox) {
     using editor_keys::BoxPair;
-    struct Case {
-        const char* what;
-        QString text;
-        std::function<void(BoxPair&)> actions;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<ShownCase> cases = {
         {"a preedit and its commit at the end, then keys and typing", "abcdefgh\nxy",
          [](BoxPair& p) {
              p.Key(Qt::Key_End, Qt::ControlModifier);
@@ -352,17 +365,13 @@ TEST(EditorTextBox, InputMethodsDoAsInThePlainBox) {
              p.Key(Qt::Key_Backspace);
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        BoxPair p(c.text);
-        p.Show();
-        c.actions(p);
+    ForEachShownCase(cases, [](BoxPair& p) {
         EXPECT_EQ(p.Differs(), "");
         EXPECT_FALSE(p.PreeditLeft());
         EXPECT_EQ(editor_keys::BoundsBroken(*p.box.document()), "");
         p.Key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(p.Differs(), "") << "after undo";
-    }
+    });
 }
 
 // The mouse selects as in the plain box: a double click the word under the pointer or nothing where
@@ -441,12 +450,7 @@ TEST(EditorTextBox, LinesStandAndMoveAsInThePlainBox) {
     using editor_keys::BoxPair;
     QString hundred;
     for (int i = 0; i < 100; ++i) hundred += QString("line %1 of the text\n").arg(i);
-    struct Case {
-        const char* what;
-        QString text;
-        std::function<void(BoxPair&)> keys;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<ShownCase> cases = {
         {"the lines of a text as opened", hundred, [](BoxPair&) {}},
         {"PageDown four times from the top", hundred,
          [](BoxPair& p) { for (int i = 0; i < 4; ++i) p.Key(Qt::Key_PageDown); }},
@@ -458,14 +462,10 @@ TEST(EditorTextBox, LinesStandAndMoveAsInThePlainBox) {
         {"Up and Down over lines of a row and of a few characters", Line(OneRow) + "\nab\n" + Line(OneRow - 1),
          [](BoxPair& p) { p.Place(9000); p.Key(Qt::Key_Down); p.Key(Qt::Key_Down); p.Key(Qt::Key_Up); p.Key(Qt::Key_Up); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        BoxPair p(c.text);
-        p.Show();
-        c.keys(p);
+    ForEachShownCase(cases, [](BoxPair& p) {
         EXPECT_EQ(p.Differs(), "");
         EXPECT_EQ(p.PlacedApart(), "");
-    }
+    });
 }
 
 // The blocks stay as bounded after any edit as after an open, and a line edited down to a row's
@@ -527,12 +527,7 @@ TEST(EditorTextBox, BlocksStayBoundedWhateverTheEdits) {
 // the plain box keeps them.
 TEST(EditorTextBox, ScrollsAcrossAsThePlainBox) {
     using editor_keys::BoxPair;
-    struct Case {
-        const char* what;
-        QString text;
-        std::function<void(BoxPair&)> keys;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<ShownCase> cases = {
         {"typing at the end of a line of 3,000, undo, End", Line(3000) + "\nnext",
          [](BoxPair& p) { p.Key(Qt::Key_End); p.Type("x"); p.Key(Qt::Key_Z, Qt::ControlModifier); p.Key(Qt::Key_Home); p.Key(Qt::Key_End); }},
         {"Backspace at the end of a line of 10,000, undo, End", "a\n" + Line(10000),
@@ -552,14 +547,10 @@ TEST(EditorTextBox, ScrollsAcrossAsThePlainBox) {
         {"a paste at the end of a line of a row", Line(OneRow - 10),
          [](BoxPair& p) { p.Key(Qt::Key_End); p.Paste("0123456789"); p.Key(Qt::Key_Home); p.Key(Qt::Key_End); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        BoxPair p(c.text);
-        p.Show();
-        c.keys(p);
+    ForEachShownCase(cases, [](BoxPair& p) {
         EXPECT_EQ(p.Differs(), "");
         EXPECT_EQ(p.ScrolledApart(), "");
-    }
+    });
 }
 
 // Dropped text goes in where it lands, laid out as a paste is, in one step to undo.
