@@ -3,28 +3,18 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
-#include <QWindow>
 
 namespace {
 
-// Paints the whole box again each time the window system shows it or makes it the active window.
-// The box first draws itself while the window manager is still placing and stacking it (the more so
-// when another window was raised just before it): a picture that reaches its window before the
-// window manager shows it is lost, and one drawn before the box became active is out of date, and
-// the box would show either until something else made it draw. An active window is on the screen,
-// so the picture drawn then is the one the user sees.
-class PaintedWhenShown final : public QObject {
+// Draws the whole box again when it becomes the active window. Until then the window manager is
+// still placing and stacking it, and what the box drew meanwhile (a button's focus look, its icon)
+// would keep that earlier look until something else made it draw.
+class PaintedWhenActive final : public QObject {
 public:
-    explicit PaintedWhenShown(QMessageBox& box) : box_(box) {
-        box_.installEventFilter(this);
-        box_.winId();  // its window exists from now on, so that its showing can be watched
-        if (QWindow* window = box_.windowHandle()) window->installEventFilter(this);
-    }
+    explicit PaintedWhenActive(QMessageBox& box) : box_(box) { box_.installEventFilter(this); }
 
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool shown = (event->type() == QEvent::Expose && box_.windowHandle() && box_.windowHandle()->isExposed()) ||
-                           (watched == &box_ && event->type() == QEvent::WindowActivate);
-        if (shown) box_.update();
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) box_.update();
         return false;
     }
 
@@ -36,7 +26,7 @@ private:
 
 MessageAnswer ScreenMessageBoxes::Ask(QWidget* parent, const MessageRequest& request) {
     QMessageBox box(parent);
-    const PaintedWhenShown painted(box);
+    const PaintedWhenActive painted(box);
     switch (request.icon) {
         case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
         case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;

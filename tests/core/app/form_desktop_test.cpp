@@ -402,13 +402,13 @@ bool DrawnIn(const QImage& own, const QRect& part) {
     return false;
 }
 
-// What the X server holds in the question's own window (grabbed by its window id, not from the
-// screen's root) against the box's own picture, in its text and in each of its buttons: the least
-// share of equal pixels among these parts.
-double LeastPartShownByItsWindow(QMessageBox& box) {
+// How much of the box's own picture `seen` shows in its text and in each of its buttons: the least
+// share of equal pixels among these parts. `seen` is a picture of the box's place as the X server
+// holds it.
+double LeastPartShownIn(QMessageBox& box, const QImage& seen) {
     const QImage own = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage window = box.screen()->grabWindow(box.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    if (own.isNull() || window.size() != own.size()) return 0;
+    const QImage shown = seen.convertToFormat(QImage::Format_RGB32);
+    if (own.isNull() || shown.size() != own.size()) return 0;
     std::vector<QRect> parts;
     if (auto* text = box.findChild<QLabel*>("qt_msgbox_label")) {
         parts.push_back(QRect(text->mapTo(&box, QPoint(0, 0)), text->size()));
@@ -419,14 +419,24 @@ double LeastPartShownByItsWindow(QMessageBox& box) {
     for (const QRect& part : parts) {
         // A part the box draws blank would prove nothing.
         if (!DrawnIn(own, part)) return 0;
-        least = std::min(least, SharedIn(own, window, part));
+        least = std::min(least, SharedIn(own, shown, part));
     }
     return least;
 }
 
-// Answers each question once its own window shows its text and buttons as the box draws them:
-// Cancel where it has one (nothing ends), else No. The text of each question answered is kept. A
-// question never shown whole is closed at the ceiling, unanswered here.
+// The question as its own window holds it (grabbed by its window id) and as the screen shows it
+// where the box stands (grabbed from the root window, over whatever lies below): the lesser of the
+// two shares.
+double LeastPartShownByItsWindowAndTheScreen(QMessageBox& box) {
+    QScreen* screen = box.screen();
+    const QPoint at = box.mapToGlobal(QPoint(0, 0));
+    return std::min(LeastPartShownIn(box, screen->grabWindow(box.winId()).toImage()),
+                    LeastPartShownIn(box, screen->grabWindow(0, at.x(), at.y(), box.width(), box.height()).toImage()));
+}
+
+// Answers each question once its own window and the screen show its text and buttons as the box
+// draws them: Cancel where it has one (nothing ends), else No. The text of each question answered is
+// kept. A question never shown whole is closed at the ceiling, unanswered here.
 class PaintedQuestions {
 public:
     std::vector<QString> answered;
@@ -450,7 +460,7 @@ public:
         DeliverQueuedEvents();
         ceiling_.stop();
         if (answered.size() == before + 1) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "its own window showed at best " << lastShown * 100
+        return ::testing::AssertionFailure() << "its own window or the screen showed at best " << lastShown * 100
                                              << " % of its text or a button";
     }
 
@@ -458,7 +468,7 @@ private:
     void Poll() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) return;
-        lastShown = LeastPartShownByItsWindow(*box);
+        lastShown = LeastPartShownByItsWindowAndTheScreen(*box);
         if (lastShown < 0.98) return;
         answered.push_back(box->text());
         const QString folder = qEnvironmentVariable("Q763_WINDOW_SHOTS");
@@ -479,9 +489,10 @@ private:
 // Every question the program asks with an edited document in the output editor, as a person meets
 // them: the end question from Exit of each main window and from the About window closing last, the
 // question before the editor's document is replaced by that of each main window, and the editor's
-// own questions before New and Exit. Each comes with the main window raised over the editor just
-// before (the user clicked it after typing), and each is grabbed by its own window while it waits:
-// its text and its buttons are there as the box draws them, not a black or blank window.
+// own questions before New, Exit and its close box. Each comes with the main window raised over the
+// editor just before (the user clicked it after typing), and each is grabbed by its own window and
+// from the screen while it waits: its text and its buttons are there as the box draws them, not a
+// black or blank window.
 TEST(OnTheDesktop, EveryQuestionOverTheEditorShowsItsTextAndButtons) {
     if (!OnAnXServer()) GTEST_SKIP() << "needs an X server (on_x_server.sh)";
     struct Route {
@@ -489,7 +500,14 @@ TEST(OnTheDesktop, EveryQuestionOverTheEditorShowsItsTextAndButtons) {
         std::string mode;  // the main window in front
         std::function<void(Program&, QMainWindow&, FormFileSave&)> ask;
     };
-    const auto exitOf = [](Program&, QMainWindow& w, FormFileSave&) { w.findChild<QAction*>("mnuFileExit")->trigger(); };
+    // File > Exit from the keyboard, as a person gives it: Alt+F opens the menu and X chooses Exit, so
+    // that the question waits inside the menu's own handling of that key.
+    const auto exitOf = [](Program&, QMainWindow& w, FormFileSave&) {
+        QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+        QWidget* menu = nullptr;
+        ASSERT_TRUE(WaitFor([&menu] { return (menu = QApplication::activePopupWidget()) != nullptr; }));
+        QTest::keyClick(menu, Qt::Key_X);
+    };
     const auto replaceFrom = [](Program&, QMainWindow& w, FormFileSave&) {
         w.findChild<QAction*>("MnuFileSaveOutput")->trigger();
     };
@@ -510,6 +528,7 @@ TEST(OnTheDesktop, EveryQuestionOverTheEditorShowsItsTextAndButtons) {
         {"the W&B window's document", "WB", replaceFrom},
         {"the editor's New", "Landing", [](Program&, QMainWindow&, FormFileSave& e) { e.ToolNew->trigger(); }},
         {"the editor's Exit", "WB", [](Program&, QMainWindow&, FormFileSave& e) { e.Command6->click(); }},
+        {"the editor's close box", "Landing", [](Program&, QMainWindow&, FormFileSave& e) { e.close(); }},
     };
     for (const Route& route : routes) {
         SCOPED_TRACE(route.name);
@@ -536,6 +555,15 @@ TEST(OnTheDesktop, EveryQuestionOverTheEditorShowsItsTextAndButtons) {
         if (route.mode == "WB" && std::string(route.name).starts_with("Exit")) questions.shotAs = "exit-question-from-wb.png";
         EXPECT_TRUE(questions.ShownWhole([&] { route.ask(p, *front, *editor); }));
         EXPECT_FALSE(run.end.Ending());
+        // Asking leaves the windows' parts as Qt made them: none has become a window of its own on the
+        // X server.
+        for (QWidget* window : {static_cast<QWidget*>(front), static_cast<QWidget*>(editor)}) {
+            for (QWidget* part : window->findChildren<QWidget*>()) {
+                if (!part->isWindow()) {
+                    EXPECT_EQ(part->internalWinId(), 0u) << part->metaObject()->className() << " " << part->objectName().toStdString();
+                }
+            }
+        }
     }
 }
 
