@@ -36,11 +36,15 @@ std::string ShellQuoted(std::string_view text) {
     return quoted + "'";
 }
 
-std::string RunCommandFor(const fs::path& programFolder) {
+std::string RunCommandFor(const fs::path& programFolder, const fs::path& home) {
     const std::string command = "sh scripts/run.sh";
     fs::path folder = Resolved(programFolder);
     while (!folder.empty() && !folder.has_filename() && folder != folder.root_path()) folder = folder.parent_path();
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0' && Resolved(fs::path(home) / "Q763") == folder) return command;
+    if (!home.empty() && Resolved(home / "Q763") == folder) return command;
     return "Q763_HOME=" + ShellQuoted(folder.string()) + " " + command;
+}
+
+std::string RunCommandFor(const fs::path& programFolder) {
+    const char* home = std::getenv("HOME");
+    return RunCommandFor(programFolder, home != nullptr ? fs::path(home) : fs::path());
 }

@@ -11,6 +11,10 @@
 // specially, otherwise in single quotes (a quote inside written as '\'').
 std::string ShellQuoted(std::string_view text);
 
-// "sh scripts/run.sh" for the default program folder (~/Q763, with HOME as this process has it),
-// and "Q763_HOME=FOLDER sh scripts/run.sh" for any other, FOLDER absolute and quoted for the shell.
+// "sh scripts/run.sh" for the default program folder (the folder Q763 in `home`), and
+// "Q763_HOME=FOLDER sh scripts/run.sh" for any other, FOLDER absolute and quoted for the shell. With
+// no home, every folder is named.
+std::string RunCommandFor(const std::filesystem::path& programFolder, const std::filesystem::path& home);
+
+// The same with the home this process has (HOME).
 std::string RunCommandFor(const std::filesystem::path& programFolder);

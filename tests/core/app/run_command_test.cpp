@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -28,23 +27,18 @@ TEST(RunCommand, WordsThatNeedNoQuotesStayAsTheyAre) {
 }
 
 // The default folder needs no Q763_HOME; any other is named, absolute, whatever way it was given.
+// The home is a folder of the test's own, handed in, so that nothing of the user's home is looked at.
 TEST(RunCommand, NamesTheProgramFolderUnlessItIsTheDefaultOne) {
-    // A home of the test's own, so that nothing of the user's home is looked at.
     const fs::path home = FreshTestFolder("run_command_home");
-    const char* usersHome = std::getenv("HOME");
-    const std::string kept = usersHome != nullptr ? usersHome : "";
-    ::setenv("HOME", home.c_str(), 1);
-    struct HomeBack {
-        const std::string& kept;
-        bool had;
-        ~HomeBack() { had ? ::setenv("HOME", kept.c_str(), 1) : ::unsetenv("HOME"); }
-    } back{kept, usersHome != nullptr};
-    EXPECT_EQ(RunCommandFor(home / "Q763"), "sh scripts/run.sh");
-    EXPECT_EQ(RunCommandFor(home / "Q763" / ""), "sh scripts/run.sh");
-    EXPECT_EQ(RunCommandFor(home / "elsewhere" / ".." / "Q763"), "sh scripts/run.sh");
-    EXPECT_EQ(RunCommandFor(home / "Q763-test"), "Q763_HOME=" + (home / "Q763-test").string() + " sh scripts/run.sh");
-    EXPECT_EQ(RunCommandFor("relative/Q763"),
+    EXPECT_EQ(RunCommandFor(home / "Q763", home), "sh scripts/run.sh");
+    EXPECT_EQ(RunCommandFor(home / "Q763" / "", home), "sh scripts/run.sh");
+    EXPECT_EQ(RunCommandFor(home / "elsewhere" / ".." / "Q763", home), "sh scripts/run.sh");
+    EXPECT_EQ(RunCommandFor(home / "Q763-test", home),
+              "Q763_HOME=" + (home / "Q763-test").string() + " sh scripts/run.sh");
+    EXPECT_EQ(RunCommandFor("relative/Q763", home),
               "Q763_HOME=" + (fs::current_path() / "relative" / "Q763").string() + " sh scripts/run.sh");
+    // No home known: even that folder is named.
+    EXPECT_EQ(RunCommandFor(home / "Q763", fs::path()), "Q763_HOME=" + (home / "Q763").string() + " sh scripts/run.sh");
 }
 
 // What the shell makes of the command pasted as it is: Q763_HOME holds the folder, byte for byte,
@@ -53,7 +47,7 @@ TEST(RunCommand, ThePastedCommandGivesTheScriptThatFolder) {
     const fs::path root = FreshTestFolder("run_command");
     for (const std::string name : {"plain", "with blanks", "Anna's \"Q763\"", "$PWD `date` *", "two\nlines", "back\\slash"}) {
         const fs::path folder = root / name;
-        std::string command = RunCommandFor(folder);
+        std::string command = RunCommandFor(folder, root);
         const std::string script = "sh scripts/run.sh";
         ASSERT_EQ(command.substr(command.size() - script.size()), script) << name;
         command.replace(command.size() - script.size(), script.size(), "sh -c 'printf %s \"$Q763_HOME\"'");
