@@ -32,7 +32,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
-#include "platform/work_progress.h"
+#include "support/progress_at_once.h"
 #include "support/test_paths.h"
 #include "support/ui_wait.h"
 
@@ -299,8 +299,7 @@ TEST(PrintedDocument, ALongPrintShowsItsProgress) {
     FormFileSave* w = editor.Open("Takeoff", nullptr);
     w->New();
     w->RichTextBox1->SetText(NumberedLines(8000, 0, 0, -1, 0));
-    const int showAfter = WorkProgress::ShowAfterMs();
-    WorkProgress::ShowAfterMs() = 0;
+    const ProgressShownAtOnce progressAtOnce;
     int ticks = 0;
     std::set<int> values;
     std::set<QString> labels;
@@ -318,7 +317,6 @@ TEST(PrintedDocument, ALongPrintShowsItsProgress) {
     timer.start(0);
     w->Print();
     timer.stop();
-    WorkProgress::ShowAfterMs() = showAfter;
     EXPECT_TRUE(f.messages.Shown().empty());
     EXPECT_GT(ticks, 0);
     EXPECT_GE(values.size(), 3u);
@@ -423,15 +421,13 @@ TEST(PrintedDocument, CancelEndsAPrintAtItsPageAndLeavesNoFile) {
         w->New();
         // Some nine hundred pages: minutes under the sanitizers, were the print not cancelled.
         w->RichTextBox1->SetText(NumberedLines(60000, 0, 0, -1, 0));
-        const int showAfter = WorkProgress::ShowAfterMs();
-        WorkProgress::ShowAfterMs() = 0;
         {
+            const ProgressShownAtOnce progressAtOnce;
             CancelAtFirstPage user(w, c.by, [&printer] { return printer.pages; });
             w->Print();
             ASSERT_TRUE(user.clicked) << "the progress dialog showed no Cancel";
             EXPECT_LE(printer.pages - user.pagesAtClick, 1) << "pages printed after the Cancel";
         }
-        WorkProgress::ShowAfterMs() = showAfter;
         EXPECT_EQ(printer.jobs, 1);
         EXPECT_FALSE(fs::exists(printer.file));
         EXPECT_TRUE(messages.Shown().empty()) << messages.Shown()[0].text.toStdString();
@@ -472,14 +468,12 @@ TEST(Printing, ACancelledPrintLeavesNoJobOnTheQueue) {
     FormFileSave* w = editor.Open("Takeoff", nullptr);
     w->New();
     w->RichTextBox1->SetText(NumberedLines(20000, 0, 0, -1, 0));
-    const int showAfter = WorkProgress::ShowAfterMs();
-    WorkProgress::ShowAfterMs() = 0;
     {
+        const ProgressShownAtOnce progressAtOnce;
         CancelAtFirstPage user(w, CancelBy::Button, [] { return 0; });
         w->Print();
         ASSERT_TRUE(user.clicked) << "the progress dialog showed no Cancel";
     }
-    WorkProgress::ShowAfterMs() = showAfter;
     EXPECT_TRUE(messages.Shown().empty()) << messages.Shown()[0].text.toStdString();
     EXPECT_EQ(Output("lpstat -W all -o 2>&1"), jobsBefore);
     EXPECT_EQ(PdfFiles(folder), pdfsBefore);

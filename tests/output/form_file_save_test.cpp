@@ -38,7 +38,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
-#include "platform/work_progress.h"
+#include "support/progress_at_once.h"
 #include "support/test_paths.h"
 #include "support/ui_wait.h"
 #include "support/users_locale.h"
@@ -851,8 +851,7 @@ TEST(OutputEditor, LongOpensAndSavesShowTheirProgress) {
     WriteFile(f.folder / "long.txt", lines);
     OutputEditor editor(f.s, f.services);
     FormFileSave* w = editor.Open("Takeoff", nullptr);
-    const int showAfter = WorkProgress::ShowAfterMs();
-    WorkProgress::ShowAfterMs() = 0;
+    const ProgressShownAtOnce progressAtOnce;
     struct Seen {
         int ticks = 0;
         std::set<int> values;  // of the visible progress dialog
@@ -882,7 +881,6 @@ TEST(OutputEditor, LongOpensAndSavesShowTheirProgress) {
         EXPECT_TRUE(seen.waitCursor) << command;
     }
     timer.stop();
-    WorkProgress::ShowAfterMs() = showAfter;
     EXPECT_TRUE(f.messages.Shown().empty());
     EXPECT_EQ(w->CurrentFileName(), f.Path("long.rtf"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -51,6 +51,7 @@
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "platform/twips.h"
+#include "support/progress_at_once.h"
 #include "support/test_paths.h"
 #include "support/ui_wait.h"
 #include "wb/form1wb.h"
@@ -625,8 +626,7 @@ TEST(OnTheDesktop, TheProgressOfALongStepShowsItsLabelAndBarAtOnce) {
     owner.resize(500, 300);
     owner.show();
     ASSERT_TRUE(WaitForWindowExposed(&owner));
-    const int showAfter = WorkProgress::ShowAfterMs();
-    WorkProgress::ShowAfterMs() = 0;
+    const ProgressShownAtOnce progressAtOnce;
     {
         WorkProgress progress(&owner, "Opening \"large.txt\"...");
         progress.Step(0.25);
@@ -635,7 +635,6 @@ TEST(OnTheDesktop, TheProgressOfALongStepShowsItsLabelAndBarAtOnce) {
         ASSERT_TRUE(dialog->isVisible());
         EXPECT_GE(ShareShownOnScreen(*dialog), 0.98);
     }
-    WorkProgress::ShowAfterMs() = showAfter;
 }
 
 // The editor opened from the Takeoff window shows the takeoff document from its first line, the
@@ -688,8 +687,7 @@ TEST(OnTheDesktop, ALongPrintShowsItsProgressWithACancelThatEndsIt) {
     for (int i = 0; i < 60000; ++i) text += QString("Line %1 of the long print\n").arg(i);
     w->RichTextBox1->SetText(text);
     DeliverQueuedEvents();
-    const int showAfter = WorkProgress::ShowAfterMs();
-    WorkProgress::ShowAfterMs() = 0;
+    const ProgressShownAtOnce progressAtOnce;
     bool clicked = false;
     double shown = 0;
     QTimer poll;
@@ -711,7 +709,6 @@ TEST(OnTheDesktop, ALongPrintShowsItsProgressWithACancelThatEndsIt) {
     poll.start(20);
     w->Print();
     poll.stop();
-    WorkProgress::ShowAfterMs() = showAfter;
     EXPECT_TRUE(clicked) << "the screen showed " << shown * 100 << " % of the progress dialog";
     EXPECT_FALSE(fs::exists(folder / "print.pdf"));
     EXPECT_TRUE(messages.Shown().empty());
