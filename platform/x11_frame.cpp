@@ -1,6 +1,7 @@
 #include "platform/x11_frame.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QVariant>
 #include <QWidget>
@@ -153,4 +154,54 @@ std::optional<QPoint> FrameCornerOnX(const QWidget& window) {
 
 void FrameAskedAtOnX(QWidget& window, QPoint corner) {
     if (WatchedConnection() != nullptr) window.setProperty(KnownCornerProperty, corner);
+}
+
+namespace {
+
+// The window, created and not yet shown, takes the screen's default colormap where its visual is the
+// screen's default one.
+void UseTheScreensColormap(xcb_connection_t* c, const QWidget& window) {
+    const WId id = window.internalWinId();
+    if (id == 0) return;
+    const auto attributes =
+        Owned(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, static_cast<xcb_window_t>(id)), nullptr));
+    const auto tree = Owned(xcb_query_tree_reply(c, xcb_query_tree(c, static_cast<xcb_window_t>(id)), nullptr));
+    if (!attributes || !tree) return;
+    for (xcb_screen_iterator_t s = xcb_setup_roots_iterator(xcb_get_setup(c)); s.rem > 0; xcb_screen_next(&s)) {
+        if (s.data->root != tree->root) continue;
+        if (attributes->visual == s.data->root_visual && attributes->colormap != s.data->default_colormap) {
+            const uint32_t colormap = s.data->default_colormap;
+            xcb_change_window_attributes(c, static_cast<xcb_window_t>(id), XCB_CW_COLORMAP, &colormap);
+            xcb_flush(c);
+        }
+        return;
+    }
+}
+
+// Gives each window the screen's colormap at its show event: it has its X window by then, and is
+// not on the screen yet.
+class ScreensColormapAtShow final : public QObject {
+public:
+    explicit ScreensColormapAtShow(xcb_connection_t* c) : QObject(qApp), c_(c) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            const auto* widget = static_cast<const QWidget*>(watched);
+            if (widget->isWindow()) UseTheScreensColormap(c_, *widget);
+        }
+        return false;
+    }
+
+private:
+    xcb_connection_t* c_;
+};
+
+}  // namespace
+
+void GiveEveryWindowTheScreensColormapOnX() {
+    xcb_connection_t* c = Connection();
+    static bool given = false;
+    if (c == nullptr || given) return;
+    given = true;
+    qApp->installEventFilter(new ScreensColormapAtShow(c));
 }

@@ -13,12 +13,12 @@ set -eu
 run_packages="cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libcurl4-openssl-dev
   fonts-dejavu-core fonts-liberation2"
 # GoogleTest and Google Benchmark; Python for the chart-fit and database converters' checks; an X
-# server with a window manager for the window tests; clang for the fuzz targets; the print spooler
+# server with a window manager, and the X tools that read windows back, for the window tests; clang for the fuzz targets; the print spooler
 # with its PDF filters and a reader of PDF files for the printing tests; LibreOffice for the
 # rich-text tests; the C library's locale sources and translations, from which the tests of the
 # messages under a German and a Norwegian desktop make those locales.
 test_packages="libgtest-dev libgmock-dev libbenchmark-dev python3 python3-numpy python3-scipy
-  xvfb xauth openbox x11-utils clang libclang-rt-dev
+  xvfb xauth openbox x11-utils x11-apps clang libclang-rt-dev
   cups poppler-utils libreoffice-writer-nogui locales"
 
 case "${1:-}" in

@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "platform/twips.h"
+#include "platform/x11_frame.h"
 #include "wb/form1wb.h"
 #include "wb/wb_config_file.h"
 
@@ -38,6 +39,8 @@ FormLicence* Program::Licence() const { return licence_.data(); }
 FormSplash* Program::Splash() const { return splash_.data(); }
 
 void Program::Main() {
+    // So that a grab of any window by its id shows it as drawn, whatever window it stands over.
+    GiveEveryWindowTheScreensColormapOnX();
     SetProgramIdentity(s_, programFolder_, InstalledIdentification());
     // An airport database update that was ended half way leaves its old files to put back.
     RecoverInterruptedUpdate(s_.AppPath);

@@ -15,7 +15,7 @@ if [ "${1:-}" = "--window-manager" ]; then
 fi
 
 missing=""
-for tool in Xvfb xprop xwininfo; do
+for tool in Xvfb xprop xwininfo xwd; do
     command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
 done
 [ "$manager" -eq 0 ] || command -v openbox >/dev/null 2>&1 || missing="$missing openbox"

@@ -25,8 +25,10 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -425,19 +427,53 @@ double LeastPartShownIn(QMessageBox& box, const QImage& seen) {
     return least;
 }
 
-// The question as its own window holds it (grabbed by its window id) and as the screen shows it
-// where the box stands (grabbed from the root window, over whatever lies below): the lesser of the
-// two shares.
+// The window as `xwd -id` dumps it, the grab a person takes of a window by its id: a true-colour
+// picture of 24 or 32 bits a pixel. A null image when xwd fails or dumps anything else.
+QImage GrabbedByXwd(WId window) {
+    QProcess xwd;
+    xwd.start("xwd", {"-silent", "-id", QString::number(window)});
+    if (!xwd.waitForFinished(GenerousWaitMs) || xwd.exitCode() != 0) return {};
+    const QByteArray dump = xwd.readAllStandardOutput();
+    if (dump.size() < 100) return {};
+    // The header: 25 numbers of 32 bits, most significant byte first.
+    const auto field = [&dump](int i) { return qFromBigEndian<quint32>(dump.constData() + 4 * i); };
+    const quint32 headerSize = field(0), width = field(4), height = field(5), leastByteFirst = field(7) == 0;
+    const quint32 bytesPerLine = field(12), colours = field(19);
+    const quint32 masks[3] = {field(14), field(15), field(16)};
+    const quint32 bytesPerPixel = width > 0 ? bytesPerLine / width : 0;
+    const qint64 start = qint64(headerSize) + 12 * qint64(colours);
+    if (field(2) != 2 || (bytesPerPixel != 3 && bytesPerPixel != 4) || masks[0] == 0 || masks[1] == 0 ||
+        masks[2] == 0 || dump.size() < start + qint64(bytesPerLine) * height) {
+        return {};
+    }
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    const auto* bytes = reinterpret_cast<const uchar*>(dump.constData() + start);
+    for (quint32 y = 0; y < height; ++y) {
+        for (quint32 x = 0; x < width; ++x) {
+            const uchar* p = bytes + y * bytesPerLine + x * bytesPerPixel;
+            quint32 value = 0;
+            for (quint32 b = 0; b < bytesPerPixel; ++b) value |= quint32(p[b]) << (8 * (leastByteFirst ? b : bytesPerPixel - 1 - b));
+            const auto channel = [value](quint32 mask) { return int((value & mask) >> std::countr_zero(mask)); };
+            image.setPixel(static_cast<int>(x), static_cast<int>(y), qRgb(channel(masks[0]), channel(masks[1]), channel(masks[2])));
+        }
+    }
+    return image;
+}
+
+// The question as its own window holds it (grabbed by its window id, by Qt and by xwd) and as the
+// screen shows it where the box stands (grabbed from the root window, over whatever lies below):
+// the least of these shares.
 double LeastPartShownByItsWindowAndTheScreen(QMessageBox& box) {
     QScreen* screen = box.screen();
     const QPoint at = box.mapToGlobal(QPoint(0, 0));
-    return std::min(LeastPartShownIn(box, screen->grabWindow(box.winId()).toImage()),
-                    LeastPartShownIn(box, screen->grabWindow(0, at.x(), at.y(), box.width(), box.height()).toImage()));
+    return std::min({LeastPartShownIn(box, screen->grabWindow(box.winId()).toImage()),
+                     LeastPartShownIn(box, GrabbedByXwd(box.winId())),
+                     LeastPartShownIn(box, screen->grabWindow(0, at.x(), at.y(), box.width(), box.height()).toImage())});
 }
 
-// Answers each question once its own window and the screen show its text and buttons as the box
-// draws them: Cancel where it has one (nothing ends), else No. The text of each question answered is
-// kept. A question never shown whole is closed at the ceiling, unanswered here.
+// Answers each question once the grabs of its own window and of the screen show its text and buttons
+// as the box draws them: Cancel where it has one (nothing ends), else No. The text of each question
+// answered is kept. A question never shown whole is closed at the ceiling, unanswered here.
 class PaintedQuestions {
 public:
     std::vector<QString> answered;
@@ -461,7 +497,7 @@ public:
         DeliverQueuedEvents();
         ceiling_.stop();
         if (answered.size() == before + 1) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "its own window or the screen showed at best " << lastShown * 100
+        return ::testing::AssertionFailure() << "a grab of its own window or of the screen showed at best " << lastShown * 100
                                              << " % of its text or a button";
     }
 
@@ -491,9 +527,9 @@ private:
 // them: the end question from Exit of each main window and from the About window closing last, the
 // question before the editor's document is replaced by that of each main window, and the editor's
 // own questions before New, Exit and its close box. Each comes with the main window raised over the
-// editor just before (the user clicked it after typing), and each is grabbed by its own window and
-// from the screen while it waits: its text and its buttons are there as the box draws them, not a
-// black or blank window.
+// editor just before (the user clicked it after typing), and each is grabbed while it waits, by its
+// own window (through Qt and through xwd) and from the screen: its text and its buttons are there
+// as the box draws them, not a black or blank window.
 TEST(OnTheDesktop, EveryQuestionOverTheEditorShowsItsTextAndButtons) {
     if (!OnAnXServer()) GTEST_SKIP() << "needs an X server (on_x_server.sh)";
     struct Route {
