@@ -247,13 +247,17 @@ TEST(OnTheDesktop, TheLookUpFrameStaysInsideTheWorkArea) {
 
 namespace {
 
+// What the screen shows where the widget stands, grabbed from the root window over whatever lies
+// below.
+QImage ScreenWhere(QWidget& widget) {
+    const QPoint at = widget.mapToGlobal(QPoint(0, 0));
+    return widget.screen()->grabWindow(0, at.x(), at.y(), widget.width(), widget.height()).toImage();
+}
+
 // How much of the box's own picture the screen shows where the box stands (share of equal pixels).
 double ShareShownOnScreen(QWidget& box) {
     const QImage own = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint at = box.mapToGlobal(QPoint(0, 0));
-    const QImage screen = box.screen()->grabWindow(0, at.x(), at.y(), box.width(), box.height())
-                              .toImage()
-                              .convertToFormat(QImage::Format_RGB32);
+    const QImage screen = ScreenWhere(box).convertToFormat(QImage::Format_RGB32);
     if (screen.size() != own.size() || own.isNull()) return 0;
     long equal = 0;
     for (int y = 0; y < own.height(); ++y) {
@@ -464,11 +468,8 @@ QImage GrabbedByXwd(WId window) {
 // screen shows it where the box stands (grabbed from the root window, over whatever lies below):
 // the least of these shares.
 double LeastPartShownByItsWindowAndTheScreen(QMessageBox& box) {
-    QScreen* screen = box.screen();
-    const QPoint at = box.mapToGlobal(QPoint(0, 0));
-    return std::min({LeastPartShownIn(box, screen->grabWindow(box.winId()).toImage()),
-                     LeastPartShownIn(box, GrabbedByXwd(box.winId())),
-                     LeastPartShownIn(box, screen->grabWindow(0, at.x(), at.y(), box.width(), box.height()).toImage())});
+    return std::min({LeastPartShownIn(box, box.screen()->grabWindow(box.winId()).toImage()),
+                     LeastPartShownIn(box, GrabbedByXwd(box.winId())), LeastPartShownIn(box, ScreenWhere(box))});
 }
 
 // Answers each question once the grabs of its own window and of the screen show its text and buttons
