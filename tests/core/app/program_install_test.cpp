@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/not_a_file.h"
 #include "support/test_paths.h"
 
 namespace fs = std::filesystem;
@@ -241,6 +242,35 @@ TEST(ProgramInstall, AnInstalledDatabaseThatFailsItsCheckIsReplacedByTheShippedO
             EXPECT_EQ(Fingerprints(in.folder), before) << c.what;
         }
         EXPECT_FALSE(fs::exists(in.folder / StagingFolderName)) << c.what;
+    }
+}
+
+// Something that is no file where the date file goes, at a start: the install names it as the
+// installed database's fault and puts the shipped database in, the date file in that place, as it
+// does where a database file goes.
+TEST(ProgramInstall, WhatIsNoFileWhereTheDateFileGoesIsNamedAndReplaced) {
+    const std::string shipped = Read(SourceFolder() / "data" / DateFileName);
+    for (const NotAFileKind& kind : NotAFileKinds()) {
+        Install in("install_date_not_a_file");
+        ASSERT_TRUE(in.Run().ok) << kind.what;
+        fs::remove(in.folder / DateFileName);
+        kind.make(in.folder / DateFileName, in.folder.parent_path() / "elsewhere");
+        std::string what = kind.what;
+        what[0] = 'A';
+
+        const ProgramInstallResult r = in.Run();
+        EXPECT_TRUE(r.ok) << kind.what << ": " << r.lines.back();
+        std::vector<std::string> database;
+        for (const std::string& line : r.lines) {
+            if (line.find("database") != std::string::npos) database.push_back(line);
+        }
+        EXPECT_EQ(database, (std::vector<std::string>{
+                                "the installed airport database fails its check: " + what +
+                                    " stands where the date file DBdatumc.txt goes.",
+                                "replaced it with the shipped airport database of " + shipped.substr(0, shipped.find(','))}))
+            << kind.what;
+        EXPECT_EQ(Fingerprints(in.folder), Fingerprints(in.staged)) << kind.what;
+        EXPECT_FALSE(fs::exists(in.folder / StagingFolderName)) << kind.what;
     }
 }
 
