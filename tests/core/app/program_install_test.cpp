@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/not_a_file.h"
+#include "support/watchdog.h"
 #include "support/test_paths.h"
 
 namespace fs = std::filesystem;
@@ -249,6 +250,9 @@ TEST(ProgramInstall, AnInstalledDatabaseThatFailsItsCheckIsReplacedByTheShippedO
 // installed database's fault and puts the shipped database in, the date file in that place, as it
 // does where a database file goes.
 TEST(ProgramInstall, WhatIsNoFileWhereTheDateFileGoesIsNamedAndReplaced) {
+    // An open that waits for a pipe's writer would wait for ever: the run ends instead.
+    const Watchdog ceiling("ProgramInstall.WhatIsNoFileWhereTheDateFileGoesIsNamedAndReplaced",
+                           std::chrono::seconds(300));
     const std::string shipped = Read(SourceFolder() / "data" / DateFileName);
     for (const NotAFileKind& kind : NotAFileKinds()) {
         Install in("install_date_not_a_file");

@@ -5,6 +5,7 @@
 #include "entry/airportdb/airport_lookup.h"
 #include "entry/airportdb/update_fixture.h"
 #include "support/not_a_file.h"
+#include "support/watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -812,6 +813,8 @@ TEST(DatabaseUpdate, AFolderInPlaceOfADatabaseFileIsNamedByEveryWayIn) {
 // also when told to replace whatever is installed, and puts the date file in its place; a swap that
 // fails puts back what stood there. Nothing is ever opened in a way that waits for a pipe's writer.
 TEST(InstallRelease, ReplacesWhatIsNoFileWhereTheDateFileGoes) {
+    // An open that waits for a pipe's writer would wait for ever: the run ends instead.
+    const Watchdog ceiling("InstallRelease.ReplacesWhatIsNoFileWhereTheDateFileGoes", std::chrono::seconds(300));
     for (const NotAFileKind& kind : NotAFileKinds()) {
         for (const char* spelling : {"DBdatumc.txt", "dbdatumc.txt"}) {
             for (const ReplaceInstalled replace : {ReplaceInstalled::WhenOlder, ReplaceInstalled::Always}) {
@@ -856,6 +859,9 @@ TEST(InstallRelease, ReplacesWhatIsNoFileWhereTheDateFileGoes) {
 // be newer), and the update and the import put the release in, the date file in that place. As a
 // pipe in place of a database file is named and replaced, the same way.
 TEST(DatabaseUpdate, WhatIsNoFileWhereADatabaseFileGoesIsNamedAndReplacedByEveryWayIn) {
+    // An open that waits for a pipe's writer would wait for ever: the run ends instead.
+    const Watchdog ceiling("DatabaseUpdate.WhatIsNoFileWhereADatabaseFileGoesIsNamedAndReplacedByEveryWayIn",
+                           std::chrono::seconds(300));
     struct Case {
         std::string what;
         const NotAFileKind kind;
