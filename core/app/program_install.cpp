@@ -97,7 +97,7 @@ ProgramInstallResult InstallProgram(const fs::path& staged, const fs::path& prog
 
     // Places one shipped file: a file of the program's own replaces the installed one, any other
     // goes in only where the folder has none of its name.
-    const auto put = [&](const fs::path& file, bool own, const std::string& keptWhy) {
+    const auto put = [&](const fs::path& file, bool own, const std::string& keptWhy, const std::string& placedWhy = "") {
         const std::string name = file.filename().string();
         const std::optional<fs::path> installed = FindInFolder(programFolder, name);
         if (installed && !own) {
@@ -119,7 +119,7 @@ ProgramInstallResult InstallProgram(const fs::path& staged, const fs::path& prog
             fail(target.filename().string() + " could not be written: " + SystemErrorText(e));
             return;
         }
-        out.lines.push_back((installed ? "replaced " : "placed ") + name);
+        out.lines.push_back((installed ? "replaced " : "placed ") + name + placedWhy);
     };
 
     // The attribution describes one release of the database (its source's and magnetic model's
@@ -188,10 +188,17 @@ ProgramInstallResult InstallProgram(const fs::path& staged, const fs::path& prog
     }
     // The shipped attribution replaces the installed one only beside the shipped database; beside a
     // database the install kept (a newer release a user took by update) the attribution it found
-    // stays, and the shipped one is placed only where there is none.
+    // stays. Where a kept database has none, the shipped one is placed all the same: every release
+    // comes from the same source under the same licence, whose attribution must stand beside it,
+    // but the versions and changes it names are the shipped release's, and the install says so.
     if (attribution) {
         const bool shippedDatabase = r.status == InstallResult::Installed || HoldsShippedDatabase(programFolder, release);
-        put(*attribution, shippedDatabase, " (it goes with the installed airport database)");
+        const bool keptDatabase = !shippedDatabase && FindInFolder(programFolder, DateFileName).has_value();
+        put(*attribution, shippedDatabase, " (it goes with the installed airport database)",
+            !keptDatabase ? std::string()
+                          : " of the shipped airport database of " + ReleaseDate(release.dateFile).value_or("") +
+                                " beside the kept one, which had none; the versions and changes it names are the "
+                                "shipped release's");
     }
     return out;
 }

@@ -7,9 +7,10 @@
 // - the airport database goes in only through the checked install of a database update, so a newer
 //   shipped release replaces an older installed one and an older or damaged one changes nothing; an
 //   installed database that fails its own check (a file missing, cut or changed against its date
-//   file) is replaced by the shipped one, whatever the dates; a folder standing where one of its files
-//   goes is left as it is, and the install says that moving it away and running the command that
-//   installs into this folder again (run_command.h) puts the database back;
+//   file, or a pipe, a socket, a device or a link to one of them or to a folder where one of its
+//   three files goes) is replaced by the shipped one, whatever the dates; a folder standing where
+//   one of its files goes is left as it is, and the install says that moving it away and running the
+//   command that installs into this folder again (run_command.h) puts the database back;
 // - every other shipped file (the W&B configuration, number and template files) is placed only when
 //   the folder has none of that name, in any case. Files the build does not ship (settings, airport
 //   files, TempoText, documents) are never touched.

@@ -40,19 +40,29 @@ std::string FileProblemMessage(const fs::path& file, const DatabaseFile& read, c
 // What stands where a database file goes when it is no file. A folder may hold something of the
 // user's, so the install leaves it for the user to move; anything else there the install replaces.
 std::string NotAFileProblem(const fs::path& file) {
+    std::string what = NotAFileAt(file).value_or("a special file");
+    if (what == "a folder") return "A folder stands where this file goes. Move that folder out of the program folder.";
+    what[0] = 'A';
+    return what + " stands where this file goes.";
+}
+
+}  // namespace
+
+std::optional<std::string> NotAFileAt(const fs::path& file) {
     std::error_code ec;
     const fs::file_status own = fs::symlink_status(file, ec);
-    if (fs::is_directory(own)) return "A folder stands where this file goes. Move that folder out of the program folder.";
+    if (!fs::exists(own) || fs::is_regular_file(own)) return std::nullopt;
+    if (fs::is_directory(own)) return "a folder";
     const fs::file_status target = fs::status(file, ec);
+    // A link to nothing is a missing file; a link to a file is that file.
+    if (!fs::exists(target) || fs::is_regular_file(target)) return std::nullopt;
     const char* kind = fs::is_directory(target)                                      ? "folder"
                        : fs::is_fifo(target)                                         ? "pipe"
                        : fs::is_character_file(target) || fs::is_block_file(target) ? "device"
                        : fs::is_socket(target)                                       ? "socket"
                                                                                      : "special file";
-    return std::string(fs::is_symlink(own) ? "A link to a " : "A ") + kind + " stands where this file goes.";
+    return std::string(fs::is_symlink(own) ? "a link to a " : "a ") + kind;
 }
-
-}  // namespace
 
 DatabaseFile ReadDatabaseFile(const fs::path& file, std::uintmax_t cap) {
     DatabaseFile out;

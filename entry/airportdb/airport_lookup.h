@@ -32,6 +32,12 @@ struct DatabaseFile {
     bool installPutsBack = false;
 };
 
+// What stands at `file` when it is there but is no regular file, nor a link to one: "a folder",
+// "a pipe", "a socket", "a device", "a special file", or "a link to" one of them. Nothing when a
+// file or nothing at all is there. Only the entry is asked, never opened, so that a pipe cannot hold
+// the program up.
+std::optional<std::string> NotAFileAt(const std::filesystem::path& file);
+
 // Reads a database file whole: a regular file only, at most `cap` bytes, not empty, and with no NUL
 // byte (the stored form never holds one). Otherwise `problem` says why it cannot be used.
 DatabaseFile ReadDatabaseFile(const std::filesystem::path& file, std::uintmax_t cap = DatabaseFileCap);

@@ -25,6 +25,22 @@ constexpr std::array<const char*, 3> InstalledNames = {AirportFileName, RunwayFi
 
 constexpr const char* JournalName = "swap.journal";
 
+// Where an installed file of the database stands: the file of its name in any case; else a link of
+// that name in any case (to a folder, or to nothing), which a file can take the place of, as it can
+// of a file; else the name itself.
+fs::path InstalledEntry(const fs::path& folder, const char* name) {
+    if (std::optional<fs::path> file = FindInFolder(folder, name)) return *file;
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(folder / name, ec))) return folder / name;
+    std::optional<fs::path> link;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entryName = it->path().filename().string();
+        if (!EqualsIgnoringAsciiCase(entryName, name) || !it->is_symlink(ec)) continue;
+        if (!link || entryName < link->filename().string()) link = it->path();
+    }
+    return link.value_or(folder / name);
+}
+
 void SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -172,17 +188,13 @@ InstallResult InstallRelease(const fs::path& folder, const Release& release, Ins
     std::error_code ec;
     if (fs::exists(fs::symlink_status(staging, ec))) return Failure(EEXIST, StagingFolderName);
 
-    // The date: newer than the installed one, which counts as 0 when there is no date file.
+    // The date: newer than the installed one, which counts as 0 when there is no date file or
+    // something that is no file stands in its place.
     const std::optional<std::string> date = ReleaseDate(release.dateFile);
     if (!date) return Damaged("The date of the release is not a date.");
-    const std::optional<fs::path> installedDate = FindInFolder(folder, DateFileName);
-    double installed = 0;
-    if (installedDate) {
-        const std::optional<std::string> text = ReadWholeFile(*installedDate);
-        if (!text) return Failure(EIO, DateFileName);
-        installed = InstalledDateValue(*text);
-    }
-    if (replace == ReplaceInstalled::WhenOlder && installed >= InstalledDateValue(*date)) {
+    const std::optional<double> installed = InstalledDatabaseDate(folder);
+    if (!installed) return Failure(EIO, DateFileName);
+    if (replace == ReplaceInstalled::WhenOlder && *installed >= InstalledDateValue(*date)) {
         InstallResult r;
         r.status = InstallResult::NotNewer;
         return r;
@@ -238,12 +250,15 @@ InstallResult InstallRelease(const fs::path& folder, const Release& release, Ins
     std::vector<JournalEntry> entries;
     std::vector<fs::path> targets;
     for (const char* name : InstalledNames) {
-        const std::optional<fs::path> existing = FindInFolder(folder, name);
-        JournalEntry e{existing ? existing->filename().string() : std::string(name), existing.has_value()};
+        // Whatever stands there is backed up, a pipe or a link to a folder as a file is, so that a
+        // failed swap leaves the folder as it found it.
+        const fs::path existing = InstalledEntry(folder, name);
+        const bool present = fs::exists(fs::symlink_status(existing, ec));
+        JournalEntry e{existing.filename().string(), present};
         // A folder where a file of the database goes: no file can be renamed over it.
-        if (fs::is_directory(fs::symlink_status(folder / e.name, ec))) return fail(EISDIR, e.name);
-        if (existing) {
-            if (const int err = ops.Link(*existing, staging / "old" / e.name)) return fail(err, e.name);
+        if (fs::is_directory(fs::symlink_status(existing, ec))) return fail(EISDIR, e.name);
+        if (present) {
+            if (const int err = ops.Link(existing, staging / "old" / e.name)) return fail(err, e.name);
         }
         targets.push_back(folder / e.name);
         entries.push_back(e);
@@ -279,7 +294,32 @@ std::optional<std::string> FolderInPlaceOfDatabaseFile(const fs::path& folder) {
     return std::nullopt;
 }
 
+std::optional<NotAFileInPlace> NotAFileInPlaceOfDatabaseFile(const fs::path& folder) {
+    for (const char* name : InstalledNames) {
+        const fs::path entry = InstalledEntry(folder, name);
+        const std::optional<std::string> what = NotAFileAt(entry);
+        // A folder is the user's to move (FolderInPlaceOfDatabaseFile); the install never replaces it.
+        if (what && *what != "a folder") return NotAFileInPlace{name, entry, *what};
+    }
+    return std::nullopt;
+}
+
+std::optional<double> InstalledDatabaseDate(const fs::path& folder) {
+    const fs::path file = InstalledEntry(folder, DateFileName);
+    std::error_code ec;
+    if (!fs::exists(fs::status(file, ec)) || NotAFileAt(file)) return 0.0;
+    const std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) return std::nullopt;
+    return InstalledDateValue(*text);
+}
+
 std::optional<std::string> InstalledDatabaseFault(const fs::path& folder) {
+    for (const char* name : {DateFileName, AirportFileName, RunwayFileName}) {
+        if (std::optional<std::string> what = NotAFileAt(InstalledEntry(folder, name))) {
+            what->front() = 'A';
+            return *what + " stands where the " + (name == DateFileName ? "date file " : "file ") + name + " goes.";
+        }
+    }
     const std::optional<fs::path> dateFile = FindInFolder(folder, DateFileName);
     if (!dateFile) return std::nullopt;
     const std::optional<std::string> dateText = ReadWholeFile(*dateFile, ReleaseDateCap);

@@ -55,11 +55,28 @@ enum class ReplaceInstalled { WhenOlder, Always };
 InstallResult InstallRelease(const std::filesystem::path& programFolder, const Release& release,
                              InstallFileOps& ops, ReplaceInstalled replace = ReplaceInstalled::WhenOlder);
 
-// What is wrong with the installed database, as a plain sentence: one of its files is missing or
-// cannot be read, or a database file is not the one its date file's check describes (cut short,
-// changed). Nothing when it is whole, when no date file is installed (any release is newer then),
-// or when the date file carries no check to hold the files to.
+// What is wrong with the installed database, as a plain sentence: something that is no file (a
+// pipe, a device, a folder) stands where one of its three files goes, a database file is missing, a
+// file cannot be read, or a database file is not the one its date file's check describes (cut
+// short, changed). Nothing when it is whole, when no date file is installed (any release is newer
+// then), or when the date file carries no check to hold the files to.
 std::optional<std::string> InstalledDatabaseFault(const std::filesystem::path& programFolder);
+
+// The date of the installed database: 0 when no date file is installed or something that is no file
+// stands in its place (it holds no date, so any release is newer); nothing when a date file is there
+// but cannot be read.
+std::optional<double> InstalledDatabaseDate(const std::filesystem::path& programFolder);
+
+// Something other than a file or a folder where a file of the database goes: a pipe, a socket, a
+// device, or a link to one of them or to a folder. It holds no database, and an install replaces it
+// as it replaces an installed file.
+struct NotAFileInPlace {
+    std::string name;             // the database file's own name
+    std::filesystem::path entry;  // what stands there, under the name it has in the folder
+    std::string what;             // "a pipe", "a link to a folder", ...
+};
+// The first such thing, the files checked in the order they are swapped; nothing when there is none.
+std::optional<NotAFileInPlace> NotAFileInPlaceOfDatabaseFile(const std::filesystem::path& programFolder);
 
 // The name of a database file in whose place a folder stands (and no file of that name in any case),
 // the files checked in the order they are swapped; nothing when there is none. No file can be put

@@ -75,15 +75,6 @@ ReadFile ReadWithReason(const fs::path& file, std::size_t cap) {
     return out;
 }
 
-// The installed date; 0 when there is no date file yet, nothing when one is there but unreadable.
-std::optional<double> InstalledDate(const CalcState& s) {
-    const std::optional<fs::path> file = FindInFolder(s.AppPath, DateFileName);
-    if (!file) return 0.0;
-    const std::optional<std::string> text = ReadWholeFile(*file);
-    if (!text) return std::nullopt;
-    return InstalledDateValue(*text);
-}
-
 // A release goes in only when its date file gives the length and SHA-256 of both its files: a
 // file cut at a line end, or with a line left out, still passes every check of its lines, and only
 // the release's own check shows it.
@@ -103,6 +94,17 @@ std::optional<std::string> FolderInTheWay(const CalcState& s) {
            PrintableText((fs::path(s.AppPath) / *name).string()) +
            "\nNo update can be installed until that folder is moved out of the program folder. The database was "
            "not changed.";
+}
+
+// Something that is no file where a file of the database goes (a pipe, a device): an install
+// replaces it as it replaces the installed file. The check, the update and the import name it
+// before they go on, since the database cannot be read until then.
+std::vector<std::string> NotAFileInTheWay(const CalcState& s) {
+    std::optional<NotAFileInPlace> found = NotAFileInPlaceOfDatabaseFile(s.AppPath);
+    if (!found) return {};
+    found->what.front() = 'A';
+    return {found->what + " stands where the airport database's file " + PrintableText(found->name) + " goes:\n" +
+            PrintableText(found->entry.string()) + "\nInstalling a new database replaces it with the database's own file."};
 }
 
 // The message of a file step on a medium that failed with `error`.
@@ -211,13 +213,14 @@ UpdateOutcome CheckOnline(CalcState& s, const UpdateSources& sources) {
         return out;
     }
     s.DBdateNew = *newDate;
-    const std::optional<double> installed = InstalledDate(s);
+    const std::optional<double> installed = InstalledDatabaseDate(s.AppPath);
     if (!installed) {
         out.messages = {UpdateText::CheckNoConnection};
     } else if (*installed >= InstalledDateValue(*newDate)) {
         out.messages = {UpdateText::NoNewUpdates};
     } else {
-        out.messages = {UpdateText::NewDatabase};
+        out.messages = NotAFileInTheWay(s);
+        out.messages.push_back(UpdateText::NewDatabase);
         out.closeWindow = false;
         out.enableUpdate = true;
     }
@@ -255,7 +258,7 @@ UpdateOutcome UpdateOnline(CalcState& s, const UpdateSources& sources, InstallFi
         out.messages = {UpdateText::FileNotFound};
         return out;
     }
-    const std::optional<double> installed = InstalledDate(s);
+    const std::optional<double> installed = InstalledDatabaseDate(s.AppPath);
     if (installed && *installed >= InstalledDateValue(*date)) {
         out.messages = {UpdateText::NoNewUpdates};
         return out;
@@ -265,9 +268,10 @@ UpdateOutcome UpdateOnline(CalcState& s, const UpdateSources& sources, InstallFi
         return out;
     }
     const Release release{std::move(got[0].body), std::move(got[1].body), std::move(got[2].body)};
+    out.messages = NotAFileInTheWay(s);
     const InstallResult r = InstallRelease(s.AppPath, release, ops);
     if (r.status == InstallResult::Installed) s.DBdateNew = *date;
-    out.messages = {InstallMessage(s, r, UpdateText::DownloadDamaged, false)};
+    out.messages.push_back(InstallMessage(s, r, UpdateText::DownloadDamaged, false));
     return out;
 }
 
@@ -296,7 +300,7 @@ UpdateOutcome ImportFromMedium(CalcState& s, const UpdateSources& sources, Insta
         return out;
     }
     s.DBdateNew = *date;
-    const std::optional<double> installed = InstalledDate(s);
+    const std::optional<double> installed = InstalledDatabaseDate(s.AppPath);
     if (!installed) {
         out.messages = {MediumFailure(EIO, DateFileName, false)};
         return out;
@@ -307,7 +311,8 @@ UpdateOutcome ImportFromMedium(CalcState& s, const UpdateSources& sources, Insta
         return out;
     }
 
-    out.messages = {UpdateText::NewDatabase};
+    out.messages = NotAFileInTheWay(s);
+    out.messages.push_back(UpdateText::NewDatabase);
     if (!CarriesItsCheck(*dateText.bytes)) {
         out.messages.push_back(UpdateText::CdDamaged);
         return out;

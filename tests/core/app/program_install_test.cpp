@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "support/not_a_file.h"
+#include "support/watchdog.h"
 #include "support/test_paths.h"
 
 namespace fs = std::filesystem;
@@ -244,6 +246,38 @@ TEST(ProgramInstall, AnInstalledDatabaseThatFailsItsCheckIsReplacedByTheShippedO
     }
 }
 
+// Something that is no file where the date file goes, at a start: the install names it as the
+// installed database's fault and puts the shipped database in, the date file in that place, as it
+// does where a database file goes.
+TEST(ProgramInstall, WhatIsNoFileWhereTheDateFileGoesIsNamedAndReplaced) {
+    // An open that waits for a pipe's writer would wait for ever: the run ends instead.
+    const Watchdog ceiling("ProgramInstall.WhatIsNoFileWhereTheDateFileGoesIsNamedAndReplaced",
+                           std::chrono::seconds(300));
+    const std::string shipped = Read(SourceFolder() / "data" / DateFileName);
+    for (const NotAFileKind& kind : NotAFileKinds()) {
+        Install in("install_date_not_a_file");
+        ASSERT_TRUE(in.Run().ok) << kind.what;
+        fs::remove(in.folder / DateFileName);
+        kind.make(in.folder / DateFileName, in.folder.parent_path() / "elsewhere");
+        std::string what = kind.what;
+        what[0] = 'A';
+
+        const ProgramInstallResult r = in.Run();
+        EXPECT_TRUE(r.ok) << kind.what << ": " << r.lines.back();
+        std::vector<std::string> database;
+        for (const std::string& line : r.lines) {
+            if (line.find("database") != std::string::npos) database.push_back(line);
+        }
+        EXPECT_EQ(database, (std::vector<std::string>{
+                                "the installed airport database fails its check: " + what +
+                                    " stands where the date file DBdatumc.txt goes.",
+                                "replaced it with the shipped airport database of " + shipped.substr(0, shipped.find(','))}))
+            << kind.what;
+        EXPECT_EQ(Fingerprints(in.folder), Fingerprints(in.staged)) << kind.what;
+        EXPECT_FALSE(fs::exists(in.folder / StagingFolderName)) << kind.what;
+    }
+}
+
 // The shipped database converted again from the same source (airports filed under a further code)
 // keeps the installed one's date; it must still reach a program folder that holds the earlier
 // conversion, which is whole by its own check.
@@ -335,7 +369,9 @@ TEST(ProgramInstall, AFolderInPlaceOfADatabaseFileIsNamedWithWhatPutsTheDatabase
 // The attribution names the release of the database beside it (the versions of its source data and
 // magnetic model): it follows the database the install leaves in the folder. A newer database a user
 // took by update is kept, and so is the attribution beside it; a shipped database that goes in brings
-// its own; beside the shipped database the shipped attribution follows each install.
+// its own; beside the shipped database the shipped attribution follows each install. A kept database
+// with none gets the shipped one, since the licence's attribution must stand beside the data, and
+// the install says whose it is.
 TEST(ProgramInstall, TheAttributionStaysWithTheDatabaseItDescribes) {
     const std::string shipped = Read(SourceFolder() / "data" / DateFileName);
     const std::string shippedDate = shipped.substr(0, shipped.find(','));
@@ -348,11 +384,18 @@ TEST(ProgramInstall, TheAttributionStaysWithTheDatabaseItDescribes) {
         std::string stagedDate;
         bool removed;  // the attribution removed from the folder before the install
         std::string after;
+        std::string said;  // the install's line on the attribution
     } cases[] = {
-        {"a newer installed database keeps its attribution", "20991231", shippedDate, false, first},
-        {"a kept database without attribution gets the shipped one", "20991231", shippedDate, true, next},
-        {"a newer shipped database brings its attribution", shippedDate, "20991231", false, next},
-        {"the shipped database takes the shipped attribution", shippedDate, shippedDate, false, next},
+        {"a newer installed database keeps its attribution", "20991231", shippedDate, false, first,
+         "kept AirportDB-Attribution.txt (it goes with the installed airport database)"},
+        {"a kept database without attribution gets the shipped one, said to be the shipped release's", "20991231",
+         shippedDate, true, next,
+         "placed AirportDB-Attribution.txt of the shipped airport database of " + shippedDate +
+             " beside the kept one, which had none; the versions and changes it names are the shipped release's"},
+        {"a newer shipped database brings its attribution", shippedDate, "20991231", false, next,
+         "replaced AirportDB-Attribution.txt"},
+        {"the shipped database takes the shipped attribution", shippedDate, shippedDate, false, next,
+         "replaced AirportDB-Attribution.txt"},
     };
     for (const auto& c : cases) {
         Install in("install_attribution");
@@ -369,11 +412,11 @@ TEST(ProgramInstall, TheAttributionStaysWithTheDatabaseItDescribes) {
         EXPECT_EQ(Read(in.folder / attribution), c.after) << c.what;
         const std::string date = Read(in.folder / DateFileName);
         EXPECT_EQ(date.substr(0, date.find(',')), std::max(c.installedDate, c.stagedDate)) << c.what;
-        const bool kept = c.after == first;
-        EXPECT_EQ(std::count(r.lines.begin(), r.lines.end(),
-                             "kept AirportDB-Attribution.txt (it goes with the installed airport database)"),
-                  kept ? 1 : 0)
-            << c.what;
+        std::vector<std::string> said;
+        for (const std::string& line : r.lines) {
+            if (line.find(attribution) != std::string::npos) said.push_back(line);
+        }
+        EXPECT_EQ(said, std::vector<std::string>{c.said}) << c.what;
     }
 }
 

@@ -4,6 +4,8 @@
 #include "core/app/text_encoding.h"
 #include "entry/airportdb/airport_lookup.h"
 #include "entry/airportdb/update_fixture.h"
+#include "support/not_a_file.h"
+#include "support/watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -803,6 +805,99 @@ TEST(DatabaseUpdate, AFolderInPlaceOfADatabaseFileIsNamedByEveryWayIn) {
         m.Add("disc", DiscFiles("20990101"));
         EXPECT_EQ(m.Import().messages, std::vector<std::string>{saidForMedium}) << name;
         EXPECT_EQ(FolderContents(m.s.AppPath), beforeMedium) << name;
+    }
+}
+
+// Something that is no file where the date file goes (a pipe, a socket, a link to a device, to a pipe
+// or to a folder, under the name in any case) holds no date: the install takes any release as newer,
+// also when told to replace whatever is installed, and puts the date file in its place; a swap that
+// fails puts back what stood there. Nothing is ever opened in a way that waits for a pipe's writer.
+TEST(InstallRelease, ReplacesWhatIsNoFileWhereTheDateFileGoes) {
+    // An open that waits for a pipe's writer would wait for ever: the run ends instead.
+    const Watchdog ceiling("InstallRelease.ReplacesWhatIsNoFileWhereTheDateFileGoes", std::chrono::seconds(300));
+    for (const NotAFileKind& kind : NotAFileKinds()) {
+        for (const char* spelling : {"DBdatumc.txt", "dbdatumc.txt"}) {
+            for (const ReplaceInstalled replace : {ReplaceInstalled::WhenOlder, ReplaceInstalled::Always}) {
+                const std::string what = std::string(kind.what) + " as " + spelling +
+                                         (replace == ReplaceInstalled::Always ? ", replacing whatever is there" : "");
+                const fs::path dir = InstalledFolder("install_date_not_a_file");
+                fs::remove(dir / DateFileName);
+                kind.make(dir / spelling, FreshTestFolder("install_date_not_a_file_elsewhere"));
+                auto before = FolderContents(dir);
+                ASSERT_EQ(before.count(spelling), 1u) << what;
+                ASSERT_EQ(InstalledDatabaseDate(dir), 0.0) << what;
+                EXPECT_EQ(InstalledDatabaseFault(dir), std::string(1, 'A') + (kind.what + 1) +
+                                                           " stands where the date file DBdatumc.txt goes.")
+                    << what;
+
+                // The date file's rename fails: what stood there is back, and the old database files.
+                FaultyOps failing(FaultyOps::RenameStep, 2, EIO);
+                const InstallResult failed = InstallRelease(dir, NewRelease(), failing, replace);
+                EXPECT_EQ(failed.status, InstallResult::Failed) << what;
+                EXPECT_EQ(FolderContents(dir), before) << what;
+                EXPECT_EQ(NotAFileAt(dir / spelling), kind.what) << what;
+
+                InstallFileOps ops;
+                EXPECT_EQ(InstallRelease(dir, NewRelease(), ops, replace).status, InstallResult::Installed) << what;
+                auto expected = AfterCheckedInstall(before);
+                if (std::string(spelling) != DateFileName) {
+                    expected[spelling] = expected[DateFileName];
+                    expected.erase(DateFileName);
+                }
+                EXPECT_EQ(FolderContents(dir), expected) << what;
+                EXPECT_EQ(NotAFileInPlaceOfDatabaseFile(dir), std::nullopt) << what;
+                EXPECT_EQ(InstalledDatabaseFault(dir), std::nullopt) << what;
+            }
+        }
+    }
+    // What a link pointed to stays where it is.
+    EXPECT_TRUE(fs::exists("/dev/null"));
+}
+
+// The same at the check, the update and the import: each names what stands where the date file
+// goes, the check offers the server's release (the server answered; nothing stands there that could
+// be newer), and the update and the import put the release in, the date file in that place. As a
+// pipe in place of a database file is named and replaced, the same way.
+TEST(DatabaseUpdate, WhatIsNoFileWhereADatabaseFileGoesIsNamedAndReplacedByEveryWayIn) {
+    // An open that waits for a pipe's writer would wait for ever: the run ends instead.
+    const Watchdog ceiling("DatabaseUpdate.WhatIsNoFileWhereADatabaseFileGoesIsNamedAndReplacedByEveryWayIn",
+                           std::chrono::seconds(300));
+    struct Case {
+        std::string what;
+        const NotAFileKind kind;
+        const char* name;
+    };
+    std::vector<Case> cases;
+    for (const NotAFileKind& kind : NotAFileKinds()) cases.push_back({kind.what, kind, DateFileName});
+    cases.push_back({"a pipe as the airport file", NotAFileKinds()[0], "Dvbhp1.hlp"});
+    for (const Case& c : cases) {
+        const auto put = [&](const fs::path& appPath) {
+            fs::remove(appPath / c.name);
+            c.kind.make(appPath / c.name, FreshTestFolder("update_not_a_file_elsewhere"));
+            std::string what = c.kind.what;
+            what[0] = 'A';
+            return what + " stands where the airport database's file " + c.name + " goes:\n" + (appPath / c.name).string() +
+                   "\nInstalling a new database replaces it with the database's own file.";
+        };
+        Online o("update_not_a_file");
+        const std::string said = put(o.s.AppPath);
+        const auto before = FolderContents(o.s.AppPath);
+        const UpdateOutcome check = CheckOnline(o.s, o.sources);
+        EXPECT_EQ(check.messages, (std::vector<std::string>{said, UpdateText::NewDatabase})) << c.what;
+        EXPECT_TRUE(check.enableUpdate) << c.what;
+        EXPECT_FALSE(check.closeWindow) << c.what;
+        EXPECT_EQ(UpdateOnline(o.s, o.sources, o.ops).messages, (std::vector<std::string>{said, UpdateText::Updated}))
+            << c.what;
+        EXPECT_EQ(FolderContents(o.s.AppPath), AfterCheckedInstall(before)) << c.what;
+        EXPECT_EQ(CheckOnline(o.s, o.sources).messages, std::vector<std::string>{UpdateText::NoNewUpdates}) << c.what;
+
+        Medium m("medium_not_a_file");
+        const std::string saidForMedium = put(m.s.AppPath);
+        const auto beforeMedium = FolderContents(m.s.AppPath);
+        m.Add("disc", DiscFiles("20250101"));
+        EXPECT_EQ(m.Import().messages, (std::vector<std::string>{saidForMedium, UpdateText::NewDatabase, UpdateText::Updated}))
+            << c.what;
+        EXPECT_EQ(FolderContents(m.s.AppPath), AfterCheckedInstall(beforeMedium)) << c.what;
     }
 }
 
