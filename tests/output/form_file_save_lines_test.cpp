@@ -187,8 +187,8 @@ TEST(OutputEditorLines, NoEditTakesTheDocumentPastTheCap) {
     box->SetText(text);
     ASSERT_EQ(box->Lines(), Cap);
     box->setFocus();
-    QTextDocument* doc = box->document();
-    const auto end = [doc] { return doc->characterCount() - 1; };
+    // The box's document is looked up at each use: an editor that fills its box anew makes another.
+    const auto end = [box] { return box->document()->characterCount() - 1; };
     const auto key = [box](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(box, k, m); };
     const auto refusedAt = [](qsizetype lines) {
         return "The edit was not made: the document would hold " + std::to_string(lines) +
@@ -241,7 +241,7 @@ TEST(OutputEditorLines, NoEditTakesTheDocumentPastTheCap) {
         // ending in a line end), an undo back to it after a line went is refused, as an edit to it.
         {"Ctrl+Z back to a line more",
          [&] {
-             QTextCursor c(doc);
+             QTextCursor c(box->document());
              c.setPosition(end());
              c.insertText("\n");
              Click(box, end());
@@ -251,10 +251,10 @@ TEST(OutputEditorLines, NoEditTakesTheDocumentPastTheCap) {
          [&] { key(Qt::Key_Z, Qt::ControlModifier); }, Cap + 1, Cap},
         {"Ctrl+Shift+Z to a line more",
          [&] {
-             doc->undo();
-             doc->undo();
+             box->document()->undo();
+             box->document()->undo();
              ASSERT_EQ(box->Lines(), Cap);
-             ASSERT_TRUE(doc->isRedoAvailable());
+             ASSERT_TRUE(box->document()->isRedoAvailable());
          },
          [&] { key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }, Cap + 1, Cap},
         {"the context menu's Redo", {}, [&] { ContextMenuAction(box, "edit-redo"); }, Cap + 1, Cap},
