@@ -10,6 +10,11 @@
 //   editor_open_probe --edits                six pastes of a 16,384-character line into another, and
 //                                            Backspace joining two lines of 16,000: the edit's time,
 //                                            the slowest key after it and the longest block
+//   editor_open_probe --long-edits           the editor's Paste button with 800,000 lines on the
+//                                            clipboard and its undo, Ctrl+V of them and its undo,
+//                                            Select All + Delete in 882,353 lines and its undo:
+//                                            each as the open (CPU time, longest gap), and whether
+//                                            the wait cursor stood while the text changed
 //
 // After the open it goes to the end of the longest line the box shows as one row (in the middle of
 // the text where every line is longer), presses End, then the arrows, Ctrl+arrows, Home and End, and
@@ -37,6 +42,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -370,6 +376,80 @@ void Report(const char* what, const Measured& m) {
                 m.idle ? "" : "at least ", m.gap);
 }
 
+// The box as it fills a document, in this version of the editor or an earlier one.
+void FillBox(FormFileSave* w, const QString& text) {
+    [](auto* b, const QString& t) {
+        if constexpr (requires { b->SetText(t); }) {
+            b->SetText(t);
+        } else {
+            b->ShowDocument(b->NewDocument(t));
+        }
+    }(w->RichTextBox1, text);
+}
+
+// The long single edits of the editor, each measured as a command: the editor's Paste and Ctrl+V of
+// 800,000 lines and their undo, Select All + Delete in 882,353 lines of 32 characters and its undo;
+// after each, whether the wait cursor stood whenever the text changed, and the lines it holds.
+void LongEdits(FormFileSave* w) {
+    QPlainTextEdit* box = w->RichTextBox1;
+    box->setFocus();
+    QString lines;
+    for (int i = 0; i < 800000; ++i) lines += QString("%1\n").arg(i, 8, 10, QChar(u'0'));
+    QString longLines;
+    for (int i = 0; i < 882353; ++i) longLines += QString("%1 of the lines of 32 characters").arg(i, 6, 10, QChar(u'0')).left(32) + "\n";
+    longLines.chop(1);
+    // Whether every change of the text came with the wait cursor or a progress dialog standing.
+    int changes = 0, shown = 0;
+    QMetaObject::Connection watched;
+    const auto watch = [&] {
+        QObject::disconnect(watched);
+        watched = QObject::connect(box->document(), &QTextDocument::contentsChange, box, [&, w] {
+            ++changes;
+            const QCursor* c = QApplication::overrideCursor();
+            bool progress = false;
+            for (QProgressDialog* d : w->findChildren<QProgressDialog*>()) progress = progress || d->isVisible();
+            if (progress || (c != nullptr && c->shape() == Qt::WaitCursor)) ++shown;
+        });
+    };
+    const auto key = [box](Qt::Key k, Qt::KeyboardModifiers m) {
+        QKeyEvent press(QEvent::KeyPress, k, m);
+        QApplication::sendEvent(box, &press);
+    };
+    struct Edit {
+        const char* what;
+        std::function<void()> before;  // not measured
+        std::function<void()> edit;
+    };
+    const Edit edits[] = {
+        {"Paste button, 800,000 lines",
+         [&] {
+             FillBox(w, {});
+             QApplication::clipboard()->setText(lines);
+         },
+         [w] { w->CommandPaste->click(); }},
+        {"its undo", {}, [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
+        {"Ctrl+V, 800,000 lines", [&] { FillBox(w, {}); }, [&] { key(Qt::Key_V, Qt::ControlModifier); }},
+        {"its undo", {}, [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
+        {"Select All + Delete, 882,353 lines",
+         [&] {
+             FillBox(w, longLines);
+             box->selectAll();
+         },
+         [&] { key(Qt::Key_Delete, Qt::NoModifier); }},
+        {"its undo", {}, [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
+    };
+    for (const Edit& e : edits) {
+        if (e.before) e.before();
+        QApplication::processEvents();
+        watch();
+        changes = shown = 0;
+        Report(e.what, Measure(e.what, e.edit, {}));
+        std::printf("  %d changes of the text, %d with the wait cursor or the progress dialog; %d blocks, undo %s\n", changes,
+                    shown, box->document()->blockCount(), box->document()->isUndoAvailable() ? "available" : "none");
+        std::fflush(stdout);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -378,7 +458,8 @@ int main(int argc, char** argv) {
     // For the pictures, a cursor that does not blink, so that each shows where it is.
     if (std::getenv("Q763_PROBE_SHOTS")) QApplication::setCursorFlashTime(0);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: editor_open_probe --make FOLDER | --edits | FILE [SAVE-AS-NAME | --print PDF-FILE]\n");
+        std::fprintf(stderr,
+                     "usage: editor_open_probe --make FOLDER | --edits | --long-edits | FILE [SAVE-AS-NAME | --print PDF-FILE]\n");
         return 2;
     }
     CalcState s;
@@ -396,6 +477,10 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     if (std::string(argv[1]) == "--edits") {
         EditsThenKeys(w);
+        return 0;
+    }
+    if (std::string(argv[1]) == "--long-edits") {
+        LongEdits(w);
         return 0;
     }
 

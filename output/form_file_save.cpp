@@ -70,9 +70,21 @@ static_assert(MaxRichTextBytes >= RichTextBytesPerCharacter * (16u << 20) + Rich
 // lines): a million lines keep every key within half a second, where the 16 Mi empty lines the size
 // caps allow would take a minute to open and gigabytes. Save keeps to the same cap, so that what it
 // writes opens again whole.
+//
+// Lines are counted as the user counts a file's lines: a line end ends a line, and a final line end
+// starts none. The box's text is saved with a line end after it, so a file holds as many lines as
+// the box; Open adds five blanks after the file's text, which makes a line of their own after a
+// final line end.
 constexpr qsizetype MaxLines = qsizetype{1} << 20;
 QString LineCapText() { return QString::number(MaxLines) + " lines"; }
+// The lines of a file's text ("\n" line ends).
+qsizetype FileLinesOf(QStringView text) {
+    return text.count(u'\n') + (text.isEmpty() || text.endsWith(u'\n') ? 0 : 1);
+}
+// The lines of the box's text, which is saved with a line end after it.
 qsizetype LinesOf(const QString& text) { return text.count(u'\n') + 1; }
+// The blanks Open puts after the file's text.
+constexpr std::string_view OpenedBlanks = "     ";
 
 std::size_t CapFor(const std::string& name) { return IsRichTextName(name) ? MaxRichTextBytes : MaxPlainTextBytes; }
 QString FormatOf(const std::string& name) { return IsRichTextName(name) ? "rich text" : "plain text"; }
@@ -358,6 +370,13 @@ FormFileSave::FormFileSave(CalcState& s, EditorServices services, QWidget* paren
     courier.setPointSizeF(9.75);
     RichTextBox1->setFont(courier);
     setCentralWidget(RichTextBox1);
+    // No edit takes the document past what Save writes.
+    RichTextBox1->SetLineCap(MaxLines);
+    connect(RichTextBox1, &EditorTextBox::LineCapRefused, this, [this](qsizetype lines) {
+        if (services_.messages == nullptr) return;
+        services_.messages->Warn(this, "The edit was not made: the document would hold " + QString::number(lines) +
+                                           " lines, and the editor keeps documents of at most " + LineCapText() + ".");
+    });
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName("StatusBar1");
@@ -517,8 +536,15 @@ bool FormFileSave::SaveAs() {
     }
     // Above the caps the file could not be opened again whole: nothing is written.
     if (const qsizetype lines = LinesOf(text); lines > MaxLines) {
-        services_.messages->Warn(this, "\"" + name + "\" was not saved: the document holds " + QString::number(lines) +
-                                           " lines, and the editor keeps documents of at most " + LineCapText() + ".");
+        QString message = "\"" + name + "\" was not saved: the document holds " + QString::number(lines) +
+                          " lines, and the editor keeps documents of at most " + LineCapText() + ".";
+        // A file of as many lines as the editor keeps, ending in a line end, opens with the blanks
+        // that Open adds on a line of their own after it.
+        if (lines == MaxLines + 1 && text.endsWith("\n" + QString::fromLatin1(OpenedBlanks))) {
+            message += "\nRemove its last line, line " + QString::number(lines) +
+                       ", which holds only the five blanks added when the file was opened, and save again.";
+        }
+        services_.messages->Warn(this, message);
         return false;
     }
     const std::size_t cap = CapFor(path);
@@ -585,7 +611,7 @@ void FormFileSave::Open() {
             bytes = ReadWholeFile(path, MaxOpenedBytes, progress.Part(0, 0.1));
         }
         if (bytes) {
-            const QString text = LoadedText(*bytes, "     ", progress.Part(0.1, 0.35));  // its plain text, with the five blanks
+            const QString text = LoadedText(*bytes, OpenedBlanks, progress.Part(0.1, 0.35));  // its plain text, with the five blanks
             bytes.reset();
             const std::size_t cap = CapFor(path);
             const bool rich = IsRichTextName(path);
@@ -594,7 +620,8 @@ void FormFileSave::Open() {
             std::size_t saved = rich ? RichTextHeadBytes + RichTextBytesPerCharacter * static_cast<std::size_t>(text.size())
                                      : PlainTextSaveSize(text);
             if (rich && saved > cap) saved = RichTextOf(text, RichTextBox1->document()->defaultFont(), progress.Part(0.35, 0.5)).size();
-            const qsizetype lines = LinesOf(text);
+            // The file's own lines, without the blanks after them.
+            const qsizetype lines = FileLinesOf(QStringView(text).chopped(static_cast<qsizetype>(OpenedBlanks.size())));
             if (lines > MaxLines) {
                 reason = "it holds " + QString::number(lines) + " lines, and the editor opens texts of at most " +
                          LineCapText() + ".";
@@ -673,21 +700,15 @@ void FormFileSave::Copy() {
     RichTextBox1->setFocus();
 }
 
-// The clipboard text and a line break go in at the start of the selection (a selected text stays),
-// then the whole box becomes its plain text with one more line break.
+// The clipboard text and a line break go in at the start of the selection (a selected text stays,
+// selected), and one more line break at the end of the whole text, as one step to undo; a large text
+// in steps under the progress dialog, as Ctrl+V puts it in. The box holds plain text only, so it is
+// its own plain text already.
 void FormFileSave::Paste() {
     RichTextBox1->setFocus();
-    QTextCursor cursor = RichTextBox1->textCursor();
-    cursor.setPosition(cursor.selectionStart());
     QString pasted = QApplication::clipboard()->text() + "\n";
     NormalizeLineEnds(pasted);
-    InsertEditorText(cursor, pasted);
-    {
-        WaitCursor wait;
-        WorkProgress progress(this, "Pasting...");
-        SetDocumentText(Text() + "\n", progress.Part(0, 1));
-    }
-    RichTextBox1->document()->setModified(true);
+    RichTextBox1->InsertAtAndAtTheEnd(RichTextBox1->textCursor().selectionStart(), pasted, u"\n");
 }
 
 OutputEditor::~OutputEditor() { delete editor_.data(); }

@@ -1,5 +1,6 @@
 #include "platform/editor_text_box.h"
 
+#include "platform/wait_cursor.h"
 #include "platform/work_progress.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -286,6 +288,9 @@ EditorTextBox::EditorTextBox(QWidget* parent) : QPlainTextEdit(parent) { Watch(d
 
 void EditorTextBox::Watch(QTextDocument* doc) {
     connect(doc, &QTextDocument::contentsChange, this, &EditorTextBox::Touched, Qt::UniqueConnection);
+    connect(doc, &QTextDocument::contentsChange, this, &EditorTextBox::Sized, Qt::UniqueConnection);
+    largeChanges_.clear();
+    knownSteps_ = 0;
     touched_.clear();
 }
 
@@ -452,6 +457,7 @@ bool RelayAt(QTextDocument& doc, int at, bool apply) {
 // are then laid out again in the same step.
 int EditorTextBox::Replace(int from, int to, QStringView text, bool lastStep, bool pasted,
                            const std::function<void(double)>& done) {
+    const std::unique_ptr<WaitCursor> wait(LongEdit(*document(), from, to, done ? QStringView() : text) ? new WaitCursor : nullptr);
     QTextDocument* doc = document();
     if (from > to) std::swap(from, to);
     const QTextBlock first = doc->findBlock(from);
@@ -545,10 +551,13 @@ void EditorTextBox::Settle() {
 
 void EditorTextBox::ReplaceAtCursor(QStringView text, bool pasted) {
     const QTextCursor cursor = textCursor();
+    if (!KeepsToTheLineCap(text.count(u'\n'), cursor.selectionStart(), cursor.selectionEnd())) return;
     std::optional<WorkProgress> progress;
     if (pasted && (text.size() > ProgressChars || text.count(u'\n') > FillLines)) progress.emplace(this, "Pasting...");
+    const int changesBefore = document()->availableUndoSteps();
     const int end = Replace(cursor.selectionStart(), cursor.selectionEnd(), text, false, pasted,
                             progress ? progress->Part(0, 1) : std::function<void(double)>());
+    if (progress) LargeChange(changesBefore, document()->availableUndoSteps());
     MoveTo(Canonical(*document(), end), false);
     touched_.clear();
 }
@@ -634,6 +643,7 @@ void EditorTextBox::keyPressEvent(QKeyEvent* e) {
         QPlainTextEdit::keyPressEvent(e);
         return;
     }
+    if (UndoOrRedoKey(e)) return;
     const bool selected = cursor.hasSelection();
     const QString typed = e->text();
     if (e->matches(QKeySequence::Cut)) {
@@ -746,6 +756,7 @@ void EditorTextBox::inputMethodEvent(QInputMethodEvent* e) {
         QPlainTextEdit::inputMethodEvent(e);
         return;
     }
+    if (!InputMethodKeepsToTheLineCap(e)) return;
     const auto preeditShown = [this] {
         const QTextBlock block = textCursor().block();
         return block.layout() != nullptr ? block.layout()->preeditAreaText() : QString();
@@ -820,6 +831,7 @@ void EditorTextBox::dropEvent(QDropEvent* e) {
         QPlainTextEdit::dropEvent(e);
         return;
     }
+    if (!DropKeepsToTheLineCap(e)) return;
     // The drop caret goes as the box's own drop takes it away.
     QDragLeaveEvent leave;
     QPlainTextEdit::dragLeaveEvent(&leave);
@@ -856,6 +868,7 @@ void EditorTextBox::contextMenuEvent(QContextMenuEvent* e) {
             });
         }
     }
+    RouteUndoAndRedo(menu);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(e->globalPos());
 }
@@ -924,4 +937,209 @@ void EditorTextBox::resizeEvent(QResizeEvent* e) {
         return;
     }
     QMetaObject::invokeMethod(this, "_q_adjustScrollbars", Qt::DirectConnection);
+}
+
+// The line cap, and the edits that Qt's document carries out whole.
+
+namespace {
+
+// Whether each block format of a document makes a block go on with the line, by the format's index:
+// a document has a few formats, and a block's format is costly to look at a million times.
+class GoesOnByFormat {
+public:
+    bool operator()(const QTextBlock& block) {
+        const auto index = static_cast<std::size_t>(block.blockFormatIndex());
+        if (index >= known_.size()) known_.resize(index + 1, Unknown);
+        if (known_[index] == Unknown) known_[index] = GoesOn(block) ? Yes : No;
+        return known_[index] == Yes;
+    }
+
+private:
+    enum Known : signed char { Unknown, No, Yes };
+    std::vector<Known> known_;
+};
+
+// The line ends in [from, to) of the document: the blocks that start in it after `from` and start
+// a line.
+qsizetype LineEndsIn(const QTextDocument& doc, int from, int to) {
+    qsizetype ends = 0;
+    GoesOnByFormat goesOn;
+    for (QTextBlock b = doc.findBlock(from).next(); b.isValid() && b.position() <= to; b = b.next()) {
+        if (!goesOn(b)) ++ends;
+    }
+    return ends;
+}
+
+}  // namespace
+
+qsizetype EditorTextBox::Lines() const {
+    qsizetype lines = 0;
+    GoesOnByFormat goesOn;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        if (!goesOn(b)) ++lines;
+    }
+    return lines;
+}
+
+bool EditorTextBox::KeepsToTheLineCap(qsizetype added, int from, int to, bool later) {
+    const QTextDocument& doc = *document();
+    // The lines are no more than the blocks: away from the cap, nothing is counted.
+    if (lineCap_ <= 0 || added <= 0 || doc.blockCount() + added <= lineCap_) return true;
+    if (from > to) std::swap(from, to);
+    const qsizetype now = Lines();
+    const qsizetype after = now + added - LineEndsIn(doc, from, to);
+    if (after <= std::max(lineCap_, now)) return true;
+    if (later) {
+        QMetaObject::invokeMethod(this, [this, after] { emit LineCapRefused(after); }, Qt::QueuedConnection);
+    } else {
+        emit LineCapRefused(after);
+    }
+    return false;
+}
+
+// A drop moves the dragged text (when it comes from the box) to where it lands: the line ends of
+// both count. A refused drop is said once the drop is over, so that the program that sent it is
+// not kept waiting on the question.
+bool EditorTextBox::DropKeepsToTheLineCap(QDropEvent* e) {
+    QString text = e->mimeData()->text();
+    NormalizeLineEnds(text);
+    const QTextCursor dragged = textCursor();
+    const bool moved = e->dropAction() == Qt::MoveAction && e->source() == viewport() && dragged.hasSelection();
+    if (KeepsToTheLineCap(text.count(u'\n'), moved ? dragged.selectionStart() : 0, moved ? dragged.selectionEnd() : 0, true)) {
+        return true;
+    }
+    QDragLeaveEvent leave;
+    QPlainTextEdit::dragLeaveEvent(&leave);
+    e->ignore();
+    return false;
+}
+
+// An input method's text goes in over the selection. (The characters it replaces beside the cursor
+// are a word being composed; their line ends, if any, are not counted, so a commit is refused rather
+// than let past the cap.) A refused commit leaves no preedit behind: the input method has ended it.
+bool EditorTextBox::InputMethodKeepsToTheLineCap(QInputMethodEvent* e) {
+    QString commit = e->commitString();
+    NormalizeLineEnds(commit);
+    const QTextCursor selection = textCursor();
+    if (KeepsToTheLineCap(commit.count(u'\n'), selection.selectionStart(), selection.selectionEnd())) return true;
+    const QTextBlock block = textCursor().block();
+    if (block.layout() != nullptr && !block.layout()->preeditAreaText().isEmpty()) {
+        QInputMethodEvent clear;
+        QPlainTextEdit::inputMethodEvent(&clear);
+    }
+    e->accept();
+    return false;
+}
+
+bool EditorTextBox::InsertAtAndAtTheEnd(int at, QStringView text, QStringView tail) {
+    if (!KeepsToTheLineCap(text.count(u'\n') + tail.count(u'\n'))) return false;
+    QTextDocument* doc = document();
+    std::optional<WorkProgress> progress;
+    if (text.size() > ProgressChars || text.count(u'\n') > FillLines) progress.emplace(this, "Pasting...");
+    at = Canonical(*doc, std::clamp(at, 0, doc->characterCount() - 1));
+    const int changesBefore = doc->availableUndoSteps();
+    Replace(at, at, text, false, true, progress ? progress->Part(0, 0.99) : std::function<void(double)>());
+    if (progress) LargeChange(changesBefore, doc->availableUndoSteps());
+    // The tail in the same step to undo as the text.
+    QTextCursor step(doc);
+    step.joinPreviousEditBlock();
+    const int end = doc->characterCount() - 1;
+    Replace(end, end, tail);
+    step.endEditBlock();
+    if (progress) progress->Step(1);
+    touched_.clear();
+    ensureCursorVisible();
+    return true;
+}
+
+// Qt's steps to undo do not tell what a step puts back before it is done: a step that takes the text
+// past the line cap is done and at once taken back, so that the text, its steps and the cursor are
+// as they were. A step known to be large shows the wait cursor from its start to its end.
+void EditorTextBox::UndoOrRedo(bool redo) {
+    QTextDocument* doc = document();
+    if (isReadOnly() || (redo ? !doc->isRedoAvailable() : !doc->isUndoAvailable())) return;
+    const qsizetype before = lineCap_ > 0 && doc->blockCount() > lineCap_ ? Lines() : 0;
+    const QTextCursor cursor = textCursor();
+    qsizetype refused = 0;
+    {
+        const std::unique_ptr<WaitCursor> wait(LargeStep(redo) ? new WaitCursor : nullptr);
+        replaying_ = true;
+        redo ? QPlainTextEdit::redo() : QPlainTextEdit::undo();
+        if (lineCap_ > 0 && doc->blockCount() > lineCap_) {
+            if (const qsizetype after = Lines(); after > std::max(lineCap_, before)) {
+                redo ? QPlainTextEdit::undo() : QPlainTextEdit::redo();
+                setTextCursor(cursor);
+                refused = after;
+            }
+        }
+        replaying_ = false;
+        knownSteps_ = doc->availableUndoSteps();
+    }
+    touched_.clear();
+    if (refused > 0) emit LineCapRefused(refused);
+}
+
+void EditorTextBox::undo() { UndoOrRedo(false); }
+
+void EditorTextBox::redo() { UndoOrRedo(true); }
+
+bool EditorTextBox::UndoOrRedoKey(QKeyEvent* e) {
+    const bool undoKey = e->matches(QKeySequence::Undo), redoKey = e->matches(QKeySequence::Redo);
+    if (!undoKey && !redoKey) return false;
+    UndoOrRedo(redoKey);
+    e->accept();
+    return true;
+}
+
+void EditorTextBox::RouteUndoAndRedo(QMenu* menu) {
+    for (QAction* action : menu->actions()) {
+        const bool undoAction = action->objectName() == QLatin1String("edit-undo");
+        if (!undoAction && action->objectName() != QLatin1String("edit-redo")) continue;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, undoAction ? &EditorTextBox::undo : &EditorTextBox::redo);
+    }
+}
+
+// Qt's document tells how many changes there are to undo, not where its steps to undo begin and end:
+// each large change is kept as the count before and after it, and a step is taken to hold one
+// where that change ends within a few changes of the step's end (the few that an edit joins to its
+// step after the text it puts in), or begins where the step begins. A change after an undo drops
+// what was left to redo. A change is large when it is more than a step of a fill; a paste in steps
+// is one large change.
+void EditorTextBox::Sized(int position, int removed, int added) {
+    QTextDocument* doc = document();
+    if (sender() != doc || replaying_) return;
+    const int steps = doc->availableUndoSteps();
+    if (!doc->isUndoRedoEnabled() || doc->isRedoAvailable()) {
+        knownSteps_ = steps;  // a text replaced without steps, or an undo the box did not make
+        return;
+    }
+    const int from = std::min(knownSteps_, steps);
+    knownSteps_ = steps;
+    // A character taken out takes out a line at most.
+    const qsizetype lines = removed + doc->findBlock(position + added).blockNumber() - doc->findBlock(position).blockNumber();
+    if (removed + added > ProgressChars || lines > FillLines) {
+        LargeChange(from, steps);
+    } else {
+        LargeChange(from, from);  // only drops what was left to redo
+    }
+}
+
+void EditorTextBox::LargeChange(int from, int to) {
+    while (!largeChanges_.empty() && largeChanges_.back().second > from) largeChanges_.pop_back();
+    if (to > from) largeChanges_.emplace_back(from, to);
+}
+
+bool EditorTextBox::LargeStep(bool redo) const {
+    constexpr int Joined = 64;  // changes, more than an edit joins after its text
+    const int at = document()->availableUndoSteps();
+    return std::any_of(largeChanges_.begin(), largeChanges_.end(), [at, redo](const std::pair<int, int>& c) {
+        return redo ? c.first >= at && c.first <= at + Joined : c.second <= at && c.second >= at - Joined;
+    });
+}
+
+bool EditorTextBox::LongEdit(const QTextDocument& doc, int from, int to, QStringView text) {
+    if (from > to) std::swap(from, to);
+    if (to - from + text.size() > ProgressChars) return true;
+    return doc.findBlock(to).blockNumber() - doc.findBlock(from).blockNumber() > FillLines || text.count(u'\n') > FillLines;
 }

@@ -24,8 +24,10 @@
 #include <QTextFormat>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
+class QMenu;
 class QTextBlock;
 class QTextCursor;
 class QTextDocument;
@@ -56,9 +58,27 @@ public:
     // The block property that marks a block as going on with the line of the block before it.
     static constexpr int GoesOnWithTheLine = QTextFormat::UserProperty + 1;
 
+    // The most lines the text may hold (none until it is set). An edit that would take the text past
+    // it, or past the lines it holds where it holds more, is not made, and LineCapRefused says how
+    // many lines it would have held.
+    void SetLineCap(qsizetype lines) { lineCap_ = lines; }
+    // The lines of the text: one more than its line ends.
+    qsizetype Lines() const;
+    // `text` put in at `at` and `tail` at the end of the whole text, as one step to undo, the
+    // selection staying on the text it selects; a large text goes in steps under a progress dialog,
+    // as a large paste does. False, and nothing changed, where the line cap refuses it.
+    bool InsertAtAndAtTheEnd(int at, QStringView text, QStringView tail);
+
+signals:
+    void LineCapRefused(qsizetype lines);
+
 public slots:
     // Cut as the keys cut: the selected text to the clipboard, then out of the text.
     void cut();
+    // Undo and redo as the keys and the context menu give them: a large step shows the wait cursor
+    // while it goes, and one that would take the text past the line cap is not made.
+    void undo();
+    void redo();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -91,6 +111,28 @@ private:
     void Settle();
     void Touched(int position, int removed, int added);
     void Watch(QTextDocument* doc);
+    // Whether an edit that takes out the line ends of [from, to) and puts `added` line ends in keeps
+    // to the line cap; when not, LineCapRefused says so (once the event at hand is done, `later`).
+    bool KeepsToTheLineCap(qsizetype added, int from = 0, int to = 0, bool later = false);
+    bool DropKeepsToTheLineCap(QDropEvent* e);
+    bool InputMethodKeepsToTheLineCap(QInputMethodEvent* e);
+    void UndoOrRedo(bool redo);
+    bool UndoOrRedoKey(QKeyEvent* e);
+    void RouteUndoAndRedo(QMenu* menu);
+    // The large changes of the steps to undo and redo, as the edits make them, and whether the step
+    // an undo or redo would take back or do again holds one.
+    void Sized(int position, int removed, int added);
+    void LargeChange(int from, int to);
+    bool LargeStep(bool redo) const;
+    // Whether replacing [from, to) with `text` is more than a step of a fill, which Qt's document
+    // carries out whole, so that the wait cursor shows while it goes.
+    static bool LongEdit(const QTextDocument& doc, int from, int to, QStringView text);
+
+    qsizetype lineCap_ = 0;
+    // The large changes, each as the document's count of changes to undo before and after it.
+    std::vector<std::pair<int, int>> largeChanges_;
+    int knownSteps_ = 0;
+    bool replaying_ = false;  // an undo or redo of the box's own
 
     // Where the document changed since the last settling (positions after the change).
     std::vector<int> touched_;

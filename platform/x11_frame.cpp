@@ -205,3 +205,10 @@ void GiveEveryWindowTheScreensColormapOnX() {
     given = true;
     qApp->installEventFilter(new ScreensColormapAtShow(c));
 }
+
+void WaitForTheXServer() {
+    xcb_connection_t* c = Connection();
+    if (c == nullptr) return;
+    // The server answers in the order it is asked: its answer to this comes after it did the rest.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}

@@ -30,3 +30,8 @@ void FrameAskedAtOnX(QWidget& window, QPoint corner);
 // groups windows by colormap (xwd) then reads a window standing over another of the program's
 // windows out of the one below it, and shows it black. Nothing on another platform.
 void GiveEveryWindowTheScreensColormapOnX();
+
+// Returns once the X server has carried out every request the program has made of it so far (a
+// changed pointer among them). No event is handled meanwhile, so no key or click gets in. Nothing on
+// another platform.
+void WaitForTheXServer();

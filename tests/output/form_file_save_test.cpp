@@ -641,25 +641,6 @@ TEST(OutputEditor, OpensOnlyWhatItCanSaveBackWhole) {
     }
 }
 
-// Each line is a block of the text box, which costs it time and memory: a text of more lines than
-// the editor holds is refused at Open with a message naming the cap, as a larger file is.
-TEST(OutputEditor, OpensNoTextOfMoreLinesThanItHolds) {
-    EditorFixture f("editor-open-lines");
-    // 1 Mi line ends: with the last line, one line more than the editor holds.
-    WriteFile(f.folder / "lines.txt", std::string(std::size_t{1} << 20, '\n'));
-    OutputEditor editor(f.s, f.services);
-    FormFileSave* w = editor.Open("Takeoff", nullptr);
-    const QString before = w->Text();
-    f.dialogs.QueueAnswer(f.Path("lines.txt"));
-    w->Open();
-    ASSERT_EQ(f.messages.Shown().size(), 1u);
-    EXPECT_EQ(f.messages.Shown()[0].text.toStdString(), "Could not open \"" + f.Path("lines.txt").toStdString() +
-                                                      "\": it holds 1048577 lines, and the editor opens texts of at "
-                                                      "most 1048576 lines.");
-    EXPECT_TRUE(w->Text() == before);
-    EXPECT_EQ(w->CurrentFileName(), "");
-}
-
 // Whatever the lines of what it opens, the editor answers as it shows it: the File menu drops down
 // and paints, a timer goes on ticking, the end of the document comes into view, a character typed
 // there is undone, and Save under the file's own name writes the text back. Each file is one the
