@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -30,11 +31,23 @@ FormPrint::FormPrint(QWidget* caller, PrintTarget& printer, MessageBoxes& messag
     CommandCancel->setObjectName("CommandCancel");
     CommandCancel->setGeometry(TwipsToPixels(1020), TwipsToPixels(1080), TwipsToPixels(1215), TwipsToPixels(315));
     connect(CommandPrnGraph, &QPushButton::clicked, this, &FormPrint::PrintScreen);
-    connect(CommandCancel, &QPushButton::clicked, this, [this] {
-        if (caller_) close();
-    });
+    connect(CommandCancel, &QPushButton::clicked, this, &FormPrint::Cancel);
 
     if (caller_) caller_->setEnabled(false);
+}
+
+void FormPrint::Cancel() {
+    if (caller_) close();
+}
+
+// Escape closes the window as Cancel does, as it closes every dialog of the program; a button with
+// the focus leaves the key to the window.
+void FormPrint::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        Cancel();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FormPrint::EnableCaller() {

@@ -1,6 +1,6 @@
 // The print options: "Print Screen" prints the image of the main window that opened it on the
 // default printer. The caller is disabled while the window is open, and enabled again however it
-// closes.
+// closes. Escape is its Cancel.
 #pragma once
 
 #include <QPointer>
@@ -25,9 +25,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void PrintScreen();
+    void Cancel();
     void EnableCaller();
 
     QPointer<QWidget> caller_;

@@ -14,8 +14,13 @@ shift
 # that user is not root; nothing otherwise.
 home_owner() {
   f=$1
-  while [ ! -e "$f" ] && [ "$f" != / ] && [ "$f" != . ]; do f=$(dirname "$f"); done
-  uid=$(stat -c %u "$f")
+  # "--" ends the options: a folder's name may begin with "-". The dot after dirname's line keeps a
+  # line break that ends a parent's name, which the command substitution would drop.
+  while [ ! -e "$f" ] && [ "$f" != / ] && [ "$f" != . ]; do
+    f=$(dirname -- "$f" && echo .)
+    f=${f%?.}
+  done
+  uid=$(stat -c %u -- "$f")
   [ "$uid" -ne 0 ] || return 0
   entry=$(getent passwd "$uid") || return 0
   home=$(echo "$entry" | cut -d: -f6)
@@ -41,8 +46,10 @@ if [ -n "$home" ] && [ "$home" != / ]; then
   case "$PWD/" in "$home"/*) where="in $PWD" ;; esac
 fi
 
+# printf and not echo: the shell's echo would turn a backslash in a folder's name into another
+# character.
 echo "This command runs as the user of the program, not as root (its files and the program would" >&2
-echo "belong to root). Run it as $user, without sudo, $where:" >&2
-echo "    $command" >&2
+printf '%s\n' "belong to root). Run it as $user, without sudo, $where:" >&2
+printf '    %s\n' "$command" >&2
 echo "It calls sudo itself, and only when Debian packages are missing." >&2
 exit 1

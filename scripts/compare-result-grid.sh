@@ -8,7 +8,7 @@
 # Exits 0 when every printed text is the same, 1 with the first differences otherwise. The base tree
 # and its build are removed afterwards; the worktree's own build folder (build/) is used as it is.
 set -eu
-cd "$(dirname "$0")/.."
+cd "$(dirname -- "$0")/.."
 if [ $# -lt 1 ]; then
     echo "usage: sh scripts/compare-result-grid.sh <base revision> [weather points per option set]" >&2
     exit 2

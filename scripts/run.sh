@@ -5,14 +5,16 @@
 # (core/app/program_install.h), and the build folder holds nothing of the user's: it may be removed
 # at any time. When a step fails, the program installed before starts all the same.
 set -eu
-cd "$(dirname "$0")/.."
+cd "$(dirname -- "$0")/.."
 folder=${Q763_HOME:-$HOME/Q763}
 program=$folder/q763
 # The command as the user typed it, with the program folder when it is not the default one, quoted
-# for the shell so that it can be pasted back whatever the folder's name holds.
+# for the shell so that it can be pasted back whatever the folder's name holds. The dot after the
+# name keeps the line breaks that may end it, which the command substitution would drop.
 command="sh scripts/run.sh"
 if [ -n "${Q763_HOME:-}" ]; then
-  command="Q763_HOME='$(printf '%s' "$Q763_HOME" | sed "s/'/'\\\\''/g")' $command"
+  quoted=$(printf '%s.' "$Q763_HOME" | sed "s/'/'\\\\''/g")
+  command="Q763_HOME='${quoted%.}' $command"
 fi
 sh scripts/as-user.sh "$command" "$folder"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
@@ -21,14 +23,15 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 
-# Says what failed and starts the program installed before, when there is one.
+# Says what failed and starts the program installed before, when there is one. (printf, as the
+# shell's echo would turn a backslash in the folder's name into another character.)
 start_installed() {
   echo "run.sh: $1." >&2
   if [ -x "$program" ]; then
-    echo "run.sh: starting the installed program, $program" >&2
+    printf 'run.sh: starting the installed program, %s\n' "$program" >&2
     exec "$program"
   fi
-  echo "run.sh: no program is installed in $folder yet." >&2
+  printf 'run.sh: no program is installed in %s yet.\n' "$folder" >&2
   exit 1
 }
 

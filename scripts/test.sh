@@ -3,7 +3,7 @@
 # and a build with AddressSanitizer and UndefinedBehaviorSanitizer, which also runs the fuzz targets
 # over a fixed number of inputs each (with libFuzzer when clang is installed). Both must pass.
 set -eu
-cd "$(dirname "$0")/.."
+cd "$(dirname -- "$0")/.."
 sh scripts/as-user.sh "sh scripts/test.sh"
 sh scripts/install-deps.sh test
 jobs=$(nproc)

@@ -250,7 +250,8 @@ void FrmArptDB::DoThisRunway(int I) {
     // A new runway never keeps the clearway and stopway of the one typed before.
     if (c.clearway) c.clearway->setText("0");
     if (c.stopway) c.stopway->setText("0");
-    // The results shown belong to the runway before.
+    // The results shown belong to the runway before. Cancel puts them back with the boxes.
+    if (!savedResults_) savedResults_ = c.window->KeepShownResults();
     c.window->ClearResults();
 }
 
@@ -297,6 +298,8 @@ void FrmArptDB::PutBackCallerBoxes() {
     for (int i = 0; i < 5; ++i) c.boxes[static_cast<std::size_t>(i)]->setText(QString::fromStdString(*saved[i]));
     if (c.clearway) c.clearway->setText(savedClearway_);
     if (c.stopway) c.stopway->setText(savedStopway_);
+    // The results belong to exactly the inputs put back.
+    if (savedResults_) c.window->PutBackShownResults(*savedResults_);
 }
 
 void FrmArptDB::Cancel() {

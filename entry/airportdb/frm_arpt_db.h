@@ -1,19 +1,21 @@
 // The airport look-up window: search by identifier, the airport report, the list of runway ends, and
 // the hand-over of the chosen end to the input window that CurrentMode names. The window blocks its
 // caller while it is open; "Done" keeps what was handed over, "Cancel" (also Escape) puts back what
-// the caller's boxes held when it opened.
+// the caller's boxes held when it opened, and with them the results and the warning that a
+// hand-over emptied.
 #pragma once
 
 #include "core/state/calc_state.h"
+#include "entry/forms/form_input_window.h"
 
 #include <QDialog>
 #include <QPointer>
 
 #include <array>
+#include <optional>
 
 class Form1L;
 class Form1T;
-class FormInputWindow;
 class MessageBoxes;
 class QComboBox;
 class QLabel;
@@ -78,6 +80,8 @@ private:
     MessageBoxes& messages_;
     QString savedClearway_;
     QString savedStopway_;
+    // The caller's results as they stood before the first hand-over emptied them; nothing until then.
+    std::optional<FormInputWindow::ShownResults> savedResults_;
     bool closing_ = false;
 };
 

@@ -322,6 +322,26 @@ void FormInputWindow::ClearResults() {
     ForgetDocumentRun();
 }
 
+FormInputWindow::ShownResults FormInputWindow::KeepShownResults() const {
+    return {TextOutputA->toPlainText(),
+            TextOutputB->toPlainText(),
+            TextOutputA->palette(),
+            LabelWarning->text(),
+            LabelWarning->palette(),
+            resultsWeight_,
+            kind_ == InputWindowKind::Takeoff ? s_.TODocSnapshot : s_.LDDocSnapshot};
+}
+
+void FormInputWindow::PutBackShownResults(const ShownResults& shown) {
+    TextOutputA->setPlainText(shown.outputA);
+    TextOutputA->setPalette(shown.outputAPalette);
+    TextOutputB->setPlainText(shown.outputB);
+    LabelWarning->setText(shown.warning);
+    LabelWarning->setPalette(shown.warningPalette);
+    resultsWeight_ = shown.resultsWeight;
+    (kind_ == InputWindowKind::Takeoff ? s_.TODocSnapshot : s_.LDDocSnapshot) = shown.document;
+}
+
 void FormInputWindow::ShowWarning(const QString& text, const TextColour& colour) {
     if (text.isEmpty()) {
         EmptyWarning();

@@ -77,6 +77,21 @@ public:
     // The window's document then prints no run either, until the next Go.
     void ClearResults();
 
+    // What the result boxes and the warning show, with the run they belong to (the weight it was
+    // computed for and the snapshot the window's document prints). A dialog that changes the inputs
+    // and so empties the results keeps this first, and puts it back when it puts the inputs back.
+    struct ShownResults {
+        QString outputA;
+        QString outputB;
+        QPalette outputAPalette;
+        QString warning;
+        QPalette warningPalette;
+        std::optional<QString> resultsWeight;
+        FlightDocSnapshot document;
+    };
+    ShownResults KeepShownResults() const;
+    void PutBackShownResults(const ShownResults& shown);
+
     // The weight box: the proposed takeoff weight (box 13) or the landing weight (box 9).
     QLineEdit* WeightBox() const;
     // A weight handed over from Weight & Balance goes into the weight box; results the window shows of

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -70,25 +72,38 @@ TEST(PrintOptions, PrintScreenPrintsTheCallersImageAndEnablesItAgain) {
 }
 
 TEST(PrintOptions, CancelCloseBoxAndAFailedPrintAllEnableTheCaller) {
+    // Every way of leaving without printing closes the window and enables the caller, with nothing
+    // printed and no message; Escape too, whichever control has the focus.
+    struct Case {
+        const char* what;
+        void (*leave)(FormPrint&);
+    };
+    const Case cases[] = {
+        {"Cancel", [](FormPrint& w) { w.CommandCancel->click(); }},
+        {"the close box", [](FormPrint& w) { w.close(); }},
+        {"Escape", [](FormPrint& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"Escape on Print Screen", [](FormPrint& w) { QTest::keyClick(w.CommandPrnGraph, Qt::Key_Escape); }},
+        {"Escape on Cancel", [](FormPrint& w) { QTest::keyClick(w.CommandCancel, Qt::Key_Escape); }},
+    };
     Caller caller;
-    FailingPrintTarget failing;
-    RecordedMessageBoxes messages;
-    {
-        auto* print = new FormPrint(&caller, failing, messages);
+    for (const Case& c : cases) {
+        FailingPrintTarget failing;
+        RecordedMessageBoxes messages;
+        QPointer<FormPrint> print = new FormPrint(&caller, failing, messages);
         print->show();
-        print->CommandCancel->click();
-        QApplication::processEvents();
-        EXPECT_TRUE(caller.isEnabled());
-        EXPECT_TRUE(messages.Shown().empty());
+        EXPECT_FALSE(caller.isEnabled()) << c.what;
+        c.leave(*print);
+        EXPECT_TRUE(print.isNull() || !print->isVisible()) << c.what;
+        EXPECT_TRUE(caller.isEnabled()) << c.what;
+        EXPECT_TRUE(messages.Shown().empty()) << c.what;
+        if (print) {
+            print->close();
+            delete print;
+        }
     }
     {
-        auto* print = new FormPrint(&caller, failing, messages);
-        print->show();
-        EXPECT_FALSE(caller.isEnabled());
-        print->close();
-        EXPECT_TRUE(caller.isEnabled());
-    }
-    {
+        FailingPrintTarget failing;
+        RecordedMessageBoxes messages;
         auto* print = new FormPrint(&caller, failing, messages);
         print->show();
         print->CommandPrnGraph->click();

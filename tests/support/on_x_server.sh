@@ -4,7 +4,8 @@
 # They and the command get a home and XDG folders of their own (support/home_of_its_own.sh), so a
 # user's openbox settings do not change the frames and openbox's log does not go into the user's
 # home. Both are ended when the command ends. Exits 77 (a skipped test) when Xvfb, openbox or the X
-# utilities the window checks use are not installed.
+# utilities the window checks use are not installed. The command is a GoogleTest program: the script
+# says how many of its tests ran and fails when none did (support/count_tests_run.sh).
 #   on_x_server.sh [--window-manager] COMMAND [ARGUMENT...]
 set -u
 
@@ -36,7 +37,8 @@ finish() {
 }
 trap finish EXIT
 trap 'exit 1' INT TERM
-. "$(dirname "$0")/home_of_its_own.sh"
+. "$(dirname -- "$0")/home_of_its_own.sh"
+. "$(dirname -- "$0")/count_tests_run.sh"
 use_home_of_its_own "$work/own" || exit 1
 
 # Waits (up to a minute, for a busy machine) until the shell command in $1 succeeds.
@@ -71,4 +73,4 @@ if [ "$manager" -eq 1 ]; then
     export Q763_WINDOW_MANAGER
 fi
 
-"$@"
+run_counting_tests "$work" "$@"

@@ -12,7 +12,9 @@
 # as lp when root starts it). The spooler is stopped when the command ends. The machine's own
 # printing system, its queues and its default printer are never touched. Exits 77 (a skipped test)
 # when the printing system is not installed; when Debian's package of it (cups, which the test
-# packages hold) is installed, a tool not found is a failure that names it.
+# packages hold) is installed, a tool not found is a failure that names it. The command is a
+# GoogleTest program: the script says how many of its tests ran and fails when none did
+# (support/count_tests_run.sh).
 #   with_print_queue.sh COMMAND [ARGUMENT...]
 set -u
 
@@ -52,7 +54,8 @@ finish() {
 }
 trap finish EXIT
 trap 'exit 1' INT TERM
-. "$(dirname "$0")/home_of_its_own.sh"
+. "$(dirname -- "$0")/home_of_its_own.sh"
+. "$(dirname -- "$0")/count_tests_run.sh"
 use_home_of_its_own "$work/own" || exit 1
 unset PRINTER LPDEST
 
@@ -160,7 +163,7 @@ if ! lpadmin -p Q763PDF -E -v "file://$Q763_PRINT_PDF_DIR/job.pdf" -P "$work/pdf
     exit 1
 fi
 
-"$@"
+run_counting_tests "$work" "$@"
 status=$?
 [ "$status" -eq 0 ] || cat "$work/log/error_log" 2>/dev/null
 exit "$status"

@@ -602,6 +602,28 @@ class UpdateSet(unittest.TestCase):
                     self.assertIn(refusal, stderr.getvalue())
                     self.assertFalse(out.exists())
 
+    def test_an_empty_name_is_refused_before_anything_runs(self):
+        # An unset variable gives an empty name: the run must stop there, not build a release
+        # from fetched source packages in its place.
+        cases = [
+            ("an empty update set folder", ["--update-set", ""], "--update-set"),
+            ("an empty sqlite tarball", ["--sqlite-tgz", ""], "--sqlite-tgz"),
+            ("an empty magvar tarball", ["--magvar-tgz", "", "--check"], "--magvar-tgz"),
+        ]
+        for what, argv, option in cases:
+            with self.subTest(what):
+                stderr = io.StringIO()
+                with mock.patch.object(convert, "fetch", side_effect=AssertionError("fetched")) as fetch, \
+                        mock.patch.object(convert.subprocess, "run", side_effect=AssertionError("ran")) as run, \
+                        mock.patch.object(convert, "write_update_set", side_effect=AssertionError("wrote")) as write, \
+                        contextlib.redirect_stdout(io.StringIO()), contextlib.redirect_stderr(stderr), \
+                        self.assertRaises(SystemExit) as stopped:
+                    convert.run(argv)
+                self.assertEqual(stopped.exception.code, 2)
+                self.assertIn("argument %s: an empty name, which names no folder or file" % option, stderr.getvalue())
+                for never in (fetch, run, write):
+                    never.assert_not_called()
+
 
 if __name__ == "__main__":
     unittest.main()

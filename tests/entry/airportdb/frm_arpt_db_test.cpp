@@ -19,6 +19,7 @@
 #include "entry/airportdb/airport_records.h"
 #include "entry/forms/form1l.h"
 #include "entry/forms/form1t.h"
+#include "output/flight_documents.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "platform/twips.h"
@@ -179,6 +180,75 @@ TEST(FrmArptDB, CancelPutsBackTheBoxesWhateverPageNumHolds) {
         EXPECT_EQ(f.Boxes(), (std::vector<QString>{"1", "2", "3", "4", "mine"})) << pageNum;
         EXPECT_EQ(f.takeoff->Text1[14]->text(), "900");
         EXPECT_EQ(f.takeoff->Text1[15]->text(), "300");
+    }
+}
+
+// Cancel puts back the boxes, and with them the results and the warning of the run on exactly those
+// boxes, as the hand-over found them: the texts, their colours, the weight they were computed for
+// and the document the output editor builds of them. Done keeps the results emptied.
+TEST(FrmArptDB, CancelPutsBackTheResultsAHandOverEmptied) {
+    struct Case {
+        const char* what;
+        void (*leave)(FrmArptDB&);
+        bool putBack;
+    };
+    const Case cases[] = {
+        {"Cancel", [](FrmArptDB& w) { w.CmndCancel->click(); }, true},
+        {"Escape", [](FrmArptDB& w) { QTest::keyClick(&w, Qt::Key_Escape); }, true},
+        {"closed from outside", [](FrmArptDB& w) { w.close(); }, true},
+        {"Done", [](FrmArptDB& w) { w.CmndDone->click(); }, false},
+    };
+    for (const char* mode : {"Takeoff", "Landing"}) {
+        for (const Case& c : cases) {
+            const std::string where = std::string(mode) + ", " + c.what;
+            LookupFixture f(mode);
+            SetLimitsAndCounts(f.s);
+            const bool takeoff = f.s.CurrentMode == "Takeoff";
+            FormInputWindow& caller = takeoff ? static_cast<FormInputWindow&>(*f.takeoff) : *f.landing;
+            if (takeoff) f.takeoff->SetUseProposedWeight(false);
+            // A run with a warning: a takeoff limited by its runway, a landing longer than its runway.
+            const char* typed[] = {"", "1000", "90", takeoff ? "5000" : "3000", "0", "29.92", "15", "0", "0"};
+            for (int box = 1; box <= 8; ++box) caller.Box(box)->setText(typed[box]);
+            caller.CommandGo1->click();
+            const QString resultA = caller.TextOutputA->toPlainText();
+            const QString resultB = caller.TextOutputB->toPlainText();
+            const QString warning = caller.LabelWarning->text();
+            const QColor warningColour = caller.LabelWarning->palette().color(QPalette::WindowText);
+            const FlightDocSnapshot document = takeoff ? f.s.TODocSnapshot : f.s.LDDocSnapshot;
+            const auto Document = [takeoff](const FlightDocSnapshot& run) {
+                return takeoff ? BuildTakeoffDocument({}, run) : BuildLandingDocument({}, run);
+            };
+            ASSERT_FALSE(resultB.isEmpty()) << where << "\n" << resultA.toStdString();
+            ASSERT_FALSE(warning.isEmpty()) << where;
+            ASSERT_TRUE(document.Taken) << where;
+
+            auto w = f.Open();
+            w->show();
+            w->Text1->setText("QXA");
+            w->CmndFind->click();
+            Choose(*w, 1);
+            Choose(*w, 2);
+            ASSERT_EQ(caller.TextOutputA->toPlainText(), "") << where;
+            c.leave(*w);
+            const FlightDocSnapshot& now = takeoff ? f.s.TODocSnapshot : f.s.LDDocSnapshot;
+            if (c.putBack) {
+                EXPECT_EQ(f.Boxes()[0], "1000") << where;
+                EXPECT_EQ(caller.TextOutputA->toPlainText(), resultA) << where;
+                EXPECT_EQ(caller.TextOutputB->toPlainText(), resultB) << where;
+                EXPECT_EQ(caller.LabelWarning->text(), warning) << where;
+                EXPECT_EQ(caller.LabelWarning->palette().color(QPalette::WindowText), warningColour) << where;
+                EXPECT_EQ(Document(now), Document(document)) << where;
+                // The results still know their weight: another one handed over from W&B empties them.
+                caller.TakeHandedOverWeight("61234");
+                EXPECT_EQ(caller.TextOutputB->toPlainText(), "") << where;
+            } else {
+                EXPECT_EQ(f.Boxes()[0], "7820") << where;
+                EXPECT_EQ(caller.TextOutputA->toPlainText(), "") << where;
+                EXPECT_EQ(caller.TextOutputB->toPlainText(), "") << where;
+                EXPECT_EQ(caller.LabelWarning->text(), "") << where;
+                EXPECT_EQ(Document(now), Document(FlightDocSnapshot{})) << where;
+            }
+        }
     }
 }
 
