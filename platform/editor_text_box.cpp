@@ -570,6 +570,37 @@ void EditorTextBox::cut() {
 
 namespace {
 
+// While it lives with `keep` true, the box's edits and moves of its cursor leave the place on screen
+// that the page keys keep for the cursor as it was, as the plain box's own removals do that take its
+// cursor along without moving it (Delete, Ctrl+Backspace, a selection made backwards taken out):
+// Qt's box forgets that place only when its text cursor tells of a move.
+class KeepPagePlace {
+public:
+    KeepPagePlace(QPlainTextEdit* box, bool keep) : box_(box) {
+        if (!keep) return;
+        for (QObject* child : box->children()) {
+            const QMetaObject* meta = child->metaObject();
+            if (!child->isWidgetType() && meta->indexOfSignal("cursorPositionChanged()") >= 0 &&
+                meta->indexOfSignal("updateRequest(QRectF)") >= 0) {
+                control_ = child;
+                break;
+            }
+        }
+        if (control_ != nullptr && !QObject::disconnect(control_, SIGNAL(cursorPositionChanged()), box, SLOT(_q_cursorPositionChanged()))) {
+            control_ = nullptr;
+        }
+    }
+    ~KeepPagePlace() {
+        if (control_ != nullptr) QObject::connect(control_, SIGNAL(cursorPositionChanged()), box_, SLOT(_q_cursorPositionChanged()));
+    }
+    KeepPagePlace(const KeepPagePlace&) = delete;
+    KeepPagePlace& operator=(const KeepPagePlace&) = delete;
+
+private:
+    QPlainTextEdit* box_;
+    QObject* control_ = nullptr;
+};
+
 // Whether the line at `at` is within a character or two of a row's length, where a character typed
 // or deleted makes it go on in rows or makes it one row: such an edit is laid out in its own step.
 bool NearARow(const QTextDocument& doc, int at) {
@@ -636,6 +667,13 @@ void EditorTextBox::keyPressEvent(QKeyEvent* e) {
     }
     const bool selected = cursor.hasSelection();
     const QString typed = e->text();
+    const bool backwards = cursor.position() < cursor.anchor();
+    const bool removes = e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Delete) ||
+                         e->matches(QKeySequence::DeleteStartOfWord) || e->matches(QKeySequence::DeleteEndOfWord) ||
+                         (e->key() == Qt::Key_Backspace && (e->modifiers() & ~Qt::ShiftModifier) == 0);
+    const KeepPagePlace keepPlace(this, removes && (selected ? backwards
+                                                             : e->matches(QKeySequence::Delete) ||
+                                                                   e->matches(QKeySequence::DeleteStartOfWord)));
     if (e->matches(QKeySequence::Cut)) {
         cut();
     } else if (e->matches(QKeySequence::InsertParagraphSeparator) || e->matches(QKeySequence::InsertLineSeparator)) {
@@ -701,6 +739,9 @@ void EditorTextBox::keyPressEvent(QKeyEvent* e) {
         return;
     }
     Settle();
+    // The cursor in view after every key the box takes, as after the plain box's (also where the
+    // key changed nothing, as Backspace at the text's start).
+    ensureCursorVisible();
     e->accept();
 }
 
@@ -771,7 +812,9 @@ void EditorTextBox::inputMethodEvent(QInputMethodEvent* e) {
         step.endEditBlock();
         MoveTo(Canonical(*doc, follow.position()), false);
         touched_.clear();
-        if (!e->preeditString().isEmpty() || !e->attributes().isEmpty()) {
+        // (Also where the commit joined the cursor's line to one that still shows an older preedit:
+        // Qt's box sets the preedit of the block it ends in, which takes that one out.)
+        if (!e->preeditString().isEmpty() || !e->attributes().isEmpty() || !preeditShown().isEmpty()) {
             QInputMethodEvent preedit(e->preeditString(), e->attributes());
             QPlainTextEdit::inputMethodEvent(&preedit);
         }
@@ -835,7 +878,12 @@ void EditorTextBox::dropEvent(QDropEvent* e) {
     QString text = data->text();
     NormalizeLineEnds(text);
     const int at = Canonical(*doc, target.position());
-    const int end = Replace(at, at, text);
+    // Put in as a paste is, as the plain box puts a drop in.
+    const int end = Replace(at, at, text, false, true);
+    // The cursor goes after the text, and is shown, before the step ends, as in the plain box: its
+    // line is then laid out before the box hears of the change, so the scroll range keeps the
+    // widest line's width as there.
+    MoveTo(Canonical(*doc, end), false);
     step.endEditBlock();
     touched_.clear();
     MoveTo(Canonical(*doc, end), false);

@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -550,6 +551,97 @@ TEST(EditorTextBox, ScrollsAcrossAsThePlainBox) {
     ForEachShownCase(cases, [](BoxPair& p) {
         EXPECT_EQ(p.Differs(), "");
         EXPECT_EQ(p.ScrolledApart(), "");
+    });
+}
+
+// After the box's own edits (word deletes, a selection deleted, text over a line going on in rows,
+// a drop) the page keys, the undo steps, the preedit and the view are the plain box's: the same
+// text, cursor and lines shown, Ctrl+Z taking both back step for step (typed keys in one step where
+// the plain box merges them), the preedit drawn where the plain box draws it, and the cursor shown
+// where it is shown there.
+TEST(EditorTextBox, AfterTheBoxsOwnEditsAllIsAsInThePlainBox) {
+    using editor_keys::BoxPair;
+    using Mouse = BoxPair::Mouse;
+    QString numbered;
+    for (int i = 0; i < 100; ++i) numbered += QString("line %1\n").arg(i, 2, 10, QChar(u'0'));
+    QString wide;
+    for (int i = 0; i < 40; ++i) wide += Line(i % 3 == 0 ? 14800 : 30 + 97 * i) + "\n";
+    // A line the input method takes over a row: "long " and a word of 1,100 letters at its start.
+    const QString word = QString(1100, u'w');
+    const auto longWordAtTheStart = [word](BoxPair& p) {
+        p.Place(0);
+        p.InputMethod("long " + word);
+    };
+    const std::vector<ShownCase> cases = {
+        {"PageDown twice, Ctrl+Backspace, PageDown", numbered,
+         [](BoxPair& p) { p.Key(Qt::Key_PageDown); p.Key(Qt::Key_PageDown); p.Key(Qt::Key_Backspace, Qt::ControlModifier); p.Key(Qt::Key_PageDown); }},
+        {"PageDown three times, Ctrl+Backspace, PageUp in long lines", wide,
+         [](BoxPair& p) {
+             for (int i = 0; i < 3; ++i) p.Key(Qt::Key_PageDown);
+             p.Key(Qt::Key_Backspace, Qt::ControlModifier);
+             p.Key(Qt::Key_PageUp);
+         }},
+        {"a selection made backwards deleted, Shift+PageDown, Shift+PageUp", numbered,
+         [](BoxPair& p) {
+             p.Key(Qt::Key_PageDown);
+             p.Select(230, 200);
+             p.Key(Qt::Key_Delete);
+             p.Key(Qt::Key_PageDown, Qt::ShiftModifier);
+             p.Key(Qt::Key_PageUp, Qt::ShiftModifier);
+             p.Key(Qt::Key_PageUp, Qt::ShiftModifier);
+         }},
+        {"a triple click on a word going on over a row break", Line(OneRow - 1),
+         [&](BoxPair& p) {
+             longWordAtTheStart(p);
+             p.Key(Qt::Key_Home);
+             const std::optional<QPoint> at = p.PointOf(20);
+             if (!at) return ADD_FAILURE() << "no point where both show the word";
+             p.MouseAt(Mouse::DoubleClick, *at);
+             p.MouseAt(Mouse::Click, *at);
+         }},
+        {"a preedit, a click elsewhere, a commit replacing a character", "abcdef\nghijkl",
+         [](BoxPair& p) {
+             p.Place(2);
+             p.Preedit("pq");
+             const std::optional<QPoint> at = p.PointOf(11);
+             if (!at) return ADD_FAILURE() << "no point where both show the second line";
+             p.MouseAt(Mouse::Click, *at);
+             p.InputMethod("x", -1, 1);
+         }},
+        {"a preedit, Return, a commit replacing a character", "abcdef\nghijkl",
+         [](BoxPair& p) {
+             p.Place(2);
+             p.Preedit("pq");
+             p.Key(Qt::Key_Return);
+             p.InputMethod("x", -1, 1);
+         }},
+        {"scrolled sideways, Backspace at the text's start", Line(5000) + "\nnext",
+         [](BoxPair& p) {
+             p.Place(0);
+             for (QPlainTextEdit* w : {static_cast<QPlainTextEdit*>(&p.box), &p.reference}) w->horizontalScrollBar()->setValue(33347);
+             p.Key(Qt::Key_Backspace);
+         }},
+        {"scrolled sideways, Ctrl+Backspace at the text's start", Line(5000) + "\nnext",
+         [](BoxPair& p) {
+             p.Place(0);
+             for (QPlainTextEdit* w : {static_cast<QPlainTextEdit*>(&p.box), &p.reference}) w->horizontalScrollBar()->setValue(33347);
+             p.Key(Qt::Key_Backspace, Qt::ControlModifier);
+         }},
+        {"a line end dropped into a line of 1,023, then a selection to its end", Line(Row - 1),
+         [](BoxPair& p) {
+             if (!p.Drop("\r\n", 52)) return ADD_FAILURE() << "no point to drop on";
+             p.Select(115, Row);
+         }},
+    };
+    ForEachShownCase(cases, [](BoxPair& p) {
+        EXPECT_EQ(p.Differs(), "");
+        EXPECT_EQ(p.PreeditsApart(), "");
+        const bool rows = editor_keys::HasLineLongerThanARow(p.reference.toPlainText());
+        if (!rows) {
+            EXPECT_EQ(p.PlacedApart(), "");
+        }
+        EXPECT_EQ(p.ViewApart(!rows), "");
+        EXPECT_EQ(p.UndoneApart(), "");
     });
 }
 
