@@ -287,6 +287,8 @@ EditorTextBox::EditorTextBox(QWidget* parent) : QPlainTextEdit(parent) { Watch(d
 void EditorTextBox::Watch(QTextDocument* doc) {
     connect(doc, &QTextDocument::contentsChange, this, &EditorTextBox::Touched, Qt::UniqueConnection);
     touched_.clear();
+    run_ = Run::None;
+    insertedBefore_ = insertedLast_ = -1;
 }
 
 // An empty document with the box's font, margin and block format, shown in place of the box's own
@@ -459,7 +461,11 @@ int EditorTextBox::Replace(int from, int to, QStringView text, bool lastStep, bo
     const QTextBlockFormat firstFormat = first.blockFormat();
     QTextCursor step(doc);
     step.setPosition(from);
-    step.beginEditBlock();
+    if (std::exchange(joinStep_, false)) {
+        step.joinPreviousEditBlock();
+    } else {
+        step.beginEditBlock();
+    }
     QTextCursor cursor(doc);
     if (to > from) {
         cursor.setPosition(from);
@@ -504,6 +510,14 @@ int EditorTextBox::Replace(int from, int to, QStringView text, bool lastStep, bo
 // Where Qt's own editing changed the text (a key typed, a character deleted): the lines there laid out
 // again, joined to that edit's step to undo. An undo or redo gives back a text as it was laid out.
 void EditorTextBox::Touched(int position, int removed, int added) {
+    // (A change of as many characters as there were is a preedit or a format shown anew.)
+    for (int* at : {&insertedBefore_, &insertedLast_}) {
+        if (*at >= position + removed) {
+            *at += added - removed;
+        } else if (*at >= position && removed != added) {
+            *at = -1;
+        }
+    }
     for (int& at : touched_) {
         if (at >= position + removed) {
             at += added - removed;
@@ -545,12 +559,19 @@ void EditorTextBox::Settle() {
 
 void EditorTextBox::ReplaceAtCursor(QStringView text, bool pasted) {
     const QTextCursor cursor = textCursor();
+    // The character before the text put in, followed through the edit.
+    const int start = cursor.selectionStart();
+    QTextCursor before(document());
+    before.setPosition(std::max(0, start - 1));
     std::optional<WorkProgress> progress;
     if (pasted && (text.size() > ProgressChars || text.count(u'\n') > FillLines)) progress.emplace(this, "Pasting...");
     const int end = Replace(cursor.selectionStart(), cursor.selectionEnd(), text, false, pasted,
                             progress ? progress->Part(0, 1) : std::function<void(double)>());
     MoveTo(Canonical(*document(), end), false);
     touched_.clear();
+    // A key typed after text put in (typed over a selection, pasted) joins it, as in the plain box,
+    // unless the text ends in a line end.
+    if (!text.isEmpty() && text.back() != u'\n') PutIn(start > 0 ? before.position() + 1 : 0, textCursor().position());
 }
 
 void EditorTextBox::RemoveToCursorOr(int to) {
@@ -569,6 +590,23 @@ void EditorTextBox::cut() {
 }
 
 namespace {
+
+// Whether the character at `at` has a next one in its line, in its block or across a row break.
+bool HasNextInLine(const QTextDocument& doc, int at) {
+    const QTextBlock block = doc.findBlock(at);
+    if (at + 1 == BlockEnd(block)) return GoesOn(block.next());
+    return at >= block.position() && at + 1 < BlockEnd(block);
+}
+
+// The place of the character before `at` in its line (before a row break, the end of the block
+// before it), or -1 at a line's start.
+int CharacterBefore(const QTextDocument& doc, int at) {
+    QTextBlock block = doc.findBlock(at);
+    if (at > block.position()) return at - 1;
+    if (!GoesOn(block)) return -1;
+    block = block.previous();
+    return BlockEnd(block) > block.position() ? BlockEnd(block) - 1 : -1;
+}
 
 // While it lives with `keep` true, the box's edits and moves of its cursor leave the place on screen
 // that the page keys keep for the cursor as it was, as the plain box's own removals do that take its
@@ -601,28 +639,50 @@ private:
     QObject* control_ = nullptr;
 };
 
-// Whether the line at `at` is within a character or two of a row's length, where a character typed
-// or deleted makes it go on in rows or makes it one row: such an edit is laid out in its own step.
-bool NearARow(const QTextDocument& doc, int at) {
-    QTextBlock first = doc.findBlock(at), last = first;
-    int chars = first.length() - 1;
-    constexpr int Near = EditorTextBox::RowChars - 2, Far = EditorTextBox::RowChars + 2;
-    while (GoesOn(first) && chars <= Far) {
-        first = first.previous();
-        chars += first.length() - 1;
-    }
-    while (GoesOn(last.next()) && chars <= Far) {
-        last = last.next();
-        chars += last.length() - 1;
-    }
-    return chars >= Near && chars <= Far;
-}
-
 }  // namespace
 
-// The keys that move or edit in a line are the box's own, in the line's terms; the others (up and
-// down, pages, the document's ends, typing without a selection, undo) are the plain box's, which
-// change no mark.
+void EditorTextBox::StartRun(Run run, int at) {
+    run_ = run;
+    runAt_ = Canonical(*document(), at);
+    runSteps_ = document()->availableUndoSteps();
+}
+
+int EditorTextBox::KeyEdit(int from, int to, QStringView text, bool backspace) {
+    const QTextDocument& doc = *document();
+    const int at = Canonical(doc, textCursor().position());
+    const bool removes = text.isEmpty();
+    const bool joins = run_ == (removes ? Run::Removed : Run::Typed) && at == runAt_ &&
+                       doc.availableUndoSteps() == runSteps_ &&
+                       (!removes || (backspace ? runJoinsBefore_ : runJoinsAfter_));
+    // Whether the characters beside what goes out were put in with it, looked at before it goes: in
+    // its line, and not on the two sides of the edges of the text put in last.
+    const auto together = [&](int c) { return c >= 0 && c != insertedBefore_ && c != insertedLast_ && HasNextInLine(doc, c); };
+    const bool joinsBefore = removes && together(CharacterBefore(doc, from));
+    const bool joinsAfter = removes && together(to - 1);
+    const bool keptBefore = runJoinsBefore_, keptAfter = runJoinsAfter_;
+    joinStep_ = joins;
+    const int end = Replace(from, to, text);
+    if (removes) {
+        StartRun(Run::Removed, end);
+        // A Backspace leaves the run's last character as it was, a Delete its first.
+        runJoinsBefore_ = joins && !backspace ? keptBefore : joinsBefore;
+        runJoinsAfter_ = joins && backspace ? keptAfter : joinsAfter;
+    } else {
+        PutIn(joins ? -2 : end - static_cast<int>(text.size()), end);
+    }
+    return end;
+}
+
+void EditorTextBox::PutIn(int from, int end) {
+    const QTextDocument& doc = *document();
+    if (from != -2) insertedBefore_ = from > 0 ? CharacterBefore(doc, Canonical(doc, from)) : -1;
+    insertedLast_ = CharacterBefore(doc, end);
+    StartRun(Run::Typed, end);
+}
+
+// The keys that move or edit in a line are the box's own, in the line's terms, and so are typing and
+// Backspace and Delete, whose steps to undo join as the plain box merges them; the others (up and
+// down, pages, the document's ends, undo) are the plain box's, which change no mark.
 void EditorTextBox::keyPressEvent(QKeyEvent* e) {
     touched_.clear();
     const QTextDocument& doc = *document();
@@ -692,16 +752,8 @@ void EditorTextBox::keyPressEvent(QKeyEvent* e) {
                 block = block.previous();
                 end = BlockEnd(block);
             }
-            QTextCursor c(document());
-            c.setPosition(end);
-            if (NearARow(doc, at)) {
-                // The line becomes one row: laid out again in the removal's own step.
-                const int n = end > 1 && doc.characterAt(end - 1).isLowSurrogate() && doc.characterAt(end - 2).isHighSurrogate() ? 2 : 1;
-                MoveTo(Canonical(doc, Replace(end - n, end, {})), false);
-            } else {
-                c.deletePreviousChar();
-                MoveTo(Canonical(doc, textCursor().position()), false);
-            }
+            const int n = end > 1 && doc.characterAt(end - 1).isLowSurrogate() && doc.characterAt(end - 2).isHighSurrogate() ? 2 : 1;
+            MoveTo(Canonical(doc, KeyEdit(end - n, end, {}, true)), false);
         }
     } else if (e->matches(QKeySequence::Delete)) {
         if (selected) {
@@ -711,13 +763,8 @@ void EditorTextBox::keyPressEvent(QKeyEvent* e) {
         } else {
             QTextCursor c(document());
             c.setPosition(Canonical(doc, at));
-            if (NearARow(doc, at)) {
-                c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-                MoveTo(Canonical(doc, Replace(c.selectionStart(), c.selectionEnd(), {})), false);
-            } else {
-                c.deleteChar();
-                MoveTo(Canonical(doc, textCursor().position()), false);
-            }
+            c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+            MoveTo(Canonical(doc, KeyEdit(c.selectionStart(), c.selectionEnd(), {})), false);
         }
     } else if (e->matches(QKeySequence::DeleteStartOfWord)) {
         RemoveToCursorOr(selected ? at : StepFrom(doc, at, false, Step::Word));
@@ -729,10 +776,14 @@ void EditorTextBox::keyPressEvent(QKeyEvent* e) {
         MoveTo(Canonical(doc, LineStart(doc, at)), false);
         MoveTo(LineEnd(doc, at), true);
         ReplaceAtCursor({});
-    } else if ((selected || NearARow(doc, at)) && IsTyped(typed) && !(e->modifiers() & Qt::ControlModifier)) {
+    } else if (IsTyped(typed) && !(e->modifiers() & Qt::ControlModifier)) {
         QString text = typed;
         NormalizeLineEnds(text);
-        ReplaceAtCursor(text);
+        if (selected) {
+            ReplaceAtCursor(text);
+        } else {
+            MoveTo(Canonical(doc, KeyEdit(at, at, text)), false);
+        }
     } else {
         QPlainTextEdit::keyPressEvent(e);
         Settle();
@@ -808,6 +859,7 @@ void EditorTextBox::inputMethodEvent(QInputMethodEvent* e) {
     step.setPosition(selection.position());
     step.beginEditBlock();
     // The step ends with the cursor after the text put in, and the new preedit set there.
+    int committedEnd = -1;
     const auto endStep = [&](const QTextCursor& follow) {
         step.endEditBlock();
         MoveTo(Canonical(*doc, follow.position()), false);
@@ -819,6 +871,14 @@ void EditorTextBox::inputMethodEvent(QInputMethodEvent* e) {
             QPlainTextEdit::inputMethodEvent(&preedit);
         }
         e->accept();
+        // A key typed after the committed text joins it, as in the plain box, unless it holds a
+        // line end or the cursor is not at its end (the text went in before it).
+        QString committed = e->commitString();
+        NormalizeLineEnds(committed);
+        if (!committed.isEmpty() && !committed.contains(u'\n') && committedEnd >= 0 &&
+            Canonical(*doc, committedEnd) == textCursor().position()) {
+            StartRun(Run::Typed, committedEnd);
+        }
     };
     const int start = e->replacementStart(), replaced = e->replacementLength();
     QString commit = e->commitString();
@@ -829,7 +889,8 @@ void EditorTextBox::inputMethodEvent(QInputMethodEvent* e) {
         const int from = Offset(*doc, selection.selectionStart(), start);
         const int to = Offset(*doc, selection.selectionEnd(), start + replaced);
         QTextCursor follow(doc);
-        follow.setPosition(Replace(from, to, commit, commit.contains(u'\n')));
+        committedEnd = Replace(from, to, commit, commit.contains(u'\n'));
+        follow.setPosition(committedEnd);
         endStep(follow);
         return;
     }
@@ -841,7 +902,7 @@ void EditorTextBox::inputMethodEvent(QInputMethodEvent* e) {
         const int to = Offset(*doc, from, replaced);
         // As the plain box types an input method's text: after one with a line end, the next key is
         // a step of its own to undo.
-        Replace(from, std::max(from, to), commit, commit.contains(u'\n'));
+        committedEnd = Replace(from, std::max(from, to), commit, commit.contains(u'\n'));
     }
     endStep(follow);
 }
@@ -887,6 +948,7 @@ void EditorTextBox::dropEvent(QDropEvent* e) {
     step.endEditBlock();
     touched_.clear();
     MoveTo(Canonical(*doc, end), false);
+    if (!text.isEmpty() && text.back() != u'\n') PutIn(at, end);
     e->acceptProposedAction();
 }
 

@@ -282,8 +282,9 @@ TEST(EditorTextBox, KeysAtBlockEdgesDoAsInThePlainBox) {
          [](BoxPair& p) { p.PlaceAtRowEnd(OneRow); p.Key(Qt::Key_Delete); }},
         {"Ctrl+Backspace at a row's start", longLine,
          [](BoxPair& p) { p.Place(OneRow); p.Key(Qt::Key_Backspace, Qt::ControlModifier); }},
-        // (Undo takes the two back one at a time where the plain box takes both: the break between
-        // them keeps the box's two removals apart.)
+        // (Undo takes the two back in one step, as the plain box does, but puts the cursor before
+        // the character the Delete took, where the plain box puts it after: the break between them
+        // keeps the box's two removals apart within the step.)
         {"Backspace and Delete at a row break", longLine,
          [](BoxPair& p) { p.Place(2 * OneRow); p.Key(Qt::Key_Backspace); p.Key(Qt::Key_Delete); }, false},
         {"an input method replacing four characters before the cursor across a break", longLine,
@@ -477,9 +478,6 @@ TEST(EditorTextBox, BlocksStayBoundedWhateverTheEdits) {
         const char* what;
         QString text;
         std::function<void(BoxPair&)> edits;
-        // (The key that makes a line go on in rows, or one row again, is a step of its own to undo,
-        // where the plain box takes it back with the keys typed before it.)
-        bool undoesAsThePlainBox = true;
     };
     const std::vector<Case> cases = {
         {"six pastes of a line of a row into another", "start " + Line(OneRow) + "\nend",
@@ -493,11 +491,11 @@ TEST(EditorTextBox, BlocksStayBoundedWhateverTheEdits) {
          [](BoxPair& p) { p.Place(16000); p.Key(Qt::Key_Delete); p.Type("x"); }},
         {"a short line and a line of a row, as opened", "ab\n" + Line(OneRow) + "\ncd", [](BoxPair&) {}},
         {"typing at the end of a line of a row", Line(OneRow) + "\nb",
-         [](BoxPair& p) { p.Key(Qt::Key_End); p.Type("x"); p.Type("y"); }, false},
+         [](BoxPair& p) { p.Key(Qt::Key_End); p.Type("x"); p.Type("y"); }},
         {"a line of 20,000 with its first 5,000 deleted", Line(20000) + "\nnext",
          [](BoxPair& p) { p.Select(0, 5000); p.Key(Qt::Key_Delete); p.Key(Qt::Key_End); p.Key(Qt::Key_Up); }},
         {"a line of 20,000 shortened by Backspace to a row", Line(OneRow + 3),
-         [](BoxPair& p) { p.Key(Qt::Key_End, Qt::ControlModifier); for (int i = 0; i < 3; ++i) p.Key(Qt::Key_Backspace); }, false},
+         [](BoxPair& p) { p.Key(Qt::Key_End, Qt::ControlModifier); for (int i = 0; i < 3; ++i) p.Key(Qt::Key_Backspace); }},
         {"most of a long line's rows deleted from its middle", "a\n" + Line(5 * OneRow) + "\nb",
          [](BoxPair& p) { p.Select(3 + 1000, 3 + 4 * OneRow); p.Key(Qt::Key_Backspace); p.Key(Qt::Key_Home); p.Type("h"); }},
         {"an input method's commit at a row's end", Line(OneRow),
@@ -517,9 +515,7 @@ TEST(EditorTextBox, BlocksStayBoundedWhateverTheEdits) {
             EXPECT_EQ(p.box.cursorRect().topLeft(), p.reference.cursorRect().topLeft());
         }
         p.Key(Qt::Key_Z, Qt::ControlModifier);
-        if (c.undoesAsThePlainBox) {
-            EXPECT_EQ(p.Differs(), "") << "after undo";
-        }
+        EXPECT_EQ(p.Differs(), "") << "after undo";
         EXPECT_EQ(editor_keys::BoundsBroken(*p.box.document()), "") << "after undo";
     }
 }
@@ -581,10 +577,12 @@ TEST(EditorTextBox, AfterTheBoxsOwnEditsAllIsAsInThePlainBox) {
              p.Key(Qt::Key_Backspace, Qt::ControlModifier);
              p.Key(Qt::Key_PageUp);
          }},
-        {"a selection made backwards deleted, Shift+PageDown, Shift+PageUp", numbered,
+        {"a selection made by Shift+PageUp deleted, Shift+PageDown, Shift+PageUp", numbered,
          [](BoxPair& p) {
              p.Key(Qt::Key_PageDown);
-             p.Select(230, 200);
+             p.Key(Qt::Key_PageDown);
+             p.Key(Qt::Key_Down);
+             p.Key(Qt::Key_PageUp, Qt::ShiftModifier);
              p.Key(Qt::Key_Delete);
              p.Key(Qt::Key_PageDown, Qt::ShiftModifier);
              p.Key(Qt::Key_PageUp, Qt::ShiftModifier);
@@ -614,6 +612,30 @@ TEST(EditorTextBox, AfterTheBoxsOwnEditsAllIsAsInThePlainBox) {
              p.Preedit("pq");
              p.Key(Qt::Key_Return);
              p.InputMethod("x", -1, 1);
+         }},
+        {"nine keys typed at the start of a line of 16,383", Line(OneRow - 1),
+         [](BoxPair& p) { p.Place(0); for (const char* k : {"x", "y", "z", "a", "b", "x", "z", "a", "b"}) p.Type(k); }},
+        {"six keys typed at the end of a line of 16,382", Line(OneRow - 2) + "\nnext",
+         [](BoxPair& p) { p.Place(OneRow - 2); for (const char* k : {"a", "b", "c", "d", "e", "f"}) p.Type(k); }},
+        {"six Backspaces at the end of a line of 16,387", Line(OneRow + 3) + "\nnext",
+         [](BoxPair& p) { p.Place(OneRow + 3); for (int i = 0; i < 6; ++i) p.Key(Qt::Key_Backspace); }},
+        {"six Deletes at the start of a line of 16,387", "ab\n" + Line(OneRow + 3),
+         [](BoxPair& p) { p.Place(3); for (int i = 0; i < 6; ++i) p.Key(Qt::Key_Delete); }},
+        {"a Backspace run across a row break", Line(20000),
+         [](BoxPair& p) { p.Place(Row + 3); for (int i = 0; i < 6; ++i) p.Key(Qt::Key_Backspace); }},
+        {"a key typed, then Backspace over it and the character before", "abc def",
+         [](BoxPair& p) { p.Place(3); p.Type("x"); p.Key(Qt::Key_Backspace); p.Key(Qt::Key_Backspace); }},
+        {"keys typed, the cursor away and back, more keys", "abc def",
+         [](BoxPair& p) { p.Place(3); p.Type("x"); p.Key(Qt::Key_Left); p.Key(Qt::Key_Right); p.Type("y"); p.Place(6); p.Type("z"); }},
+        {"a paste, then keys typed", "abc\ndef",
+         [](BoxPair& p) { p.Place(5); p.Paste("pasted\ntext"); p.Type("k"); p.Type("l"); }},
+        {"an input method's commit, then keys typed", "abc\ndef",
+         [](BoxPair& p) { p.Place(5); p.InputMethod("ij"); p.Type("k"); p.Type("l"); }},
+        {"a drop, then keys typed", "abc\ndef ghi",
+         [](BoxPair& p) {
+             if (!p.Drop("dropped", 6)) return ADD_FAILURE() << "no point to drop on";
+             p.Type("k");
+             p.Type("l");
          }},
         {"scrolled sideways, Backspace at the text's start", Line(5000) + "\nnext",
          [](BoxPair& p) {
