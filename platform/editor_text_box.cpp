@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QTextLayout>
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
@@ -978,6 +979,18 @@ qint64 NowMs() {
     return clock.elapsed();
 }
 
+// Sets the box's cursor and leaves the view where it was, as the plain box's double click selects a
+// word without scrolling to its end (a view that moved between the clicks would make the next click
+// of a triple click a press on the selection, which the release then drops).
+void SelectInPlace(QPlainTextEdit& box, const QTextCursor& cursor) {
+    QScrollBar* across = box.horizontalScrollBar();
+    QScrollBar* down = box.verticalScrollBar();
+    const int x = across->value(), y = down->value();
+    box.setTextCursor(cursor);
+    across->setValue(x);
+    down->setValue(y);
+}
+
 }  // namespace
 
 // A third click soon after a double click near its place selects the line with its line end, as
@@ -1021,7 +1034,7 @@ void EditorTextBox::mouseDoubleClickEvent(QMouseEvent* e) {
     QTextCursor cursor = textCursor();
     cursor.setPosition(piece.Position(doc, word.selectionStart()));
     cursor.setPosition(piece.Position(doc, word.selectionEnd()), QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
+    SelectInPlace(*this, cursor);
 }
 
 // A new width makes Qt's box lay out every block anew, which takes seconds in a text of millions of

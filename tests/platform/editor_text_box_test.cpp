@@ -562,11 +562,11 @@ TEST(EditorTextBox, AfterTheBoxsOwnEditsAllIsAsInThePlainBox) {
     for (int i = 0; i < 100; ++i) numbered += QString("line %1\n").arg(i, 2, 10, QChar(u'0'));
     QString wide;
     for (int i = 0; i < 40; ++i) wide += Line(i % 3 == 0 ? 14800 : 30 + 97 * i) + "\n";
-    // A line the input method takes over a row: "long " and a word of 1,100 letters at its start.
-    const QString word = QString(1100, u'w');
-    const auto longWordAtTheStart = [word](BoxPair& p) {
+    // A line the input method takes over a row: "long " and a word of 1,040 letters at its start,
+    // which goes on over the row break at 1,024.
+    const auto longWordAtTheStart = [](BoxPair& p) {
         p.Place(0);
-        p.InputMethod("long " + word);
+        p.InputMethod("long " + QString(1040, u'w'));
     };
     const std::vector<ShownCase> cases = {
         {"PageDown twice, Ctrl+Backspace, PageDown", numbered,
@@ -579,8 +579,7 @@ TEST(EditorTextBox, AfterTheBoxsOwnEditsAllIsAsInThePlainBox) {
          }},
         {"a selection made by Shift+PageUp deleted, Shift+PageDown, Shift+PageUp", numbered,
          [](BoxPair& p) {
-             p.Key(Qt::Key_PageDown);
-             p.Key(Qt::Key_PageDown);
+             for (int i = 0; i < 3; ++i) p.Key(Qt::Key_PageDown);
              p.Key(Qt::Key_Down);
              p.Key(Qt::Key_PageUp, Qt::ShiftModifier);
              p.Key(Qt::Key_Delete);
@@ -591,8 +590,13 @@ TEST(EditorTextBox, AfterTheBoxsOwnEditsAllIsAsInThePlainBox) {
         {"a triple click on a word going on over a row break", Line(OneRow - 1),
          [&](BoxPair& p) {
              longWordAtTheStart(p);
+             // Both scrolled to the end of the first row, where both show the word's letters.
              p.Key(Qt::Key_Home);
-             const std::optional<QPoint> at = p.PointOf(20);
+             QTextCursor rowEnd(p.reference.document());
+             rowEnd.setPosition(Row - 30);
+             const int x = p.reference.cursorRect(rowEnd).left() + p.reference.horizontalScrollBar()->value() - 500;
+             for (QPlainTextEdit* w : {static_cast<QPlainTextEdit*>(&p.box), &p.reference}) w->horizontalScrollBar()->setValue(x);
+             const std::optional<QPoint> at = p.PointOf(Row - 30);
              if (!at) return ADD_FAILURE() << "no point where both show the word";
              p.MouseAt(Mouse::DoubleClick, *at);
              p.MouseAt(Mouse::Click, *at);
