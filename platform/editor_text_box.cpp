@@ -508,8 +508,9 @@ int EditorTextBox::Replace(int from, int to, QStringView text, bool lastStep, bo
     return cursor.position();
 }
 
-// Where Qt's own editing changed the text (a key typed, a character deleted): the lines there laid out
-// again, joined to that edit's step to undo. An undo or redo gives back a text as it was laid out.
+// Where Qt's own editing changed the text (a key of its own): the lines there laid out again, joined
+// to that edit's step to undo. An undo or redo gives back a text as it was laid out. The places of
+// the text put in last follow every change.
 void EditorTextBox::Touched(int position, int removed, int added) {
     // (A change of as many characters as there were is a preedit or a format shown anew.)
     for (int* at : {&insertedBefore_, &insertedLast_}) {
