@@ -631,6 +631,16 @@ TEST(EditorTextBox, AfterTheBoxsOwnEditsAllIsAsInThePlainBox) {
          [](BoxPair& p) { p.Place(3); p.Type("x"); p.Key(Qt::Key_Backspace); p.Key(Qt::Key_Backspace); }},
         {"keys typed, the cursor away and back, more keys", "abc def",
          [](BoxPair& p) { p.Place(3); p.Type("x"); p.Key(Qt::Key_Left); p.Key(Qt::Key_Right); p.Type("y"); p.Place(6); p.Type("z"); }},
+        {"a paste into a line shown in rows, then keys typed", Line(20000),
+         [](BoxPair& p) { p.Place(100); p.Paste(QString(1100, u'p')); p.Type("k"); p.Type("l"); }},
+        {"an input method's commit into a line shown in rows, then keys typed", Line(20000),
+         [](BoxPair& p) { p.Place(100); p.InputMethod(QString(1100, u'i')); p.Type("k"); p.Type("l"); }},
+        {"a drop into a line shown in rows, then keys typed", Line(20000),
+         [](BoxPair& p) {
+             if (!p.Drop(QString(1100, u'd'), 50)) return ADD_FAILURE() << "no point to drop on";
+             p.Type("k");
+             p.Type("l");
+         }},
         {"a paste, then keys typed", "abc\ndef",
          [](BoxPair& p) { p.Place(5); p.Paste("pasted\ntext"); p.Type("k"); p.Type("l"); }},
         {"an input method's commit, then keys typed", "abc\ndef",
