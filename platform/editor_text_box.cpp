@@ -290,6 +290,7 @@ void EditorTextBox::Watch(QTextDocument* doc) {
     touched_.clear();
     run_ = Run::None;
     insertedBefore_ = insertedLast_ = -1;
+    connect(doc, &QTextDocument::undoCommandAdded, this, [this] { ++stepsAdded_; });
 }
 
 // An empty document with the box's font, margin and block format, shown in place of the box's own
@@ -647,6 +648,7 @@ void EditorTextBox::StartRun(Run run, int at) {
     run_ = run;
     runAt_ = Canonical(*document(), at);
     runSteps_ = document()->availableUndoSteps();
+    runStepsAdded_ = stepsAdded_;
 }
 
 int EditorTextBox::KeyEdit(int from, int to, QStringView text, bool backspace) {
@@ -654,7 +656,7 @@ int EditorTextBox::KeyEdit(int from, int to, QStringView text, bool backspace) {
     const int at = Canonical(doc, textCursor().position());
     const bool removes = text.isEmpty();
     const bool joins = run_ == (removes ? Run::Removed : Run::Typed) && at == runAt_ &&
-                       doc.availableUndoSteps() == runSteps_ &&
+                       doc.availableUndoSteps() == runSteps_ && stepsAdded_ == runStepsAdded_ &&
                        (!removes || (backspace ? runJoinsBefore_ : runJoinsAfter_));
     // Whether the characters beside what goes out were put in with it, looked at before it goes: in
     // its line, and not on the two sides of the edges of the text put in last.

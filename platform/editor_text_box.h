@@ -104,12 +104,15 @@ private:
     // What the last step to undo was, for a key after it: nothing a key joins, text put in ending
     // at `runAt_`, or a run of removals at `runAt_` (and whether the characters on either side of
     // it were put in with the run's first and last: a Backspace or Delete joins the run only then).
-    // Any other step to undo (an edit, an undo or redo) ends a run.
+    // Any other step to undo (an edit, an undo or redo) ends a run, and so does an edit since
+    // undone (the plain box keeps what it put in, and merges nothing across it).
     enum class Run { None, Typed, Removed };
     void StartRun(Run run, int at);
     Run run_ = Run::None;
     int runAt_ = 0;
     int runSteps_ = -1;  // the document's undo steps after the run's last key
+    // The steps to undo added to the document, and their count after the run's last key.
+    int stepsAdded_ = 0, runStepsAdded_ = -1;
     bool runJoinsBefore_ = false, runJoinsAfter_ = false;
     // The characters before and at the end of the text put in last (typed or pasted), -1 where
     // none: the plain box keeps a text put in apart from what stood beside it, and merges no
