@@ -513,14 +513,17 @@ int EditorTextBox::Replace(int from, int to, QStringView text, bool lastStep, bo
 // to that edit's step to undo. An undo or redo gives back a text as it was laid out. The places of
 // the text put in last follow every change.
 void EditorTextBox::Touched(int position, int removed, int added) {
-    // (A change of as many characters as there were is a preedit or a format shown anew.)
+    // (A change of as many characters as there were is a preedit or a format shown anew.) Where an
+    // edge's character goes, the edge is the character before what went; where all the text put in
+    // goes, it has no edges left.
     for (int* at : {&insertedBefore_, &insertedLast_}) {
         if (*at >= position + removed) {
             *at += added - removed;
         } else if (*at >= position && removed != added) {
-            *at = -1;
+            *at = position - 1;
         }
     }
+    if (insertedLast_ >= 0 && insertedLast_ <= insertedBefore_) insertedBefore_ = insertedLast_ = -1;
     for (int& at : touched_) {
         if (at >= position + removed) {
             at += added - removed;
