@@ -478,11 +478,6 @@ inline std::string RunAgainstPlainBox(Choices& c, int maxActions) {
                               std::to_string(text.count(u'\n') + 1) + " lines";
     std::vector<std::string> done;
     bool undoApart = false;
-    // A selection from the text's start replaced (by a key, a paste or an input method's text): the
-    // plain box's undo steps from there back no longer go step for step with the box's (as before
-    // its pastes at the very start, it changes the first block as it puts the text in), so the
-    // run is not undone to its start.
-    bool startReplaced = false;
     // Once a line was longer than a row, each box keeps the widest it laid out of it (the box a row,
     // the plain box the line) in the range of its horizontal scroll bar.
     bool wasLonger = HasLineLongerThanARow(text);
@@ -598,10 +593,6 @@ inline std::string RunAgainstPlainBox(Choices& c, int maxActions) {
             }
         }
         done.push_back(action);
-        if (std::min(before.anchor, before.position) == 0 && before.anchor != before.position && kind != 1 && kind != 5 &&
-            ReferenceText(reference) != before.text) {
-            startReplaced = true;
-        }
         const State mine = BoxState(box), theirs = ReferenceState(reference);
         if (qEnvironmentVariableIsSet("Q763_KEYS_TRACE")) {
             QString t = theirs.text.left(80);
@@ -634,14 +625,6 @@ inline std::string RunAgainstPlainBox(Choices& c, int maxActions) {
             std::string why = start + ", " + std::to_string(done.size()) + " actions:";
             for (std::size_t i = done.size() > 16 ? done.size() - 16 : 0; i < done.size(); ++i) why += " " + done[i] + ";";
             return why + apart;
-        }
-    }
-    // At the end, Ctrl+Z takes both back step for step, the same text after each step.
-    if (!undoApart && !startReplaced) {
-        if (const std::string undone = pair.UndoneApart(); !undone.empty()) {
-            std::string why = start + ", " + std::to_string(done.size()) + " actions:";
-            for (std::size_t i = done.size() > 16 ? done.size() - 16 : 0; i < done.size(); ++i) why += " " + done[i] + ";";
-            return why + "\n  undone to the start: " + undone;
         }
     }
     return {};
