@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QTextLayout>
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
@@ -292,6 +293,9 @@ void EditorTextBox::Watch(QTextDocument* doc) {
     largeChanges_.clear();
     knownSteps_ = 0;
     touched_.clear();
+    run_ = Run::None;
+    insertedBefore_ = insertedLast_ = -1;
+    connect(doc, &QTextDocument::undoCommandAdded, this, [this] { ++stepsAdded_; });
 }
 
 // An empty document with the box's font, margin and block format, shown in place of the box's own
@@ -465,7 +469,11 @@ int EditorTextBox::Replace(int from, int to, QStringView text, bool lastStep, bo
     const QTextBlockFormat firstFormat = first.blockFormat();
     QTextCursor step(doc);
     step.setPosition(from);
-    step.beginEditBlock();
+    if (std::exchange(joinStep_, false)) {
+        step.joinPreviousEditBlock();
+    } else {
+        step.beginEditBlock();
+    }
     QTextCursor cursor(doc);
     if (to > from) {
         cursor.setPosition(from);
@@ -507,9 +515,21 @@ int EditorTextBox::Replace(int from, int to, QStringView text, bool lastStep, bo
     return cursor.position();
 }
 
-// Where Qt's own editing changed the text (a key typed, a character deleted): the lines there laid out
-// again, joined to that edit's step to undo. An undo or redo gives back a text as it was laid out.
+// Where Qt's own editing changed the text (a key of its own): the lines there laid out again, joined
+// to that edit's step to undo. An undo or redo gives back a text as it was laid out. The places of
+// the text put in last follow every change.
 void EditorTextBox::Touched(int position, int removed, int added) {
+    // (A change of as many characters as there were is a preedit or a format shown anew.) Where an
+    // edge's character goes, the edge is the character before what went; where all the text put in
+    // goes, it has no edges left.
+    for (int* at : {&insertedBefore_, &insertedLast_}) {
+        if (*at >= position + removed) {
+            *at += added - removed;
+        } else if (*at >= position && removed != added) {
+            *at = position - 1;
+        }
+    }
+    if (insertedLast_ >= 0 && insertedLast_ <= insertedBefore_) insertedBefore_ = insertedLast_ = -1;
     for (int& at : touched_) {
         if (at >= position + removed) {
             at += added - removed;
@@ -552,6 +572,10 @@ void EditorTextBox::Settle() {
 void EditorTextBox::ReplaceAtCursor(QStringView text, bool pasted) {
     const QTextCursor cursor = textCursor();
     if (!KeepsToTheLineCap(text.count(u'\n'), cursor.selectionStart(), cursor.selectionEnd())) return;
+    // The character before the text put in, followed through the edit.
+    const int start = cursor.selectionStart();
+    QTextCursor before(document());
+    before.setPosition(std::max(0, start - 1));
     std::optional<WorkProgress> progress;
     if (pasted && (text.size() > ProgressChars || text.count(u'\n') > FillLines)) progress.emplace(this, "Pasting...");
     const int changesBefore = document()->availableUndoSteps();
@@ -560,6 +584,9 @@ void EditorTextBox::ReplaceAtCursor(QStringView text, bool pasted) {
     if (progress) LargeChange(changesBefore, document()->availableUndoSteps());
     MoveTo(Canonical(*document(), end), false);
     touched_.clear();
+    // A key typed after text put in (typed over a selection, pasted) joins it, as in the plain box,
+    // unless the text ends in a line end.
+    if (!text.isEmpty() && text.back() != u'\n') PutIn(start > 0 ? before.position() + 1 : 0, textCursor().position());
 }
 
 void EditorTextBox::RemoveToCursorOr(int to) {
@@ -579,28 +606,99 @@ void EditorTextBox::cut() {
 
 namespace {
 
-// Whether the line at `at` is within a character or two of a row's length, where a character typed
-// or deleted makes it go on in rows or makes it one row: such an edit is laid out in its own step.
-bool NearARow(const QTextDocument& doc, int at) {
-    QTextBlock first = doc.findBlock(at), last = first;
-    int chars = first.length() - 1;
-    constexpr int Near = EditorTextBox::RowChars - 2, Far = EditorTextBox::RowChars + 2;
-    while (GoesOn(first) && chars <= Far) {
-        first = first.previous();
-        chars += first.length() - 1;
-    }
-    while (GoesOn(last.next()) && chars <= Far) {
-        last = last.next();
-        chars += last.length() - 1;
-    }
-    return chars >= Near && chars <= Far;
+// Whether the character at `at` has a next one in its line, in its block or across a row break.
+bool HasNextInLine(const QTextDocument& doc, int at) {
+    const QTextBlock block = doc.findBlock(at);
+    if (at + 1 == BlockEnd(block)) return GoesOn(block.next());
+    return at >= block.position() && at + 1 < BlockEnd(block);
 }
+
+// The place of the character before `at` in its line (before a row break, the end of the block
+// before it), or -1 at a line's start.
+int CharacterBefore(const QTextDocument& doc, int at) {
+    QTextBlock block = doc.findBlock(at);
+    if (at > block.position()) return at - 1;
+    if (!GoesOn(block)) return -1;
+    block = block.previous();
+    return BlockEnd(block) > block.position() ? BlockEnd(block) - 1 : -1;
+}
+
+// While it lives with `keep` true, the box's edits and moves of its cursor leave the place on screen
+// that the page keys keep for the cursor as it was, as the plain box's own removals do that take its
+// cursor along without moving it (Delete, Ctrl+Backspace, a selection made backwards taken out):
+// Qt's box forgets that place only when its text cursor tells of a move.
+class KeepPagePlace {
+public:
+    KeepPagePlace(QPlainTextEdit* box, bool keep) : box_(box) {
+        if (!keep) return;
+        for (QObject* child : box->children()) {
+            const QMetaObject* meta = child->metaObject();
+            if (!child->isWidgetType() && meta->indexOfSignal("cursorPositionChanged()") >= 0 &&
+                meta->indexOfSignal("updateRequest(QRectF)") >= 0) {
+                control_ = child;
+                break;
+            }
+        }
+        if (control_ != nullptr && !QObject::disconnect(control_, SIGNAL(cursorPositionChanged()), box, SLOT(_q_cursorPositionChanged()))) {
+            control_ = nullptr;
+        }
+    }
+    ~KeepPagePlace() {
+        if (control_ != nullptr) QObject::connect(control_, SIGNAL(cursorPositionChanged()), box_, SLOT(_q_cursorPositionChanged()));
+    }
+    KeepPagePlace(const KeepPagePlace&) = delete;
+    KeepPagePlace& operator=(const KeepPagePlace&) = delete;
+
+private:
+    QPlainTextEdit* box_;
+    QObject* control_ = nullptr;
+};
 
 }  // namespace
 
-// The keys that move or edit in a line are the box's own, in the line's terms; the others (up and
-// down, pages, the document's ends, typing without a selection, undo) are the plain box's, which
-// change no mark.
+void EditorTextBox::StartRun(Run run, int at) {
+    run_ = run;
+    runAt_ = Canonical(*document(), at);
+    runSteps_ = document()->availableUndoSteps();
+    runStepsAdded_ = stepsAdded_;
+}
+
+int EditorTextBox::KeyEdit(int from, int to, QStringView text, bool backspace) {
+    const QTextDocument& doc = *document();
+    const int at = Canonical(doc, textCursor().position());
+    const bool removes = text.isEmpty();
+    const bool joins = run_ == (removes ? Run::Removed : Run::Typed) && at == runAt_ &&
+                       doc.availableUndoSteps() == runSteps_ && stepsAdded_ == runStepsAdded_ &&
+                       (!removes || (backspace ? runJoinsBefore_ : runJoinsAfter_));
+    // Whether the characters beside what goes out were put in with it, looked at before it goes: in
+    // its line, and not on the two sides of the edges of the text put in last.
+    const auto together = [&](int c) { return c >= 0 && c != insertedBefore_ && c != insertedLast_ && HasNextInLine(doc, c); };
+    const bool joinsBefore = removes && together(CharacterBefore(doc, from));
+    const bool joinsAfter = removes && together(to - 1);
+    const bool keptBefore = runJoinsBefore_, keptAfter = runJoinsAfter_;
+    joinStep_ = joins;
+    const int end = Replace(from, to, text);
+    if (removes) {
+        StartRun(Run::Removed, end);
+        // A Backspace leaves the run's last character as it was, a Delete its first.
+        runJoinsBefore_ = joins && !backspace ? keptBefore : joinsBefore;
+        runJoinsAfter_ = joins && backspace ? keptAfter : joinsAfter;
+    } else {
+        PutIn(joins ? -2 : end - static_cast<int>(text.size()), end);
+    }
+    return end;
+}
+
+void EditorTextBox::PutIn(int from, int end) {
+    const QTextDocument& doc = *document();
+    if (from != -2) insertedBefore_ = from > 0 ? CharacterBefore(doc, Canonical(doc, from)) : -1;
+    insertedLast_ = CharacterBefore(doc, end);
+    StartRun(Run::Typed, end);
+}
+
+// The keys that move or edit in a line are the box's own, in the line's terms, and so are typing and
+// Backspace and Delete, whose steps to undo join as the plain box merges them; the others (up and
+// down, pages, the document's ends, undo) are the plain box's, which change no mark.
 void EditorTextBox::keyPressEvent(QKeyEvent* e) {
     touched_.clear();
     const QTextDocument& doc = *document();
@@ -646,6 +744,13 @@ void EditorTextBox::keyPressEvent(QKeyEvent* e) {
     if (UndoOrRedoKey(e)) return;
     const bool selected = cursor.hasSelection();
     const QString typed = e->text();
+    const bool backwards = cursor.position() < cursor.anchor();
+    const bool removes = e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Delete) ||
+                         e->matches(QKeySequence::DeleteStartOfWord) || e->matches(QKeySequence::DeleteEndOfWord) ||
+                         (e->key() == Qt::Key_Backspace && (e->modifiers() & ~Qt::ShiftModifier) == 0);
+    const KeepPagePlace keepPlace(this, removes && (selected ? backwards
+                                                             : e->matches(QKeySequence::Delete) ||
+                                                                   e->matches(QKeySequence::DeleteStartOfWord)));
     if (e->matches(QKeySequence::Cut)) {
         cut();
     } else if (e->matches(QKeySequence::InsertParagraphSeparator) || e->matches(QKeySequence::InsertLineSeparator)) {
@@ -664,16 +769,8 @@ void EditorTextBox::keyPressEvent(QKeyEvent* e) {
                 block = block.previous();
                 end = BlockEnd(block);
             }
-            QTextCursor c(document());
-            c.setPosition(end);
-            if (NearARow(doc, at)) {
-                // The line becomes one row: laid out again in the removal's own step.
-                const int n = end > 1 && doc.characterAt(end - 1).isLowSurrogate() && doc.characterAt(end - 2).isHighSurrogate() ? 2 : 1;
-                MoveTo(Canonical(doc, Replace(end - n, end, {})), false);
-            } else {
-                c.deletePreviousChar();
-                MoveTo(Canonical(doc, textCursor().position()), false);
-            }
+            const int n = end > 1 && doc.characterAt(end - 1).isLowSurrogate() && doc.characterAt(end - 2).isHighSurrogate() ? 2 : 1;
+            MoveTo(Canonical(doc, KeyEdit(end - n, end, {}, true)), false);
         }
     } else if (e->matches(QKeySequence::Delete)) {
         if (selected) {
@@ -683,13 +780,8 @@ void EditorTextBox::keyPressEvent(QKeyEvent* e) {
         } else {
             QTextCursor c(document());
             c.setPosition(Canonical(doc, at));
-            if (NearARow(doc, at)) {
-                c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-                MoveTo(Canonical(doc, Replace(c.selectionStart(), c.selectionEnd(), {})), false);
-            } else {
-                c.deleteChar();
-                MoveTo(Canonical(doc, textCursor().position()), false);
-            }
+            c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+            MoveTo(Canonical(doc, KeyEdit(c.selectionStart(), c.selectionEnd(), {})), false);
         }
     } else if (e->matches(QKeySequence::DeleteStartOfWord)) {
         RemoveToCursorOr(selected ? at : StepFrom(doc, at, false, Step::Word));
@@ -701,16 +793,23 @@ void EditorTextBox::keyPressEvent(QKeyEvent* e) {
         MoveTo(Canonical(doc, LineStart(doc, at)), false);
         MoveTo(LineEnd(doc, at), true);
         ReplaceAtCursor({});
-    } else if ((selected || NearARow(doc, at)) && IsTyped(typed) && !(e->modifiers() & Qt::ControlModifier)) {
+    } else if (IsTyped(typed) && !(e->modifiers() & Qt::ControlModifier)) {
         QString text = typed;
         NormalizeLineEnds(text);
-        ReplaceAtCursor(text);
+        if (selected) {
+            ReplaceAtCursor(text);
+        } else {
+            MoveTo(Canonical(doc, KeyEdit(at, at, text)), false);
+        }
     } else {
         QPlainTextEdit::keyPressEvent(e);
         Settle();
         return;
     }
     Settle();
+    // The cursor in view after every key the box takes, as after the plain box's (also where the
+    // key changed nothing, as Backspace at the text's start).
+    ensureCursorVisible();
     e->accept();
 }
 
@@ -778,15 +877,26 @@ void EditorTextBox::inputMethodEvent(QInputMethodEvent* e) {
     step.setPosition(selection.position());
     step.beginEditBlock();
     // The step ends with the cursor after the text put in, and the new preedit set there.
+    int committedEnd = -1;
     const auto endStep = [&](const QTextCursor& follow) {
         step.endEditBlock();
         MoveTo(Canonical(*doc, follow.position()), false);
         touched_.clear();
-        if (!e->preeditString().isEmpty() || !e->attributes().isEmpty()) {
+        // (Also where the commit joined the cursor's line to one that still shows an older preedit:
+        // Qt's box sets the preedit of the block it ends in, which takes that one out.)
+        if (!e->preeditString().isEmpty() || !e->attributes().isEmpty() || !preeditShown().isEmpty()) {
             QInputMethodEvent preedit(e->preeditString(), e->attributes());
             QPlainTextEdit::inputMethodEvent(&preedit);
         }
         e->accept();
+        // A key typed after the committed text joins it, as in the plain box, unless it holds a
+        // line end or the cursor is not at its end (the text went in before it).
+        QString committed = e->commitString();
+        NormalizeLineEnds(committed);
+        if (!committed.isEmpty() && !committed.contains(u'\n') && committedEnd >= 0 &&
+            Canonical(*doc, committedEnd) == textCursor().position()) {
+            StartRun(Run::Typed, committedEnd);
+        }
     };
     const int start = e->replacementStart(), replaced = e->replacementLength();
     QString commit = e->commitString();
@@ -797,7 +907,8 @@ void EditorTextBox::inputMethodEvent(QInputMethodEvent* e) {
         const int from = Offset(*doc, selection.selectionStart(), start);
         const int to = Offset(*doc, selection.selectionEnd(), start + replaced);
         QTextCursor follow(doc);
-        follow.setPosition(Replace(from, to, commit, commit.contains(u'\n')));
+        committedEnd = Replace(from, to, commit, commit.contains(u'\n'));
+        follow.setPosition(committedEnd);
         endStep(follow);
         return;
     }
@@ -809,7 +920,7 @@ void EditorTextBox::inputMethodEvent(QInputMethodEvent* e) {
         const int to = Offset(*doc, from, replaced);
         // As the plain box types an input method's text: after one with a line end, the next key is
         // a step of its own to undo.
-        Replace(from, std::max(from, to), commit, commit.contains(u'\n'));
+        committedEnd = Replace(from, std::max(from, to), commit, commit.contains(u'\n'));
     }
     endStep(follow);
 }
@@ -847,10 +958,16 @@ void EditorTextBox::dropEvent(QDropEvent* e) {
     QString text = data->text();
     NormalizeLineEnds(text);
     const int at = Canonical(*doc, target.position());
-    const int end = Replace(at, at, text);
+    // Put in as a paste is, as the plain box puts a drop in.
+    const int end = Replace(at, at, text, false, true);
+    // The cursor goes after the text, and is shown, before the step ends, as in the plain box: its
+    // line is then laid out before the box hears of the change, so the scroll range keeps the
+    // widest line's width as there.
+    MoveTo(Canonical(*doc, end), false);
     step.endEditBlock();
     touched_.clear();
     MoveTo(Canonical(*doc, end), false);
+    if (!text.isEmpty() && text.back() != u'\n') PutIn(at, end);
     e->acceptProposedAction();
 }
 
@@ -879,6 +996,18 @@ qint64 NowMs() {
     static QElapsedTimer clock;
     if (!clock.isValid()) clock.start();
     return clock.elapsed();
+}
+
+// Sets the box's cursor and leaves the view where it was, as the plain box's double click selects a
+// word without scrolling to its end (a view that moved between the clicks would make the next click
+// of a triple click a press on the selection, which the release then drops).
+void SelectInPlace(QPlainTextEdit& box, const QTextCursor& cursor) {
+    QScrollBar* across = box.horizontalScrollBar();
+    QScrollBar* down = box.verticalScrollBar();
+    const int x = across->value(), y = down->value();
+    box.setTextCursor(cursor);
+    across->setValue(x);
+    down->setValue(y);
 }
 
 }  // namespace
@@ -924,7 +1053,7 @@ void EditorTextBox::mouseDoubleClickEvent(QMouseEvent* e) {
     QTextCursor cursor = textCursor();
     cursor.setPosition(piece.Position(doc, word.selectionStart()));
     cursor.setPosition(piece.Position(doc, word.selectionEnd()), QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
+    SelectInPlace(*this, cursor);
 }
 
 // A new width makes Qt's box lay out every block anew, which takes seconds in a text of millions of

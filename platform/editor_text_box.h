@@ -136,6 +136,35 @@ private:
 
     // Where the document changed since the last settling (positions after the change).
     std::vector<int> touched_;
+
+    // A key typed, or a character taken out by Backspace or Delete, from `from` to `to` replaced as
+    // Replace does, joined to the last step to undo where the plain box merges the key into it: a
+    // key typed where the last step's text ends, a Backspace or Delete where the last removal was,
+    // of a character put in with the one it removed (the plain box merges no others). So undo takes
+    // back a run of keys as there, whatever rows the line goes on in. Returns the position after.
+    int KeyEdit(int from, int to, QStringView text, bool backspace = false);
+    // What the last step to undo was, for a key after it: nothing a key joins, text put in ending
+    // at `runAt_`, or a run of removals at `runAt_` (and whether the characters on either side of
+    // it were put in with the run's first and last: a Backspace or Delete joins the run only then).
+    // Any other step to undo (an edit, an undo or redo) ends a run, and so does an edit since
+    // undone (the plain box keeps what it put in, and merges nothing across it).
+    enum class Run { None, Typed, Removed };
+    void StartRun(Run run, int at);
+    Run run_ = Run::None;
+    int runAt_ = 0;
+    int runSteps_ = -1;  // the document's undo steps after the run's last key
+    // The steps to undo added to the document, and their count after the run's last key.
+    int stepsAdded_ = 0, runStepsAdded_ = -1;
+    bool runJoinsBefore_ = false, runJoinsAfter_ = false;
+    // The characters before and at the end of the text put in last (typed or pasted), -1 where
+    // none: the plain box keeps a text put in apart from what stood beside it, and merges no
+    // removals across its edges.
+    int insertedBefore_ = -1, insertedLast_ = -1;
+    // Text put in from `from` (a position of the document, or -2 where it goes on with the text put
+    // in last) to `end`: a key typed at `end` joins it.
+    void PutIn(int from, int end);
+    // Set for the next Replace: its step joins the last one.
+    bool joinStep_ = false;
     // The time and place of the last double click: a press soon after it near it is a third click.
     qint64 doubleClickMs_ = -1;
     QPoint doubleClickAt_;

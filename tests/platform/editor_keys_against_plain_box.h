@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -164,6 +165,25 @@ inline State BoxState(const EditorTextBox& box) {
 inline State ReferenceState(const QPlainTextEdit& reference) {
     const QTextCursor c = reference.textCursor();
     return {ReferenceText(reference), c.anchor(), c.position()};
+}
+
+inline bool PreeditShown(const QPlainTextEdit& w) {
+    for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next()) {
+        if (b.layout() != nullptr && !b.layout()->preeditAreaText().isEmpty()) return true;
+    }
+    return false;
+}
+
+// The preedits a box shows, each with the place of the text it stands at.
+inline std::string Preedits(const QPlainTextEdit& w) {
+    std::string shown;
+    for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* layout = b.layout();
+        if (layout == nullptr || layout->preeditAreaText().isEmpty()) continue;
+        const int at = TextPosition(*w.document(), b.position() + layout->preeditAreaPosition());
+        shown += (shown.empty() ? "" : ", ") + layout->preeditAreaText().toStdString() + " at " + std::to_string(at);
+    }
+    return shown;
 }
 
 inline std::string Describe(const State& s) {
@@ -328,12 +348,56 @@ public:
                (shown ? "" : ", the cursor out of view");
     }
     // Whether an input method's preedit is left in the layout of any block of the box.
-    bool PreeditLeft() const {
-        for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next()) {
-            if (b.layout() != nullptr && !b.layout()->preeditAreaText().isEmpty()) return true;
-        }
-        return false;
+    bool PreeditLeft() const { return PreeditShown(box); }
+    // The preedits each box shows, "" where both show the same (none, or one at the same place of
+    // the text); else what each shows.
+    std::string PreeditsApart() const {
+        const std::string mine = Preedits(box), theirs = Preedits(reference);
+        return mine == theirs ? std::string() : "preedit shown: box \"" + mine + "\", plain box \"" + theirs + "\"";
     }
+    // `text` dropped on character `at` of the text, copied from elsewhere, on both.
+    bool Drop(const QString& text, int at) {
+        const std::optional<QPoint> p = PointOf(at);
+        if (!p) return false;
+        for (QPlainTextEdit* w : {static_cast<QPlainTextEdit*>(&box), &reference}) {
+            QMimeData data;
+            data.setText(text);
+            QDragEnterEvent enter(*p, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w->viewport(), &enter);
+            QDropEvent drop(*p, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w->viewport(), &drop);
+        }
+        return true;
+    }
+    // "" when Ctrl+Z takes both back step for step to where neither has anything left to undo, the
+    // same text after each step; else at which step they parted.
+    std::string UndoneApart() {
+        for (int step = 1;; ++step) {
+            const bool mine = box.document()->isUndoAvailable(), theirs = reference.document()->isUndoAvailable();
+            if (!mine && !theirs) return {};
+            if (mine != theirs || step > 1000) {
+                return "after " + std::to_string(step - 1) + " undo steps, " + (mine ? "only the box" : "only the plain box") +
+                       " has more to undo";
+            }
+            Key(Qt::Key_Z, Qt::ControlModifier);
+            if (BoxState(box).text != ReferenceState(reference).text) {
+                return "undo step " + std::to_string(step) + ": " + WhereTheyDiffer(BoxState(box).text, ReferenceState(reference).text);
+            }
+        }
+    }
+    // "" when both show the cursor, or neither does, and the horizontal scroll bars stand alike
+    // (with `sameScroll`; where the box shows a line in rows, they stand apart).
+    std::string ViewApart(bool sameScroll = true) const {
+        const bool mine = CursorShown(box), theirs = CursorShown(reference);
+        const QScrollBar* a = box.horizontalScrollBar();
+        const QScrollBar* b = reference.horizontalScrollBar();
+        if (mine == theirs && (a->value() == b->value() || !sameScroll)) return {};
+        return std::string("the cursor ") + (mine ? "shown" : "out of view") + " at x " + std::to_string(box.cursorRect().left()) +
+               " of " + std::to_string(box.viewport()->width()) + " against " + (theirs ? "shown" : "out of view") + " at x " +
+               std::to_string(reference.cursorRect().left()) + "; horizontal scroll " + std::to_string(a->value()) + " of " +
+               std::to_string(a->maximum()) + " against " + std::to_string(b->value()) + " of " + std::to_string(b->maximum());
+    }
+    static bool CursorShown(const QPlainTextEdit& w) { return w.viewport()->rect().contains(w.cursorRect()); }
 
     EditorTextBox box;
     QPlainTextEdit reference;
@@ -553,6 +617,8 @@ inline std::string RunAgainstPlainBox(Choices& c, int maxActions) {
             apart = "\n  " + placed;
         } else if (const std::string across = pair.ScrolledApart(false); !across.empty() && !wasLonger) {
             apart = "\n  " + across;
+        } else if (const std::string view = pair.ViewApart(false); !view.empty() && !wasLonger) {
+            apart = "\n  " + view;
         }
         if (!apart.empty()) {
             // The actions that led there, the last few of them.

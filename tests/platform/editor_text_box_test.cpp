@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -281,8 +282,9 @@ TEST(EditorTextBox, KeysAtBlockEdgesDoAsInThePlainBox) {
          [](BoxPair& p) { p.PlaceAtRowEnd(OneRow); p.Key(Qt::Key_Delete); }},
         {"Ctrl+Backspace at a row's start", longLine,
          [](BoxPair& p) { p.Place(OneRow); p.Key(Qt::Key_Backspace, Qt::ControlModifier); }},
-        // (Undo takes the two back one at a time where the plain box takes both: the break between
-        // them keeps the box's two removals apart.)
+        // (Undo takes the two back in one step, as the plain box does, but puts the cursor before
+        // the character the Delete took, where the plain box puts it after: the break between them
+        // keeps the box's two removals apart within the step.)
         {"Backspace and Delete at a row break", longLine,
          [](BoxPair& p) { p.Place(2 * OneRow); p.Key(Qt::Key_Backspace); p.Key(Qt::Key_Delete); }, false},
         {"an input method replacing four characters before the cursor across a break", longLine,
@@ -476,9 +478,6 @@ TEST(EditorTextBox, BlocksStayBoundedWhateverTheEdits) {
         const char* what;
         QString text;
         std::function<void(BoxPair&)> edits;
-        // (The key that makes a line go on in rows, or one row again, is a step of its own to undo,
-        // where the plain box takes it back with the keys typed before it.)
-        bool undoesAsThePlainBox = true;
     };
     const std::vector<Case> cases = {
         {"six pastes of a line of a row into another", "start " + Line(OneRow) + "\nend",
@@ -492,11 +491,11 @@ TEST(EditorTextBox, BlocksStayBoundedWhateverTheEdits) {
          [](BoxPair& p) { p.Place(16000); p.Key(Qt::Key_Delete); p.Type("x"); }},
         {"a short line and a line of a row, as opened", "ab\n" + Line(OneRow) + "\ncd", [](BoxPair&) {}},
         {"typing at the end of a line of a row", Line(OneRow) + "\nb",
-         [](BoxPair& p) { p.Key(Qt::Key_End); p.Type("x"); p.Type("y"); }, false},
+         [](BoxPair& p) { p.Key(Qt::Key_End); p.Type("x"); p.Type("y"); }},
         {"a line of 20,000 with its first 5,000 deleted", Line(20000) + "\nnext",
          [](BoxPair& p) { p.Select(0, 5000); p.Key(Qt::Key_Delete); p.Key(Qt::Key_End); p.Key(Qt::Key_Up); }},
         {"a line of 20,000 shortened by Backspace to a row", Line(OneRow + 3),
-         [](BoxPair& p) { p.Key(Qt::Key_End, Qt::ControlModifier); for (int i = 0; i < 3; ++i) p.Key(Qt::Key_Backspace); }, false},
+         [](BoxPair& p) { p.Key(Qt::Key_End, Qt::ControlModifier); for (int i = 0; i < 3; ++i) p.Key(Qt::Key_Backspace); }},
         {"most of a long line's rows deleted from its middle", "a\n" + Line(5 * OneRow) + "\nb",
          [](BoxPair& p) { p.Select(3 + 1000, 3 + 4 * OneRow); p.Key(Qt::Key_Backspace); p.Key(Qt::Key_Home); p.Type("h"); }},
         {"an input method's commit at a row's end", Line(OneRow),
@@ -516,9 +515,7 @@ TEST(EditorTextBox, BlocksStayBoundedWhateverTheEdits) {
             EXPECT_EQ(p.box.cursorRect().topLeft(), p.reference.cursorRect().topLeft());
         }
         p.Key(Qt::Key_Z, Qt::ControlModifier);
-        if (c.undoesAsThePlainBox) {
-            EXPECT_EQ(p.Differs(), "") << "after undo";
-        }
+        EXPECT_EQ(p.Differs(), "") << "after undo";
         EXPECT_EQ(editor_keys::BoundsBroken(*p.box.document()), "") << "after undo";
     }
 }
@@ -550,6 +547,137 @@ TEST(EditorTextBox, ScrollsAcrossAsThePlainBox) {
     ForEachShownCase(cases, [](BoxPair& p) {
         EXPECT_EQ(p.Differs(), "");
         EXPECT_EQ(p.ScrolledApart(), "");
+    });
+}
+
+// After the box's own edits (word deletes, a selection deleted, text over a line going on in rows,
+// a drop) the page keys, the undo steps, the preedit and the view are the plain box's: the same
+// text, cursor and lines shown, Ctrl+Z taking both back step for step (typed keys in one step where
+// the plain box merges them), the preedit drawn where the plain box draws it, and the cursor shown
+// where it is shown there.
+TEST(EditorTextBox, AfterTheBoxsOwnEditsAllIsAsInThePlainBox) {
+    using editor_keys::BoxPair;
+    using Mouse = BoxPair::Mouse;
+    QString numbered;
+    for (int i = 0; i < 100; ++i) numbered += QString("line %1\n").arg(i, 2, 10, QChar(u'0'));
+    QString wide;
+    for (int i = 0; i < 40; ++i) wide += Line(i % 3 == 0 ? 14800 : 30 + 97 * i) + "\n";
+    // A line the input method takes over a row: "long " and a word of 1,040 letters at its start,
+    // which goes on over the row break at 1,024.
+    const auto longWordAtTheStart = [](BoxPair& p) {
+        p.Place(0);
+        p.InputMethod("long " + QString(1040, u'w'));
+    };
+    const std::vector<ShownCase> cases = {
+        {"PageDown twice, Ctrl+Backspace, PageDown", numbered,
+         [](BoxPair& p) { p.Key(Qt::Key_PageDown); p.Key(Qt::Key_PageDown); p.Key(Qt::Key_Backspace, Qt::ControlModifier); p.Key(Qt::Key_PageDown); }},
+        {"PageDown three times, Ctrl+Backspace, PageUp in long lines", wide,
+         [](BoxPair& p) {
+             for (int i = 0; i < 3; ++i) p.Key(Qt::Key_PageDown);
+             p.Key(Qt::Key_Backspace, Qt::ControlModifier);
+             p.Key(Qt::Key_PageUp);
+         }},
+        {"a selection made by Shift+PageUp deleted, Shift+PageDown, Shift+PageUp", numbered,
+         [](BoxPair& p) {
+             for (int i = 0; i < 3; ++i) p.Key(Qt::Key_PageDown);
+             p.Key(Qt::Key_Down);
+             p.Key(Qt::Key_PageUp, Qt::ShiftModifier);
+             p.Key(Qt::Key_Delete);
+             p.Key(Qt::Key_PageDown, Qt::ShiftModifier);
+             p.Key(Qt::Key_PageUp, Qt::ShiftModifier);
+             p.Key(Qt::Key_PageUp, Qt::ShiftModifier);
+         }},
+        {"a triple click on a word going on over a row break", Line(OneRow - 1),
+         [&](BoxPair& p) {
+             longWordAtTheStart(p);
+             // Both scrolled to the end of the first row, where both show the word's letters.
+             p.Key(Qt::Key_Home);
+             QTextCursor rowEnd(p.reference.document());
+             rowEnd.setPosition(Row - 30);
+             const int x = p.reference.cursorRect(rowEnd).left() + p.reference.horizontalScrollBar()->value() - 500;
+             for (QPlainTextEdit* w : {static_cast<QPlainTextEdit*>(&p.box), &p.reference}) w->horizontalScrollBar()->setValue(x);
+             const std::optional<QPoint> at = p.PointOf(Row - 30);
+             if (!at) return ADD_FAILURE() << "no point where both show the word";
+             p.MouseAt(Mouse::DoubleClick, *at);
+             p.MouseAt(Mouse::Click, *at);
+         }},
+        {"a preedit, a click elsewhere, a commit replacing a character", "abcdef\nghijkl",
+         [](BoxPair& p) {
+             p.Place(2);
+             p.Preedit("pq");
+             const std::optional<QPoint> at = p.PointOf(11);
+             if (!at) return ADD_FAILURE() << "no point where both show the second line";
+             p.MouseAt(Mouse::Click, *at);
+             p.InputMethod("x", -1, 1);
+         }},
+        {"a preedit, Return, a commit replacing a character", "abcdef\nghijkl",
+         [](BoxPair& p) {
+             p.Place(2);
+             p.Preedit("pq");
+             p.Key(Qt::Key_Return);
+             p.InputMethod("x", -1, 1);
+         }},
+        {"nine keys typed at the start of a line of 16,383", Line(OneRow - 1),
+         [](BoxPair& p) { p.Place(0); for (const char* k : {"x", "y", "z", "a", "b", "x", "z", "a", "b"}) p.Type(k); }},
+        {"six keys typed at the end of a line of 16,382", Line(OneRow - 2) + "\nnext",
+         [](BoxPair& p) { p.Place(OneRow - 2); for (const char* k : {"a", "b", "c", "d", "e", "f"}) p.Type(k); }},
+        {"six Backspaces at the end of a line of 16,387", Line(OneRow + 3) + "\nnext",
+         [](BoxPair& p) { p.Place(OneRow + 3); for (int i = 0; i < 6; ++i) p.Key(Qt::Key_Backspace); }},
+        {"six Deletes at the start of a line of 16,387", "ab\n" + Line(OneRow + 3),
+         [](BoxPair& p) { p.Place(3); for (int i = 0; i < 6; ++i) p.Key(Qt::Key_Delete); }},
+        {"a Backspace run across a row break", Line(20000),
+         [](BoxPair& p) { p.Place(Row + 3); for (int i = 0; i < 6; ++i) p.Key(Qt::Key_Backspace); }},
+        {"a key typed, then Backspace over it and the character before", "abc def",
+         [](BoxPair& p) { p.Place(3); p.Type("x"); p.Key(Qt::Key_Backspace); p.Key(Qt::Key_Backspace); }},
+        {"keys typed, the cursor away and back, more keys", "abc def",
+         [](BoxPair& p) { p.Place(3); p.Type("x"); p.Key(Qt::Key_Left); p.Key(Qt::Key_Right); p.Type("y"); p.Place(6); p.Type("z"); }},
+        {"a paste into a line shown in rows, then keys typed", Line(20000),
+         [](BoxPair& p) { p.Place(100); p.Paste(QString(1100, u'p')); p.Type("k"); p.Type("l"); }},
+        {"an input method's commit into a line shown in rows, then keys typed", Line(20000),
+         [](BoxPair& p) { p.Place(100); p.InputMethod(QString(1100, u'i')); p.Type("k"); p.Type("l"); }},
+        {"a drop into a line shown in rows, then keys typed", Line(20000),
+         [](BoxPair& p) {
+             if (!p.Drop(QString(1100, u'd'), 50)) return ADD_FAILURE() << "no point to drop on";
+             p.Type("k");
+             p.Type("l");
+         }},
+        {"a paste, then keys typed", "abc\ndef",
+         [](BoxPair& p) { p.Place(5); p.Paste("pasted\ntext"); p.Type("k"); p.Type("l"); }},
+        {"an input method's commit, then keys typed", "abc\ndef",
+         [](BoxPair& p) { p.Place(5); p.InputMethod("ij"); p.Type("k"); p.Type("l"); }},
+        {"a drop, then keys typed", "abc\ndef ghi",
+         [](BoxPair& p) {
+             if (!p.Drop("dropped", 6)) return ADD_FAILURE() << "no point to drop on";
+             p.Type("k");
+             p.Type("l");
+         }},
+        {"scrolled sideways, Backspace at the text's start", Line(5000) + "\nnext",
+         [](BoxPair& p) {
+             p.Place(0);
+             for (QPlainTextEdit* w : {static_cast<QPlainTextEdit*>(&p.box), &p.reference}) w->horizontalScrollBar()->setValue(33347);
+             p.Key(Qt::Key_Backspace);
+         }},
+        {"scrolled sideways, Ctrl+Backspace at the text's start", Line(5000) + "\nnext",
+         [](BoxPair& p) {
+             p.Place(0);
+             for (QPlainTextEdit* w : {static_cast<QPlainTextEdit*>(&p.box), &p.reference}) w->horizontalScrollBar()->setValue(33347);
+             p.Key(Qt::Key_Backspace, Qt::ControlModifier);
+         }},
+        {"a line end dropped into a line of 1,023, then a selection to its end", Line(Row - 1),
+         [](BoxPair& p) {
+             if (!p.Drop("\r\n", 52)) return ADD_FAILURE() << "no point to drop on";
+             p.Select(115, Row);
+         }},
+    };
+    ForEachShownCase(cases, [](BoxPair& p) {
+        EXPECT_EQ(p.Differs(), "");
+        EXPECT_EQ(p.PreeditsApart(), "");
+        const bool rows = editor_keys::HasLineLongerThanARow(p.reference.toPlainText());
+        if (!rows) {
+            EXPECT_EQ(p.PlacedApart(), "");
+        }
+        EXPECT_EQ(p.ViewApart(!rows), "");
+        EXPECT_EQ(p.UndoneApart(), "");
     });
 }
 
