@@ -2,6 +2,8 @@
 // edit, and the editor's own Paste.
 #include "output/form_file_save.h"
 
+#include "output/editor_fixture.h"
+
 #include "platform/editor_text_box.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
@@ -40,12 +42,9 @@ namespace {
 
 constexpr qsizetype Cap = qsizetype{1} << 20;
 
-void WriteFile(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using editor_test::EditorFixture;
+using editor_test::ReadFile;
+using editor_test::WriteFile;
 
 std::string Repeated(const std::string& piece, qsizetype times) {
     std::string out;
@@ -53,30 +52,6 @@ std::string Repeated(const std::string& piece, qsizetype times) {
     for (qsizetype i = 0; i < times; ++i) out += piece;
     return out;
 }
-
-struct EditorFixture {
-    explicit EditorFixture(const std::string& name) : folder(FreshTestFolder(name)) {
-        s.AppPath = folder.string();
-        s.PageNum = 1;
-        services.messages = &messages;
-        services.dialogs = &dialogs;
-        services.printer = &printer;
-        services.today = [] { return std::string("12/16/2026"); };
-    }
-    QString Path(const std::string& name) const { return QString::fromStdString((folder / name).string()); }
-    std::string Shown() const {
-        std::string all;
-        for (const MessageRequest& m : messages.Shown()) all += m.text.toStdString() + "|";
-        return all;
-    }
-
-    fs::path folder;
-    CalcState s;
-    RecordedMessageBoxes messages;
-    ScriptedFileDialogs dialogs;
-    FailingPrintTarget printer;
-    EditorServices services;
-};
 
 // Lines are counted as the user counts a file's: a final line end starts no line. A file of as many
 // lines as the editor keeps opens, with or without a final line end, and a line more is refused.

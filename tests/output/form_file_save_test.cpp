@@ -38,6 +38,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "output/editor_fixture.h"
 #include "support/progress_at_once.h"
 #include "support/test_paths.h"
 #include "support/ui_wait.h"
@@ -48,12 +49,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+using editor_test::EditorFixture;
+using editor_test::ReadFile;
+using editor_test::WriteFile;
 
 // Counts the paint events a widget gets.
 struct PaintCount : QObject {
@@ -63,32 +61,6 @@ struct PaintCount : QObject {
         return false;
     }
     int count = 0;
-};
-
-// One program state with the editor's services answered by the test.
-struct EditorFixture {
-    explicit EditorFixture(const std::string& name) : folder(FreshTestFolder(name)) {
-        s.AppPath = folder.string();
-        s.TailNumber = "XQ-BTD";
-        s.EditionNote = "Ed. 3";
-        s.PageNum = 1;
-        s.MaxRampWtLb = 91400;
-        s.MTOWLb = 91000;
-        s.MLWLb = 75300;
-        s.MZFWLb = 53500;
-        services.messages = &messages;
-        services.dialogs = &dialogs;
-        services.printer = &printer;
-        services.today = [] { return std::string("12/16/2026"); };
-    }
-    QString Path(const std::string& name) const { return QString::fromStdString((folder / name).string()); }
-
-    fs::path folder;
-    CalcState s;
-    RecordedMessageBoxes messages;
-    ScriptedFileDialogs dialogs;
-    FailingPrintTarget printer;
-    EditorServices services;
 };
 
 FlightDocSnapshot ShortRun(const std::string& outA) {
