@@ -164,7 +164,7 @@ std::pair<double, double> MemoryMB() {
 
 // The pages of a PDF file, as pdfinfo counts them; -1 when it cannot.
 int PdfPages(const std::string& file) {
-    FILE* p = popen(("pdfinfo '" + file + "' 2>/dev/null").c_str(), "r");
+    FILE* p = popen(("LC_ALL=C LANGUAGE= pdfinfo '" + file + "' 2>/dev/null").c_str(), "r");
     if (!p) return -1;
     int pages = -1;
     char line[512];

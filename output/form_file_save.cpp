@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "platform/rich_text_qt.h"
+#include "platform/system_date.h"
 #include "platform/twips.h"
 #include "platform/wait_cursor.h"
 #include "platform/work_progress.h"
@@ -475,8 +476,7 @@ void FormFileSave::WBspecialPrint() {
     }
     in.TailNumber = s_.TailNumber;
     in.MakerNotice = Installation::MakerNotice;
-    in.Date = services_.today ? services_.today()
-                              : QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    in.Date = services_.today ? services_.today() : TodaysShortDate();
     FillWBReportResults(s_, in);
     const std::string report = BuildWBReport(in);
     const fs::path file = ResolveInFolder(s_.AppPath, WBReportFileName);

@@ -8,13 +8,12 @@
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "platform/system_date.h"
 #include "wb/form1wb.h"
 
 #include <QAction>
-#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 
 namespace {
 
@@ -94,11 +93,7 @@ OutputWindows::OutputWindows(CalcState& s, MessageBoxes& messages, MainWindowOf 
                                     if (!wb_) return std::nullopt;
                                     return WBReportFromWindow(*wb_, s_);
                                 },
-                                [] {
-                                    return QLocale::system()
-                                        .toString(QDate::currentDate(), QLocale::ShortFormat)
-                                        .toStdString();
-                                }}) {}
+                                TodaysShortDate}) {}
 
 OutputWindows::~OutputWindows() {
     delete help_.data();

@@ -49,9 +49,12 @@ std::set<fs::path> PdfFiles(const fs::path& folder) {
     return files;
 }
 
+// What a command of the print system or the PDF tools writes, read in the C locale: the words are
+// the tools' English whatever language the user's desktop speaks (a German print system says
+// "systemvoreingestelltes Ziel" for "system default destination"), and the numbers have a point.
 std::string Output(const std::string& command) {
     std::string text;
-    FILE* p = popen(command.c_str(), "r");
+    FILE* p = popen(("LC_ALL=C LANGUAGE=; export LC_ALL LANGUAGE; " + command).c_str(), "r");
     if (!p) return text;
     char buf[4096];
     for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) text.append(buf, n);
@@ -145,7 +148,9 @@ std::vector<std::string> PageTexts(const fs::path& pdf, bool wholePage = false) 
     std::smatch m;
     const std::string info = Output("pdfinfo '" + pdf.string() + "' 2>&1");
     EXPECT_TRUE(std::regex_search(info, m, std::regex("Page size: +([0-9.]+) x ([0-9.]+) pts"))) << info;
-    const int width = static_cast<int>(std::stod(m[1])), height = static_cast<int>(std::stod(m[2]));
+    // Whole points are enough; the C library's parse of a fraction follows the locale the application
+    // took from the desktop (a decimal comma in German).
+    const int width = std::stoi(m[1]), height = std::stoi(m[2]);
     const fs::path text = pdf.string() + (wholePage ? ".whole.txt" : ".txt");
     const std::string crop =
         wholePage ? std::string(" ") : " -x 0 -y 30 -W " + std::to_string(width) + " -H " + std::to_string(height - 60) + " ";

@@ -64,7 +64,8 @@ export DISPLAY
 if [ "$manager" -eq 1 ]; then
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm=$!
-    if ! await "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"; then
+    # xprop's words are read in English, whatever language the desktop speaks.
+    if ! await "LC_ALL=C LANGUAGE= xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"; then
         echo "openbox did not start:"
         cat "$work/openbox.log"
         exit 1

@@ -65,8 +65,14 @@ namespace {
 bool OnAnXServer() { return QGuiApplication::platformName() == "xcb"; }
 bool WithWindowManager() { return OnAnXServer() && !qEnvironmentVariableIsEmpty("Q763_WINDOW_MANAGER"); }
 
+// What an X tool writes, in the C locale: its words and numbers as the parsing below reads them,
+// whatever language the user's desktop speaks.
 QString Run(const QString& program, const QStringList& arguments) {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C");
+    environment.remove("LANGUAGE");
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForFinished(10000)) return {};
     return QString::fromLocal8Bit(process.readAllStandardOutput());
