@@ -1216,6 +1216,8 @@ bool EditorTextBox::UndoOrRedoKey(QKeyEvent* e) {
     const bool undoKey = e->matches(QKeySequence::Undo), redoKey = e->matches(QKeySequence::Redo);
     if (!undoKey && !redoKey) return false;
     UndoOrRedo(redoKey);
+    // As after the plain box's keys, the cursor is shown, also where there was nothing to undo.
+    ensureCursorVisible();
     e->accept();
     return true;
 }

@@ -663,6 +663,18 @@ TEST(EditorTextBox, AfterTheBoxsOwnEditsAllIsAsInThePlainBox) {
              for (QPlainTextEdit* w : {static_cast<QPlainTextEdit*>(&p.box), &p.reference}) w->horizontalScrollBar()->setValue(33347);
              p.Key(Qt::Key_Backspace, Qt::ControlModifier);
          }},
+        {"scrolled sideways, Ctrl+Z with nothing to undo", Line(5000) + "\nnext",
+         [](BoxPair& p) {
+             p.Place(0);
+             for (QPlainTextEdit* w : {static_cast<QPlainTextEdit*>(&p.box), &p.reference}) w->horizontalScrollBar()->setValue(33347);
+             p.Key(Qt::Key_Z, Qt::ControlModifier);
+         }},
+        {"scrolled sideways, Ctrl+Shift+Z with nothing to redo", Line(5000) + "\nnext",
+         [](BoxPair& p) {
+             p.Place(0);
+             for (QPlainTextEdit* w : {static_cast<QPlainTextEdit*>(&p.box), &p.reference}) w->horizontalScrollBar()->setValue(33347);
+             p.Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+         }},
         {"a line end dropped into a line of 1,023, then a selection to its end", Line(Row - 1),
          [](BoxPair& p) {
              if (!p.Drop("\r\n", 52)) return ADD_FAILURE() << "no point to drop on";
