@@ -56,7 +56,7 @@ hint_names_the_folder "a name ending in two line breaks" "$work/Q763
 
 "
 hint_names_the_folder "backslashes" "$work/Q763\\new\\c"
-hint_names_the_folder "quotes, blanks, a dollar and backquotes" "$work/it's \"my\" \$HOME \`id\`"
+hint_names_the_folder "quotes, blanks, a dollar and backquotes" "$work/it's \"my\" \$PATH \`id\`"
 hint_names_the_folder "a leading -" "-dash"
 
 # Root with a folder of its own: no stop, and no tool takes a name beginning with "-" for an option,
