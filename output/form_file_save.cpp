@@ -369,6 +369,9 @@ FormFileSave::FormFileSave(CalcState& s, EditorServices services, QWidget* paren
     courier.setPointSizeF(9.75);
     RichTextBox1->setFont(courier);
     setCentralWidget(RichTextBox1);
+    // The keyboard is in the text when the editor first shows: the tool bar's buttons come first in
+    // the order of the window's controls, and a blank typed on its first one ran Open.
+    RichTextBox1->setFocus();
     // No edit takes the document past what Save writes.
     RichTextBox1->SetLineCap(MaxLines);
     connect(RichTextBox1, &EditorTextBox::LineCapRefused, this, [this](qsizetype lines) {

@@ -377,10 +377,10 @@ TEST(OutputEditor, OpenReplacesTheDocumentOnlyWhenTheFileIsRead) {
     EXPECT_EQ(ReadFile(f.folder / "notepad.txt"), "Notepad file: Caf\xE9 r\xE9sum\xE9\r\n     \r\n");
 }
 
-// After Open and after Save As, opened or saved, cancelled or refused, the keyboard is in the text
-// again (the box was hidden while the file dialog asked): Ctrl+End and a key typed reach the text
-// at once, with no click into it first.
-TEST(OutputEditor, OpenAndSaveAsLeaveTheKeyboardInTheText) {
+// When the editor opens, and after Open and after Save As, opened or saved, cancelled or refused,
+// the keyboard is in the text (the box was hidden while the file dialog asked): Ctrl+End and a key
+// typed reach the text at once, with no click into it first.
+TEST(OutputEditor, TheKeyboardIsInTheTextWhenItOpensAndAfterOpenAndSaveAs) {
     EditorFixture f("editor-focus");
     f.s.TODocSnapshot = ShortRun("results\r\n");
     WriteFile(f.folder / "theirs.txt", "first\r\nlast\r\n");
@@ -389,6 +389,9 @@ TEST(OutputEditor, OpenAndSaveAsLeaveTheKeyboardInTheText) {
     w->show();
     w->activateWindow();
     ASSERT_TRUE(WaitForWindowActive(w));
+    // Just opened: a blank typed on the first button of the tool bar would run its Open.
+    EXPECT_EQ(QApplication::focusWidget(), w->RichTextBox1)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "no widget");
     struct Case {
         const char* what;
         QString answer;  // of the file dialog; empty: cancelled
