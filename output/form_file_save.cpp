@@ -30,8 +30,6 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStringDecoder>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -440,8 +438,8 @@ void FormFileSave::SetPanels(const QString& one, const QString& two) {
 // The text goes into a new document, not yet shown, which then replaces the box's own: a replaced
 // text is no step to undo. It shows from its first line: a box not yet shown is lower than a line,
 // and showing the cursor there scrolls the first line out of view.
-void FormFileSave::SetDocumentText(const QString& text, const std::function<void(double)>& done) {
-    RichTextBox1->SetText(text, done);
+void FormFileSave::SetDocumentText(const QString& text) {
+    RichTextBox1->SetText(text);
     RichTextBox1->verticalScrollBar()->setValue(0);
 }
 

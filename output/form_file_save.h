@@ -94,8 +94,8 @@ private:
     // `before` ends the question "Save it before ...?".
     bool MayDiscard(const QString& before);
     void WBspecialPrint();
-    // The box holds `text` from its first line on; `done` hears how far the fill has come.
-    void SetDocumentText(const QString& text, const std::function<void(double)>& done = {});
+    // The box holds `text` from its first line on.
+    void SetDocumentText(const QString& text);
     std::string SavedBytes(const std::string& path, const QString& text, bool& charactersLost,
                            const std::function<void(double)>& done) const;
     void SetPanels(const QString& one, const QString& two);

@@ -23,7 +23,6 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -461,7 +460,8 @@ bool RelayAt(QTextDocument& doc, int at, bool apply) {
 // are then laid out again in the same step.
 int EditorTextBox::Replace(int from, int to, QStringView text, bool lastStep, bool pasted,
                            const std::function<void(double)>& done) {
-    const std::unique_ptr<WaitCursor> wait(LongEdit(*document(), from, to, done ? QStringView() : text) ? new WaitCursor : nullptr);
+    std::optional<WaitCursor> wait;
+    if (LongEdit(*document(), from, to, done ? QStringView() : text)) wait.emplace();
     QTextDocument* doc = document();
     if (from > to) std::swap(from, to);
     const QTextBlock first = doc->findBlock(from);
@@ -698,7 +698,8 @@ void EditorTextBox::PutIn(int from, int end) {
 
 // The keys that move or edit in a line are the box's own, in the line's terms, and so are typing and
 // Backspace and Delete, whose steps to undo join as the plain box merges them; the others (up and
-// down, pages, the document's ends, undo) are the plain box's, which change no mark.
+// down, pages, the document's ends) are the plain box's, which change no mark; undo and redo are
+// the box's own, held to the line cap.
 void EditorTextBox::keyPressEvent(QKeyEvent* e) {
     touched_.clear();
     const QTextDocument& doc = *document();
@@ -1101,14 +1102,8 @@ qsizetype LineEndsIn(const QTextDocument& doc, int from, int to) {
 
 }  // namespace
 
-qsizetype EditorTextBox::Lines() const {
-    qsizetype lines = 0;
-    GoesOnByFormat goesOn;
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-        if (!goesOn(b)) ++lines;
-    }
-    return lines;
-}
+// The first block starts the first line; every other line starts at a line end.
+qsizetype EditorTextBox::Lines() const { return 1 + LineEndsIn(*document(), 0, document()->characterCount()); }
 
 bool EditorTextBox::KeepsToTheLineCap(qsizetype added, int from, int to, bool later) {
     const QTextDocument& doc = *document();
@@ -1191,7 +1186,8 @@ void EditorTextBox::UndoOrRedo(bool redo) {
     const QTextCursor cursor = textCursor();
     qsizetype refused = 0;
     {
-        const std::unique_ptr<WaitCursor> wait(LargeStep(redo) ? new WaitCursor : nullptr);
+        std::optional<WaitCursor> wait;
+        if (LargeStep(redo)) wait.emplace();
         replaying_ = true;
         redo ? QPlainTextEdit::redo() : QPlainTextEdit::undo();
         if (lineCap_ > 0 && doc->blockCount() > lineCap_) {

@@ -8,7 +8,7 @@
 # says as its default destination in that language, and fails when any run failed.
 #   sh scripts/test-locales.sh [BUILD_FOLDER [CTEST_ARGUMENT...]]     (default: build -j4)
 set -u
-cd "$(dirname "$0")/.."
+cd "$(dirname -- "$0")/.."
 build=${1:-build}
 [ "$#" -eq 0 ] || shift
 [ "$#" -gt 0 ] || set -- -j4

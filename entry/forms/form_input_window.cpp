@@ -329,7 +329,7 @@ FormInputWindow::ShownResults FormInputWindow::KeepShownResults() const {
             LabelWarning->text(),
             LabelWarning->palette(),
             resultsWeight_,
-            kind_ == InputWindowKind::Takeoff ? s_.TODocSnapshot : s_.LDDocSnapshot};
+            DocumentRun()};
 }
 
 void FormInputWindow::PutBackShownResults(const ShownResults& shown) {
@@ -339,7 +339,7 @@ void FormInputWindow::PutBackShownResults(const ShownResults& shown) {
     LabelWarning->setText(shown.warning);
     LabelWarning->setPalette(shown.warningPalette);
     resultsWeight_ = shown.resultsWeight;
-    (kind_ == InputWindowKind::Takeoff ? s_.TODocSnapshot : s_.LDDocSnapshot) = shown.document;
+    DocumentRun() = shown.document;
 }
 
 void FormInputWindow::ShowWarning(const QString& text, const TextColour& colour) {
@@ -356,8 +356,10 @@ void FormInputWindow::EmptyWarning() {
     SetColour(LabelWarning, QPalette::WindowText, EmptyWarningFrame);
 }
 
-void FormInputWindow::ForgetDocumentRun() {
-    (kind_ == InputWindowKind::Takeoff ? s_.TODocSnapshot : s_.LDDocSnapshot) = FlightDocSnapshot{};
+void FormInputWindow::ForgetDocumentRun() { DocumentRun() = FlightDocSnapshot{}; }
+
+FlightDocSnapshot& FormInputWindow::DocumentRun() const {
+    return kind_ == InputWindowKind::Takeoff ? s_.TODocSnapshot : s_.LDDocSnapshot;
 }
 
 QLineEdit* FormInputWindow::WeightBox() const { return Box(kind_ == InputWindowKind::Takeoff ? 13 : 9); }

@@ -233,6 +233,8 @@ private:
     void ApplyMinimumSize();
     // The output editor builds this window's document as before any run, until the next Go.
     void ForgetDocumentRun();
+    // The run this window's document is built from.
+    FlightDocSnapshot& DocumentRun() const;
 
     InputWindowKind kind_;
     std::optional<FrameCornerTwips> frameCorner_;  // where the frame goes when the window is shown

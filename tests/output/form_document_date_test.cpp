@@ -18,6 +18,8 @@
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "output/editor_fixture.h"
+#include "core/app/run_command.h"
 #include "platform/system_date.h"
 #include "support/test_paths.h"
 #include "support/users_locale.h"
@@ -26,10 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using editor_test::ReadFile;
 
 TEST(DocumentDate, TheDesktopsShortDateOrderAndSeparatorsInPlainDigits) {
     struct Case {
@@ -80,12 +79,6 @@ constexpr const char* DesktopVariable = "Q763_TEST_DESKTOP";
 bool OnTheDesktopOf(const std::string& locale) {
     const char* desktop = std::getenv(DesktopVariable);
     return desktop && locale == desktop;
-}
-
-std::string ShellQuoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
 }
 
 // Runs the current test in a test process of its own whose desktop speaks `locale`: LANG and LC_ALL

@@ -15,7 +15,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
-#include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
 #include <functional>

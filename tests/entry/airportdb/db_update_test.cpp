@@ -17,6 +17,8 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <set>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -822,7 +824,17 @@ TEST(InstallRelease, ReplacesWhatIsNoFileWhereTheDateFileGoes) {
                                          (replace == ReplaceInstalled::Always ? ", replacing whatever is there" : "");
                 const fs::path dir = InstalledFolder("install_date_not_a_file");
                 fs::remove(dir / DateFileName);
-                kind.make(dir / spelling, FreshTestFolder("install_date_not_a_file_elsewhere"));
+                const fs::path scratch = FreshTestFolder("install_date_not_a_file_elsewhere");
+                kind.make(dir / spelling, scratch);
+                // What a link points to: each entry of the scratch folder with its kind.
+                const auto pointedTo = [&scratch] {
+                    std::set<std::pair<std::string, fs::file_type>> entries;
+                    for (const fs::directory_entry& e : fs::recursive_directory_iterator(scratch)) {
+                        entries.emplace(e.path().lexically_relative(scratch).string(), e.symlink_status().type());
+                    }
+                    return entries;
+                };
+                const auto targets = pointedTo();
                 auto before = FolderContents(dir);
                 ASSERT_EQ(before.count(spelling), 1u) << what;
                 ASSERT_EQ(InstalledDatabaseDate(dir), 0.0) << what;
@@ -847,11 +859,11 @@ TEST(InstallRelease, ReplacesWhatIsNoFileWhereTheDateFileGoes) {
                 EXPECT_EQ(FolderContents(dir), expected) << what;
                 EXPECT_EQ(NotAFileInPlaceOfDatabaseFile(dir), std::nullopt) << what;
                 EXPECT_EQ(InstalledDatabaseFault(dir), std::nullopt) << what;
+                // What a link pointed to stays where it is, as it was.
+                EXPECT_EQ(pointedTo(), targets) << what;
             }
         }
     }
-    // What a link pointed to stays where it is.
-    EXPECT_TRUE(fs::exists("/dev/null"));
 }
 
 // The same at the check, the update and the import: each names what stands where the date file
